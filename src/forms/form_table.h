@@ -1,0 +1,49 @@
+// The form table: one entry per form number 0 to 33, filled at start-up from the form list and
+// the offset header of the form definition file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct Program;
+
+namespace forms {
+
+constexpr int kFormNumbers = 34;  // 0 (the screen set) to 33
+
+struct FormEntry {
+  std::string short_name;
+  std::string title;
+  std::string list_text;
+  char section_flag = ' ';  // "Y": worksheet section of the forms list
+  uint8_t max_copies = 0;
+  uint8_t copies_in_use = 0;
+  uint8_t first_copy = 0;
+  uint8_t last_copy = 0;
+  uint8_t current_copy = 0;
+  uint8_t last_page = 0;
+  uint16_t first_global_page = 0;
+  uint8_t last_line = 0;
+  uint8_t last_text_item = 0;
+  uint16_t data_size = 0;
+  int32_t definition_offset = 0;  // 0: the form is not available
+};
+
+struct FormTable {
+  std::array<FormEntry, kFormNumbers> entries;
+  FormEntry& operator[](int f) { return entries[f]; }
+  const FormEntry& operator[](int f) const { return entries[f]; }
+};
+
+// Size of each form's value record, forms 0 to 33.
+uint16_t form_data_size(int form);
+
+// Reads "CAFORMS.S94" and the offsets of "CA94.S94" (each from the current directory, else from
+// drive B:). Returns 1, or 0 when a file cannot be read.
+int read_form_list(Program& p);
+
+// Splits one line of the form list into its comma-ended fields.
+bool parse_form_list_line(const std::string& line, FormEntry& entry);
+
+}  // namespace forms

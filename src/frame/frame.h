@@ -1,0 +1,34 @@
+// The program frame: start-up, the main menu and the return submenu, the exit sequence.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Program;
+
+namespace frame {
+
+// Runs the whole program on p: start-up, the main menu, the exit sequence. Returns the exit
+// code (0 normally, 8 after a fatal start-up failure). args are the command-line arguments
+// after the program name.
+int run(Program& p, const std::vector<std::string>& args);
+
+void start_up(Program& p, const std::vector<std::string>& args);
+void main_menu(Program& p, int pretyped_key);
+void return_menu(Program& p);
+int prepare_temp_file(Program& p, char purpose);
+void clear_return_state(Program& p);
+void exit_sequence(Program& p);
+
+// "CA94PER.mmdd" from a build date such as "Dec 26 1994"; empty when the date cannot be read.
+std::string version_label(const std::string& build_date);
+
+// The closing screen's texts and where they stand.
+struct ClosingLine {
+  int row;
+  int col;
+  const char* text;
+};
+extern const ClosingLine kClosingLines[2];
+
+}  // namespace frame

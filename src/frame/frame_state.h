@@ -1,0 +1,26 @@
+// State of the program frame: start-up facts, the options and the return-level data.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "frame/options.h"
+
+namespace frame {
+
+struct FrameState {
+  char display_type = 'C';       // "M" monochrome, "C" colour
+  std::string program_dir;       // DOS form, e.g. "C:\"
+  std::string build_date = "Dec 26 1994";
+  std::string version_label;     // "CA94PER.mmdd"
+  std::string temp_file_path;    // temp path + "TEMP!" + ".S94"
+  std::string return_file_name = std::string(8, ' ');
+  std::string return_text = std::string(25, ' ');
+  bool saved = true;
+  bool return_in_memory = false;
+  Options options;
+  FILE* temp_file = nullptr;  // the temp storage file while it is kept open
+  int main_menu_choice = 0;   // the main menu's remembered choice
+};
+
+}  // namespace frame

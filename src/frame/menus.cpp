@@ -1,0 +1,166 @@
+#include "frame/frame.h"
+#include "frame/options.h"
+#include "program.h"
+#include "screen/screen.h"
+#include "screen/text_drawing.h"
+
+namespace frame {
+namespace {
+
+constexpr int kFrameScreen = 1;
+constexpr int kMainMenuScreen = 2;
+constexpr int kReturnMenuScreen = 3;
+constexpr int kReturnLabel = 4;
+
+bool is_quit_key(int k) { return k == key::kEsc || k == 'Q' || k == 'q' || k == key::kF10; }
+
+void set_menu_keys(Program& p) {
+  screen::clear_keys(p);
+  screen::set_key(p, 10, kReturnLabel);
+  screen::add_active_key(p, key::kEnter);
+  screen::add_active_key(p, key::kEsc);
+}
+
+void draw_menu_screen(Program& p, int menu_screen) {
+  screen::set_attribute(p, p.screen.attr.msgline);
+  screen::clear_region(p, 0, 1, 1, p.screen.message_shown ? 23 : 25, 80);
+  screen::draw_key_bar(p);
+  screen::draw_screen(p, kFrameScreen);
+  screen::draw_screen(p, menu_screen);
+  screen::update_clock(p);
+}
+
+}  // namespace
+
+const ClosingLine kClosingLines[2] = {{10, 28, "THANK YOU for using Velkor"},
+                                      {19, 18, "REMEMBER TO BACKUP YOUR TAX RETURN DATA FILES."}};
+
+void main_menu(Program& p, int pretyped_key) {
+  bool redraw = true;
+  for (;;) {
+    set_menu_keys(p);
+    if (redraw) {
+      p.screen.last_time.clear();
+      draw_menu_screen(p, kMainMenuScreen);
+    }
+    redraw = true;
+    int k;
+    if (pretyped_key != ' ' && pretyped_key != 0) {
+      k = pretyped_key;
+      pretyped_key = 0;
+    } else {
+      p.screen.remembered_choice = p.frame.main_menu_choice;
+      k = screen::run_menu(p, kMainMenuScreen);
+      p.frame.main_menu_choice = p.screen.remembered_choice;
+    }
+    switch (k) {
+      case '1':
+        return_menu(p);
+        break;
+      case '2':
+      case '4':
+      case '5':
+      case '6':
+        // Printing, configuration, file management and other programs open from here.
+        break;
+      default:
+        if (is_quit_key(k)) return;
+        screen::show_message(p, 2);
+        redraw = false;
+        break;
+    }
+  }
+}
+
+void return_menu(Program& p) {
+  set_menu_keys(p);
+  for (;;) {
+    draw_menu_screen(p, kReturnMenuScreen);
+    p.screen.remembered_choice = 0;
+    int k = screen::run_menu(p, kReturnMenuScreen);
+    switch (k) {
+      case '1':
+      case 'A':
+      case 'a':
+      case 'Z':
+      case 'z':
+      case 'N':
+      case 'n':
+        if (prepare_temp_file(p, '1')) {
+          clear_return_state(p);
+          return;
+        }
+        break;
+      case '2':
+        if (prepare_temp_file(p, '2')) {
+          clear_return_state(p);
+          p.frame.return_in_memory = false;
+        }
+        break;
+      case '3':
+        if (!p.frame.return_in_memory) screen::show_message(p, 12);
+        break;
+      default:
+        if (is_quit_key(k)) return;
+        screen::show_message(p, 2);
+        break;
+    }
+  }
+}
+
+int prepare_temp_file(Program& p, char purpose) {
+  p.fs.reset_critical_error();
+  if (p.frame.temp_file) {
+    std::fclose(p.frame.temp_file);
+    p.frame.temp_file = nullptr;
+    p.fs.remove(p.frame.temp_file_path);
+  }
+  if (p.frame.options.temp_storage_mode == 1) return 1;
+  p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "w+b");
+  if (!p.frame.temp_file) {
+    screen::show_message(p, p.fs.critical_error() == platform::kNoCriticalError ? 1 : 7);
+    return 0;
+  }
+  int64_t need = purpose == '1' ? 20000 : 12000;
+  if (p.fs.disk_free_bytes(p.fs.drive_of(p.frame.temp_file_path)) < need) {
+    screen::show_message(p, 3);
+    return 0;
+  }
+  return 1;
+}
+
+void clear_return_state(Program& p) {
+  p.frame.return_file_name = std::string(8, ' ');
+  p.frame.return_text = std::string(25, ' ');
+  p.frame.saved = true;
+}
+
+void exit_sequence(Program& p) {
+  screen::set_attribute(p, p.screen.attr.screen);
+  screen::clear_region(p, 0, 1, 1, 25, 80);
+  write_options(p);
+  if (p.frame.temp_file) {
+    std::fclose(p.frame.temp_file);
+    p.frame.temp_file = nullptr;
+  }
+  p.fs.remove(p.frame.temp_file_path);
+  for (const ClosingLine& line : kClosingLines) screen::put_text(p, line.row, line.col, line.text);
+  p.console.flush();
+}
+
+int run(Program& p, const std::vector<std::string>& args) {
+  try {
+    start_up(p, args);
+    int pretyped = ' ';
+    if (!args.empty() && !args[0].empty() &&
+        !(args[0].size() == 2 && args[0][0] == '-' && (args[0][1] == 'I' || args[0][1] == 'i')))
+      pretyped = static_cast<unsigned char>(args[0][0]);
+    main_menu(p, pretyped);
+    exit_sequence(p);
+    return 0;
+  } catch (const ProgramExit& e) {
+    return e.code;
+  }
+}
+
+}  // namespace frame

@@ -1,0 +1,190 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "frame/options.h"
+#include "program.h"
+
+namespace frame {
+namespace {
+
+constexpr const char* kOptionsFile = "CA94.OPT";
+
+// A text option of fixed width: the line's characters, cut or blank-filled to the width.
+void take_fixed(std::string& option, const std::string& value, size_t width) {
+  option = value.substr(0, width);
+  option.resize(width, ' ');
+}
+
+int digits_value(const std::string& s) {
+  int v = 0;
+  bool any = false;
+  for (char c : s) {
+    if (c >= '0' && c <= '9') {
+      v = v * 10 + (c - '0');
+      any = true;
+    } else if (c != ' ') {
+      return -1;
+    }
+  }
+  return any ? v : -1;
+}
+
+struct FixedText {
+  char key;
+  std::string Options::*field;
+  size_t width;
+};
+
+const FixedText kFixedTexts[] = {
+    {'G', &Options::printer_setup, 40}, {'H', &Options::horizontal_adjust, 3},
+    {'I', &Options::vertical_adjust, 3}, {'J', &Options::screen5_settings, 3},
+    {'K', &Options::k, 11},             {'L', &Options::l, 30},
+    {'M', &Options::m, 30},             {'N', &Options::n, 20},
+    {'O', &Options::o, 10},             {'P', &Options::p, 11},
+    {'Q', &Options::q_text, 6},         {'R', &Options::r, 12},
+    {'q', &Options::print_q, 30},       {'r', &Options::print_r, 9},
+    {'s', &Options::print_s, 8},        {'T', &Options::t_text, 2},
+    {'U', &Options::u, 30},             {'D', &Options::print_settings, 22},
+    {'F', &Options::settings, 6},       {'S', &Options::printer, 2},
+};
+
+const FixedText* fixed_text(char key) {
+  for (const auto& f : kFixedTexts)
+    if (f.key == key) return &f;
+  return nullptr;
+}
+
+void read_colours(Options& o, const std::string& v) {
+  for (int i = 0; i < 10; ++i) {
+    std::string pair = v.size() >= static_cast<size_t>(2 * i + 2) ? v.substr(2 * i, 2) : "";
+    o.colours[i] = pair.size() == 2 ? digits_value(pair) : -1;
+  }
+}
+
+void read_codes(Options& o, const std::string& v) {
+  o.codes_mode = v.empty() ? 'D' : v[0];
+  for (int r = 0; r < 11; ++r)
+    for (int c = 0; c < 5; ++c) {
+      size_t at = 1 + 3 * (5 * r + c);
+      int n = at + 3 <= v.size() ? digits_value(v.substr(at, 3)) : -1;
+      o.printer_codes[r][c] = n < 0 ? 0 : n;
+    }
+}
+
+void read_companion(CompanionProgram& c, const std::string& v) {
+  take_fixed(c.name, v.substr(0, 2), 2);
+  take_fixed(c.directory, v.size() > 2 ? v.substr(2, 25) : "", 25);
+  take_fixed(c.description, v.size() > 27 ? v.substr(27, 25) : "", 25);
+}
+
+void apply_line(Options& o, const std::string& line) {
+  if (line.empty()) return;
+  char key = line[0];
+  std::string v = line.substr(1);
+  if (const FixedText* f = fixed_text(key)) {
+    take_fixed(o.*(f->field), v, f->width);
+    return;
+  }
+  switch (key) {
+    case 'A': o.federal_data_path = v; break;
+    case 'B': o.data_path = v; break;
+    case 'b': o.print_path = v; break;
+    case 'C': o.temp_path = v; break;
+    case 'E': read_colours(o, v); break;
+    case 'V': read_codes(o, v); break;
+    case 'X': read_companion(o.companions[0], v); break;
+    case 'Y': read_companion(o.companions[1], v); break;
+    case 'Z': read_companion(o.companions[2], v); break;
+    case 't': o.federal_program_dir = v; break;
+    default: break;  // unknown keys are ignored
+  }
+}
+
+}  // namespace
+
+bool read_options_file(Program& p, const std::string& path, Options& o) {
+  FILE* f = p.fs.open(path, "rb");
+  if (!f) return false;
+  std::string line;
+  int c;
+  while ((c = std::fgetc(f)) != EOF) {
+    if (c == '\r') continue;
+    if (c == '\n') {
+      apply_line(o, line);
+      line.clear();
+    } else {
+      line += static_cast<char>(c);
+    }
+  }
+  apply_line(o, line);
+  std::fclose(f);
+  return true;
+}
+
+void set_temp_storage_mode(Program& p) {
+  Options& o = p.frame.options;
+  char temp_drive = p.fs.drive_of(o.temp_path);
+  char data_drive = p.fs.drive_of(o.data_path);
+  o.temp_storage_mode = 2;
+  if (temp_drive == data_drive && p.fs.disk_size_bytes(data_drive) <= 1999999) o.temp_storage_mode = 1;
+}
+
+bool read_options(Program& p) {
+  Options o;
+  o.colours = p.frame.display_type == 'M' ? kMonoColours : kColourColours;
+  if (!read_options_file(p, kOptionsFile, o)) return false;
+  p.frame.options = o;
+  derive_attributes(p);
+  check_colours(p);
+  set_temp_storage_mode(p);
+  return true;
+}
+
+std::string format_options(const Options& o) {
+  std::string out;
+  auto line = [&](char key, const std::string& v) {
+    out += key;
+    out += v;
+    out += "\r\n";
+  };
+  auto fixed = [&](char key) { line(key, o.*(fixed_text(key)->field)); };
+  line('A', o.federal_data_path);
+  line('B', o.data_path);
+  line('b', o.print_path);
+  line('C', o.temp_path);
+  fixed('D');
+  std::string colours;
+  for (int c : o.colours) {
+    char buf[4];
+    std::snprintf(buf, sizeof buf, "%02d", c < 0 || c > 99 ? 0 : c);
+    colours += buf;
+  }
+  line('E', colours);
+  for (char k : {'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P', 'Q', 'R', 'q', 'r', 's', 'S', 'T', 'U'})
+    fixed(k);
+  std::string codes(1, o.codes_mode);
+  for (const auto& row : o.printer_codes)
+    for (int n : row) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "%3d", n % 1000);
+      codes += buf;
+    }
+  line('V', codes);
+  const char keys[3] = {'X', 'Y', 'Z'};
+  for (int i = 0; i < 3; ++i) {
+    const CompanionProgram& c = o.companions[i];
+    line(keys[i], c.name + c.directory + c.description);
+  }
+  line('t', o.federal_program_dir);
+  return out;
+}
+
+bool write_options(Program& p) {
+  FILE* f = p.fs.open(kOptionsFile, "wb");
+  if (!f) return false;
+  std::string text = format_options(p.frame.options);
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace frame

@@ -1,0 +1,71 @@
+#include <cstring>
+
+#include "forms/form_table.h"
+#include "frame/frame.h"
+#include "frame/options.h"
+#include "program.h"
+#include "screen/screen.h"
+
+namespace frame {
+namespace {
+
+bool is_ignore_options_flag(const std::string& arg) {
+  return arg.size() == 2 && arg[0] == '-' && (arg[1] == 'I' || arg[1] == 'i');
+}
+
+std::string join_dir(const std::string& dir, const std::string& name) {
+  if (dir.empty() || dir.back() == '\\' || dir.back() == ':') return dir + name;
+  return dir + "\\" + name;
+}
+
+}  // namespace
+
+std::string version_label(const std::string& build_date) {
+  static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  if (build_date.size() < 6) return std::string();
+  for (int m = 0; m < 12; ++m) {
+    if (build_date.compare(0, 3, kMonths[m]) != 0) continue;
+    char day[3] = {build_date[4], build_date[5], 0};
+    if (day[0] == ' ') day[0] = '0';
+    char label[16];
+    std::snprintf(label, sizeof label, "CA94PER.%02d%s", m + 1, day);
+    return label;
+  }
+  return std::string();
+}
+
+void start_up(Program& p, const std::vector<std::string>& args) {
+  screen::screen_init(p);
+  p.fs.reset_critical_error();
+
+  // The program directory is the root of drive C:, where the program and its data files live.
+  p.frame.program_dir = "C:\\";
+  p.fs.change_dir(p.frame.program_dir);
+
+  bool ignore_options = !args.empty() && is_ignore_options_flag(args[0]);
+  if (ignore_options || !read_options(p)) set_defaults(p);
+  p.screen.cursor_start_line = 6;
+  screen::show_cursor(p, true);
+
+  if (!forms::read_form_list(p)) screen::fatal_message(p, 0);
+
+  p.frame.return_file_name = std::string(8, ' ');
+  p.frame.return_text = std::string(25, ' ');
+
+  screen::set_attribute(p, p.screen.attr.screen);
+  screen::clear_region(p, 0, 1, 1, p.screen.message_shown ? 23 : 25, 80);
+
+  p.screen.screen_file = "CASCRN1.S94";
+  p.screen.screen_set_loaded = false;
+  if (!screen::load_screen_file(p)) {
+    set_defaults(p);
+    if (!screen::load_screen_file(p)) screen::fatal_message(p, 0);
+  }
+
+  p.frame.temp_file_path = join_dir(p.frame.options.temp_path, "TEMP!.S94");
+  p.frame.version_label = version_label(p.frame.build_date);
+  if (p.frame.version_label.size() < 12) screen::fatal_message(p, 0);
+}
+
+}  // namespace frame

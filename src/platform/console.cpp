@@ -1,0 +1,65 @@
+#include "platform/console.h"
+
+namespace platform {
+
+Console::Console(std::unique_ptr<ConsoleBackend> backend) : backend_(std::move(backend)) {}
+
+void Console::put(int row, int col, uint8_t ch, uint8_t attr) {
+  if (!inside(row, col)) return;
+  cells_[row - 1][col - 1] = Cell{ch, attr};
+}
+
+Cell Console::cell(int row, int col) const {
+  if (!inside(row, col)) return Cell{};
+  return cells_[row - 1][col - 1];
+}
+
+void Console::set_cursor(int row, int col) {
+  cursor_.row = row;
+  cursor_.col = col;
+}
+
+void Console::set_cursor_visible(bool visible) { cursor_.visible = visible; }
+
+void Console::save_region(int top, int left, int bottom, int right, uint8_t* buffer) const {
+  for (int r = top; r <= bottom; ++r) {
+    for (int c = left; c <= right; ++c) {
+      Cell x = cell(r, c);
+      *buffer++ = x.ch;
+      *buffer++ = x.attr;
+    }
+  }
+}
+
+void Console::restore_region(int top, int left, int bottom, int right, const uint8_t* buffer) {
+  for (int r = top; r <= bottom; ++r) {
+    for (int c = left; c <= right; ++c) {
+      uint8_t ch = *buffer++;
+      uint8_t attr = *buffer++;
+      put(r, c, ch, attr);
+    }
+  }
+}
+
+void Console::flush() { backend_->present(cells_, cursor_); }
+
+bool Console::wait_input(int timeout_ms) {
+  flush();
+  return backend_->wait_input(timeout_ms);
+}
+
+int Console::take_key() { return backend_->take_key(); }
+
+void Console::bell() { backend_->bell(); }
+
+void Console::suspend() {
+  flush();
+  backend_->suspend();
+}
+
+void Console::resume() {
+  backend_->resume();
+  flush();
+}
+
+}  // namespace platform

@@ -1,0 +1,251 @@
+#include "platform/dosfs.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <ctime>
+
+namespace platform {
+namespace {
+
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+std::string upper(std::string s) {
+  for (char& c : s) c = upper(c);
+  return s;
+}
+
+bool has_drive(const std::string& p) { return p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0])); }
+
+std::vector<std::string> split_components(const std::string& s) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : s) {
+    if (c == '\\' || c == '/') {
+      if (!cur.empty()) parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) parts.push_back(cur);
+  return parts;
+}
+
+// The entry of host directory dir whose name equals want without regard to case.
+std::optional<std::string> find_entry(const std::string& dir, const std::string& want) {
+  DIR* d = opendir(dir.c_str());
+  if (!d) return std::nullopt;
+  std::optional<std::string> exact, folded;
+  std::string uw = upper(want);
+  while (dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n == want) exact = n;
+    else if (!folded && upper(n) == uw) folded = n;
+  }
+  closedir(d);
+  return exact ? exact : folded;
+}
+
+bool host_is_dir(const std::string& p) {
+  struct stat st{};
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+void DosFs::map_drive(char letter, const std::string& host_dir) {
+  std::string d = host_dir;
+  while (d.size() > 1 && d.back() == '/') d.pop_back();
+  drives_[upper(letter)] = d;
+}
+
+void DosFs::unmap_drive(char letter) { drives_.erase(upper(letter)); }
+
+bool DosFs::drive_mapped(char letter) const { return drives_.count(upper(letter)) != 0; }
+
+std::optional<std::string> DosFs::drive_root(char letter) const {
+  auto it = drives_.find(upper(letter));
+  if (it == drives_.end()) return std::nullopt;
+  return it->second;
+}
+
+void DosFs::map_drives_from_setting(const std::string& setting) {
+  size_t start = 0;
+  while (start <= setting.size()) {
+    size_t end = setting.find_first_of(";,", start);
+    if (end == std::string::npos) end = setting.size();
+    std::string item = setting.substr(start, end - start);
+    if (item.size() >= 3 && item[1] == '=' && std::isalpha(static_cast<unsigned char>(item[0])))
+      map_drive(item[0], item.substr(2));
+    start = end + 1;
+  }
+}
+
+char DosFs::drive_of(const std::string& dos_path) const {
+  return has_drive(dos_path) ? upper(dos_path[0]) : current_drive_;
+}
+
+std::optional<std::string> DosFs::host_path(const std::string& dos_path) const {
+  char drive = drive_of(dos_path);
+  auto root = drive_root(drive);
+  if (!root) return std::nullopt;
+  std::string rest = has_drive(dos_path) ? dos_path.substr(2) : dos_path;
+  bool absolute = !rest.empty() && (rest[0] == '\\' || rest[0] == '/');
+  std::vector<std::string> parts;
+  // A relative path on the current drive starts in the current directory; on another drive
+  // it starts at that drive's root.
+  if (!absolute && drive == current_drive_) parts = split_components(current_dir_);
+  for (auto& p : split_components(rest)) {
+    if (p == ".") continue;
+    if (p == "..") {
+      if (!parts.empty()) parts.pop_back();
+      continue;
+    }
+    parts.push_back(p);
+  }
+  std::string host = *root;
+  bool exists = true;
+  for (auto& p : parts) {
+    std::optional<std::string> found = exists ? find_entry(host, p) : std::nullopt;
+    if (!found) exists = false;
+    host += "/" + (found ? *found : upper(p));
+  }
+  return host;
+}
+
+std::optional<std::string> DosFs::resolve(const std::string& dos_path) {
+  auto h = host_path(dos_path);
+  if (!h) critical_error_ = kDriveNotReady;
+  return h;
+}
+
+bool DosFs::change_dir(const std::string& dos_dir) {
+  auto h = resolve(dos_dir);
+  if (!h || !host_is_dir(*h)) return false;
+  char drive = drive_of(dos_dir);
+  std::string rest = has_drive(dos_dir) ? dos_dir.substr(2) : dos_dir;
+  bool absolute = !rest.empty() && (rest[0] == '\\' || rest[0] == '/');
+  std::vector<std::string> parts;
+  if (!absolute && drive == current_drive_) parts = split_components(current_dir_);
+  for (auto& p : split_components(rest)) {
+    if (p == ".") continue;
+    if (p == "..") {
+      if (!parts.empty()) parts.pop_back();
+      continue;
+    }
+    parts.push_back(upper(p));
+  }
+  current_drive_ = drive;
+  current_dir_.clear();
+  for (auto& p : parts) current_dir_ += "\\" + p;
+  if (current_dir_.empty()) current_dir_ = "\\";
+  return true;
+}
+
+FILE* DosFs::open(const std::string& dos_path, const char* mode) {
+  auto h = resolve(dos_path);
+  if (!h) return nullptr;
+  if (host_is_dir(*h)) return nullptr;
+  return std::fopen(h->c_str(), mode);
+}
+
+bool DosFs::exists(const std::string& dos_path) {
+  auto h = resolve(dos_path);
+  return h && ::access(h->c_str(), F_OK) == 0;
+}
+
+bool DosFs::is_directory(const std::string& dos_path) {
+  auto h = resolve(dos_path);
+  return h && host_is_dir(*h);
+}
+
+bool DosFs::remove(const std::string& dos_path) {
+  auto h = resolve(dos_path);
+  return h && !host_is_dir(*h) && ::unlink(h->c_str()) == 0;
+}
+
+bool DosFs::rename(const std::string& from, const std::string& to) {
+  auto a = resolve(from);
+  auto b = resolve(to);
+  return a && b && std::rename(a->c_str(), b->c_str()) == 0;
+}
+
+bool dos_wildcard_match(const std::string& pattern, const std::string& name) {
+  // DOS matching: the name and extension are matched separately; "*" matches the rest of its
+  // part, "?" one character (or none at the end of a part).
+  auto split = [](const std::string& s) {
+    size_t dot = s.rfind('.');
+    if (dot == std::string::npos) return std::make_pair(s, std::string());
+    return std::make_pair(s.substr(0, dot), s.substr(dot + 1));
+  };
+  auto match_part = [](const std::string& p, const std::string& n) {
+    size_t i = 0;
+    for (; i < p.size(); ++i) {
+      if (p[i] == '*') return true;
+      if (p[i] == '?') continue;
+      if (i >= n.size() || upper(p[i]) != upper(n[i])) return false;
+    }
+    return n.size() <= i;
+  };
+  auto [pn, pe] = split(pattern);
+  auto [nn, ne] = split(name);
+  return match_part(pn, nn) && match_part(pe, ne);
+}
+
+std::vector<DirEntry> DosFs::list(const std::string& dos_dir, const std::string& pattern) {
+  std::vector<DirEntry> out;
+  auto h = resolve(dos_dir.empty() ? std::string(".") : dos_dir);
+  if (!h) return out;
+  DIR* d = opendir(h->c_str());
+  if (!d) return out;
+  while (dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n == "." || n == "..") continue;
+    std::string full = *h + "/" + n;
+    struct stat st{};
+    if (::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (!dos_wildcard_match(pattern, n)) continue;
+    DirEntry de;
+    de.name = upper(n);
+    de.host_path = full;
+    de.size = st.st_size;
+    std::tm tm{};
+    localtime_r(&st.st_mtime, &tm);
+    int year = std::max(0, tm.tm_year + 1900 - 1980);
+    de.dos_date = static_cast<uint16_t>((year << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
+    de.dos_time = static_cast<uint16_t>((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2));
+    out.push_back(de);
+  }
+  closedir(d);
+  return out;
+}
+
+int64_t DosFs::disk_free_bytes(char drive) {
+  char d = upper(drive);
+  if (auto it = imposed_.find(d); it != imposed_.end()) return it->second.free_bytes;
+  auto root = drive_root(d);
+  struct statvfs sv{};
+  if (!root || ::statvfs(root->c_str(), &sv) != 0) return -1;
+  return static_cast<int64_t>(sv.f_bavail) * static_cast<int64_t>(sv.f_frsize);
+}
+
+int64_t DosFs::disk_size_bytes(char drive) {
+  char d = upper(drive);
+  if (auto it = imposed_.find(d); it != imposed_.end()) return it->second.size_bytes;
+  auto root = drive_root(d);
+  struct statvfs sv{};
+  if (!root || ::statvfs(root->c_str(), &sv) != 0) return -1;
+  return static_cast<int64_t>(sv.f_blocks) * static_cast<int64_t>(sv.f_frsize);
+}
+
+void DosFs::impose_disk_figures(char drive, int64_t free_bytes, int64_t size_bytes) {
+  imposed_[upper(drive)] = Figures{free_bytes, size_bytes};
+}
+
+}  // namespace platform

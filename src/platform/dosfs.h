@@ -1,0 +1,86 @@
+// DOS-style files over the host file system. The program names files with DOS paths
+// ("C:\TAX\SMITH.CA4", "B:CA94.S94", "CA94.OPT"); a drive table maps drive letters to host
+// directories. Opening anything on an unmapped drive fails like a drive that is not ready and
+// records a critical-error code; a missing file on a mapped drive fails without one.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+constexpr int kNoCriticalError = 255;
+constexpr int kDriveNotReady = 2;
+
+struct DirEntry {
+  std::string name;       // DOS name as shown, upper case ("SMITH.CA4")
+  std::string host_path;  // where it lives on the host
+  int64_t size = 0;
+  uint16_t dos_date = 0;  // (year-1980)<<9 | month<<5 | day
+  uint16_t dos_time = 0;  // hour<<11 | minute<<5 | second/2
+};
+
+class DosFs {
+ public:
+  // The program directory is drive C:'s root; further drives come from a setting such as
+  // "D=/home/me/taxes;E=/mnt/usb" (letters case-insensitive, ';' or ',' between entries).
+  void map_drive(char letter, const std::string& host_dir);
+  void unmap_drive(char letter);
+  bool drive_mapped(char letter) const;
+  std::optional<std::string> drive_root(char letter) const;
+  void map_drives_from_setting(const std::string& setting);
+
+  char current_drive() const { return current_drive_; }
+  // Current directory of the current drive, with a leading backslash ("\" for the root).
+  const std::string& current_dir() const { return current_dir_; }
+  bool change_dir(const std::string& dos_dir);
+
+  // Host path of a DOS path. Existing components are matched without regard to case; missing
+  // ones are given in upper case. Empty when the drive is not mapped.
+  std::optional<std::string> host_path(const std::string& dos_path) const;
+
+  // stdio-like operations; each resets nothing itself, so callers reset the critical-error code
+  // before an operation and test it afterwards.
+  FILE* open(const std::string& dos_path, const char* mode);
+  bool exists(const std::string& dos_path);
+  bool is_directory(const std::string& dos_path);
+  bool remove(const std::string& dos_path);
+  bool rename(const std::string& from, const std::string& to);
+  // Ordinary files of a directory whose names match a DOS wildcard pattern ("*.CA4").
+  std::vector<DirEntry> list(const std::string& dos_dir, const std::string& pattern);
+
+  // Free and total bytes of a drive (a letter, either case), -1 when it cannot be read. Tests
+  // may impose figures.
+  int64_t disk_free_bytes(char drive);
+  int64_t disk_size_bytes(char drive);
+  void impose_disk_figures(char drive, int64_t free_bytes, int64_t size_bytes);
+
+  int critical_error() const { return critical_error_; }
+  void reset_critical_error() { critical_error_ = kNoCriticalError; }
+  void set_critical_error(int code) { critical_error_ = code; }
+
+  // Drive letter of a DOS path: its own when it has one, else the current drive.
+  char drive_of(const std::string& dos_path) const;
+
+ private:
+  struct Figures {
+    int64_t free_bytes;
+    int64_t size_bytes;
+  };
+  std::optional<std::string> resolve(const std::string& dos_path);
+
+  std::map<char, std::string> drives_;
+  std::map<char, Figures> imposed_;
+  char current_drive_ = 'C';
+  std::string current_dir_ = "\\";
+  int critical_error_ = kNoCriticalError;
+};
+
+// DOS wildcard matching of a file name against a pattern such as "*.CA4" or "SMITH.?CA".
+bool dos_wildcard_match(const std::string& pattern, const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#include "program.h"
+#include "screen/screen.h"
+
+namespace screen {
+namespace {
+
+const char* const kLabels[33] = {
+    "      ", " Help ", "  Go  ", "ChgDir", "Return", " Save ", "Forms ", " Supp ", "Recalc",
+    " Menu ", "Ovride", "  Yes ", "  No  ", "  ALL ", "C Mem ", "Color ", "Mono  ", "Mem - ",
+    "R Mem ", "Save R", "NoSave", "Print ", "Prime ", " View ", "Print ", " Save ", "DEL Ln",
+    "INS Ln", "Codes ", "Lettrs", " Sort ", "Abort ", " "};
+
+}  // namespace
+
+const char* key_label(int label) { return label >= 0 && label < 33 ? kLabels[label] : kLabels[0]; }
+
+void clear_keys(Program& p) {
+  p.screen.key_slots.fill(0);
+  p.screen.active_keys.fill(0);
+}
+
+void set_key(Program& p, int function_key_number, int label) {
+  if (function_key_number >= 1 && function_key_number <= kKeySlots)
+    p.screen.key_slots[function_key_number - 1] = label;
+}
+
+void add_active_key(Program& p, int code) {
+  for (int& k : p.screen.active_keys) {
+    if (k == code) return;
+    if (k == 0) {
+      k = code;
+      return;
+    }
+  }
+}
+
+void draw_key_bar(Program& p) {
+  uint8_t saved = p.screen.current;
+  for (int n = 1; n <= kKeySlots; ++n) {
+    int x = 1 + 8 * (n - 1);
+    set_attribute(p, p.screen.attr.keynum);
+    put_char(p, 25, x, 'F');
+    put_char(p, 25, x + 1, static_cast<uint8_t>('0' + n % 10));
+    set_attribute(p, p.screen.attr.keylabel);
+    // Label 32 is a single blank; every other label is six characters wide.
+    std::string label = key_label(p.screen.key_slots[n - 1]);
+    label.resize(6, ' ');
+    put_text(p, 25, x + 2, label);
+  }
+  p.screen.current = saved;
+}
+
+bool is_active_key(const Program& p, int code) {
+  if (code >= key::kF1 && code <= key::kF10) return p.screen.key_slots[code - key::kF1] != 0;
+  for (int k : p.screen.active_keys)
+    if (k != 0 && k == code) return true;
+  return false;
+}
+
+}  // namespace screen

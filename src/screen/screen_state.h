@@ -1,0 +1,44 @@
+// State of the screen and keyboard layer, owned by the program context.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "screen/attributes.h"
+#include "screen/definitions.h"
+
+namespace screen {
+
+constexpr int kKeySlots = 10;
+constexpr int kActiveKeys = 30;
+constexpr uint8_t kHiddenCursorLine = 0x20;
+
+struct ScreenState {
+  Attributes attr = kColourAttributes;
+  uint8_t current = 0x07;  // the current attribute every write and clear uses
+
+  // Cursor start scan line as the PC keeps it; 0x20 hides the cursor.
+  uint8_t cursor_start_line = 6;
+
+  std::string last_time;  // "hh:mm" last drawn on line 1
+  // Caps/Num Lock word. A terminal cannot report it, so it stays unknown unless a test sets it.
+  std::optional<uint16_t> shift_state;
+  std::optional<uint16_t> last_shift_shown;
+
+  bool message_shown = false;
+
+  std::array<int, kKeySlots> key_slots{};
+  std::array<int, kActiveKeys> active_keys{};
+  int remembered_choice = 0;
+
+  // The loaded screen definition file (form number 0).
+  std::string screen_file = "CASCRN1.S94";
+  bool screen_set_loaded = false;
+  bool files_on_drive_b = false;
+  DefinitionSet screen_set;
+  PageTables pages;  // shared with the form set
+};
+
+}  // namespace screen
