@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "forms/form_engine.h"
 #include "forms/form_table.h"
 #include "frame/frame_state.h"
 #include "platform/clock.h"
@@ -29,4 +30,5 @@ struct Program {
   screen::ScreenState screen;
   frame::FrameState frame;
   forms::FormTable form_table;
+  forms::FormEngine forms;
 };

@@ -1,0 +1,101 @@
+// The return in memory: the loaded form's definitions, the value records, line flags and the
+// copy table. Everything else reads and writes the return through the operations of forms/.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/form_table.h"
+#include "screen/definitions.h"
+
+namespace forms {
+
+// The line flags keep an attached copy's index in 7 bits (bit 7 is the override bit) and the
+// return file stores that byte, so a return holds at most 128 copies, indexes 0 to 127.
+constexpr int kMaxCopies = 128;
+constexpr uint8_t kOverrideBit = 0x80;
+constexpr uint8_t kCopyIndexMask = 0x7F;
+constexpr int kMaxDepth = 9;
+constexpr int kMainRecordSize = 1136;
+constexpr int kWorkingAreaSize = 2556;  // the largest data size of forms 5 to 32
+constexpr int kMaxLines = 256;
+constexpr int kFirstFormPage = 50;  // global pages below this belong to the screen set
+
+// Value types (bits 0-3 of a line's type code).
+enum ValueType : uint8_t {
+  kText = 0,     // "A"
+  kChar = 1,     // "B"
+  kYesNo = 2,    // "Y"
+  kInt16 = 3,    // "I"
+  kWhole = 4,    // "N"
+  kMoney = 5,    // "$"
+  kPercent = 6,  // "%"
+  kMoneyZ = 7,   // "Z"
+  kHundredthsZ = 8,  // "@"
+  kDollars = 9,  // "X"
+};
+
+// One entry of the copy table, 38 bytes in the return file in this order.
+struct FormCopy {
+  uint8_t form = 0;  // 0: deleted, awaiting compaction
+  uint8_t copy_number = 0;
+  uint8_t parent_form = 0;
+  uint8_t parent_copy = 0;
+  uint8_t parent_line = 0;
+  uint8_t parent_line2 = 0;
+  std::array<char, 4> line_tag{' ', ' ', ' ', 0};
+  uint8_t next = 0;
+  uint8_t depth = 0;
+  std::array<char, 20> name{};
+  std::array<uint8_t, 2> reserved{};
+  int32_t temp_position = -1;
+};
+
+// A group of the code lists: codes that a line whose field string equals the tag completes from.
+struct CodeGroup {
+  std::string tag;
+  int width = 0;
+  std::vector<std::string> codes;  // each cut or blank-filled to the width
+};
+
+struct FormEngine {
+  FormEngine();
+
+  // Definitions. The form set holds the loaded form's texts and lines; a form whose
+  // definitions were read once keeps a copy in the definition cache.
+  screen::DefinitionSet form_set;
+  int loaded_form = 0;
+  std::array<std::optional<screen::DefinitionSet>, kFormNumbers> cache;
+  int next_global_page = kFirstFormPage;
+  bool definitions_on_drive_b = false;
+
+  // Values: the main-form record shared by forms 1 to 4, the working area shared by forms 5
+  // to 32, and the home block of every form number 2 to 32.
+  std::vector<uint8_t> main_record;
+  std::vector<uint8_t> working_area;
+  std::array<std::vector<uint8_t>, kFormNumbers> home_blocks;
+  int working_form = 0;
+  std::array<std::array<uint8_t, kMaxLines>, kFormNumbers> line_flags{};
+
+  // What select_tables points at: the definition set, value record and line flags of the
+  // current form (the screen set for form number 0).
+  int current_form = 0;
+  screen::DefinitionSet* current_set = nullptr;
+  uint8_t* current_record = nullptr;
+  uint8_t* current_flags = nullptr;
+  int current_size = 0;
+
+  // The copy table.
+  std::array<FormCopy, kMaxCopies> copies{};
+  int last_copy = 0;
+
+  int exit_request = 0;  // 1: unwind to the main form's loop; 2: unwind every loop
+  bool insert_mode = false;
+  bool page_keys = false;  // PgUp and PgDn end an edit while a form is shown
+  std::vector<CodeGroup> code_groups;
+};
+
+}  // namespace forms

@@ -1,0 +1,69 @@
+// The form engine's operations: what the rest of the program may call to work on the return.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "forms/form_engine.h"
+
+struct Program;
+
+namespace forms {
+
+// Form data model.
+int copy_of(const Program& p, int form, int k);
+bool attachment_valid(const Program& p, int row);
+struct Attachment {
+  int parent_form = 0;
+  int parent_line = 0;
+  int parent_line2 = 0;
+};
+Attachment find_attachment(const Program& p, int form);
+int attach_check(const Program& p, int form);
+void name_copy(Program& p, int form, int copy_index);
+// A program error: the message is reported with the source name and the program ends.
+[[noreturn]] void program_error(Program& p, const std::string& message);
+
+// Definitions.
+void reserve_memory(Program& p);
+int load_form(Program& p, int form);
+int read_definitions(Program& p, int form, const std::string& path);
+void select_tables(Program& p, int form);
+void bind_lines(Program& p, int form);
+void blank_form(Program& p, int form);
+// The fields (lines) of the current definition set.
+screen::Field& line(Program& p, int index);
+int line_count(const Program& p);
+// The first line of global page g and one past its last.
+int page_first_line(const Program& p, int form, int page);
+int page_end_line(const Program& p, int form, int page);
+
+// Storage.
+void select_form(Program& p, int form);
+int select_copy(Program& p, int form, int copy_index);
+int write_copy(Program& p, int copy_index);
+int read_copy(Program& p, int copy_index);
+
+// Display.
+void draw_texts(Program& p, int form, int page);
+void draw_page(Program& p, int form, int page, bool with_texts);
+void draw_form_frame(Program& p, int form, int page);
+// The picture of line i of the current form as drawn (its width of characters).
+std::string line_picture(const Program& p, int i);
+void draw_tax_summary(Program& p);
+
+// Field entry.
+int edit_field(Program& p, int line_index);
+int classify_key(const Program& p, int key_code, int line_index);
+int check_line(Program& p, int form, int line_index);
+int check_screen_field(Program& p, int line_index, int screen);
+void read_code_lists(Program& p);
+int screen_entry(Program& p, int screen, int wrap_result);
+
+// Typed access to values of the current record.
+int32_t get_amount(const uint8_t* place);
+void set_amount(uint8_t* place, int32_t value);
+int16_t get_int16(const uint8_t* place);
+void set_int16(uint8_t* place, int16_t value);
+
+}  // namespace forms
