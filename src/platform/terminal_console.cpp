@@ -1,0 +1,366 @@
+#include "platform/terminal_console.h"
+
+// Wide-character curses, as functions: its macros (timeout, bell ...) clash with our names.
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/cp437.h"
+
+namespace platform {
+namespace {
+
+// How long an Esc waits for the rest of a sequence before it counts as the Esc key.
+constexpr std::chrono::milliseconds kEscDelay{50};
+
+constexpr char kTooSmallNotice[] = "Please enlarge the terminal to 80x25";
+
+// The PC's colour numbers in curses terms (the PC has blue where ANSI has red).
+constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// How light each PC colour looks, for choosing reverse video on a terminal without colours.
+constexpr int kPcGrey[8] = {0, 1, 4, 5, 2, 3, 6, 7};
+
+// Signal handlers can reach only process-wide state, so what they need lives here: the
+// reset bytes captured while the terminal was taken, and the self-pipe for window changes.
+// A single TerminalBackend owns the terminal at a time.
+struct RestoreState {
+  volatile sig_atomic_t active = 0;  // the terminal is in curses mode now
+  int fd = -1;
+  char reset[256] = {};
+  size_t reset_length = 0;
+  termios mode{};
+  bool have_mode = false;
+};
+
+RestoreState g_restore;
+volatile sig_atomic_t g_wake_fd = -1;
+
+// Async-signal-safe: write(2) and tcsetattr only.
+void restore_terminal_now() {
+  if (!g_restore.active) return;
+  g_restore.active = 0;
+  size_t done = 0;
+  while (done < g_restore.reset_length) {
+    ssize_t n = write(g_restore.fd, g_restore.reset + done, g_restore.reset_length - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  if (g_restore.have_mode) tcsetattr(g_restore.fd, TCSANOW, &g_restore.mode);
+}
+
+void on_fatal_signal(int sig) {
+  restore_terminal_now();
+  // The handler was installed with SA_RESETHAND: the re-raised signal takes its default action
+  // as soon as this handler returns.
+  raise(sig);
+}
+
+void on_window_change(int) {
+  int saved = errno;
+  int fd = g_wake_fd;
+  if (fd >= 0) {
+    char byte = 'w';
+    ssize_t ignored = write(fd, &byte, 1);
+    (void)ignored;
+  }
+  errno = saved;
+}
+
+void append_capability(const char* name) {
+  const char* text = tigetstr(name);
+  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
+  size_t length = std::strlen(text);
+  if (g_restore.reset_length + length > sizeof g_restore.reset) return;
+  std::memcpy(g_restore.reset + g_restore.reset_length, text, length);
+  g_restore.reset_length += length;
+}
+
+// ncursesw draws Unicode only under a UTF-8 character type; a bare C locale (common in
+// containers and under tmux started without LANG) gets C.UTF-8 instead.
+void use_utf8_ctype() {
+  std::setlocale(LC_CTYPE, "");
+  const char* codeset = nl_langinfo(CODESET);
+  if (std::strcmp(codeset, "ANSI_X3.4-1968") == 0 || std::strcmp(codeset, "ASCII") == 0)
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend() {
+  use_utf8_ctype();
+
+  FILE* in = stdin;
+  FILE* out = stdout;
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    tty_ = std::fopen("/dev/tty", "r+");
+    if (tty_ == nullptr) throw std::runtime_error("no terminal to run on");
+    in = out = tty_;
+  }
+  in_fd_ = fileno(in);
+  out_fd_ = fileno(out);
+
+  termios shell_mode{};
+  bool have_mode = tcgetattr(in_fd_, &shell_mode) == 0;
+
+  screen_ = newterm(nullptr, out, in);
+  if (screen_ == nullptr) {
+    if (tty_ != nullptr) std::fclose(tty_);
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot use terminal type ") + (term ? term : "(unset)"));
+  }
+  set_term(screen_);
+  raw();
+  noecho();
+  nonl();
+  meta(stdscr, TRUE);
+  // Keys are read from the descriptor and decoded here, never by curses; and curses must not
+  // cut an update short because input is waiting.
+  keypad(stdscr, FALSE);
+  typeahead(-1);
+  intrflush(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+
+  colours_ = has_colors();
+  if (colours_) {
+    start_color();
+    use_default_colors();
+    sixteen_colours_ = COLORS >= 16;
+  }
+  blink_ = (termattrs() & A_BLINK) != 0;
+
+  g_restore.fd = out_fd_;
+  g_restore.mode = shell_mode;
+  g_restore.have_mode = have_mode;
+  g_restore.reset_length = 0;
+  append_capability("sgr0");
+  append_capability("cnorm");
+  append_capability("rmcup");
+  g_restore.active = 1;
+
+  int fds[2];
+  if (pipe(fds) == 0) {
+    for (int fd : fds) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+      fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    wake_read_fd_ = fds[0];
+    wake_write_fd_ = fds[1];
+    g_wake_fd = wake_write_fd_;
+    struct sigaction action {};
+    action.sa_handler = on_window_change;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGWINCH, &action, &old_winch_);
+  }
+
+  apply_size();
+}
+
+TerminalBackend::~TerminalBackend() {
+  if (!suspended_) endwin();
+  g_restore.active = 0;
+  delscreen(screen_);
+  if (wake_read_fd_ >= 0) {
+    sigaction(SIGWINCH, &old_winch_, nullptr);
+    g_wake_fd = -1;
+    close(wake_read_fd_);
+    close(wake_write_fd_);
+  }
+  if (tty_ != nullptr) std::fclose(tty_);
+}
+
+void TerminalBackend::present(const CellGrid& cells, const CursorState& cursor) {
+  wanted_ = cells;
+  wanted_cursor_ = cursor;
+  render();
+}
+
+void TerminalBackend::render() {
+  if (suspended_ || too_small_) return;
+  if (!shown_valid_) erase();
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c)
+      if (!shown_valid_ || wanted_[r][c] != shown_[r][c]) draw_cell(r, c, wanted_[r][c]);
+  shown_ = wanted_;
+  shown_valid_ = true;
+
+  move(std::clamp(wanted_cursor_.row, 1, kRows) - 1, std::clamp(wanted_cursor_.col, 1, kCols) - 1);
+  int visibility = wanted_cursor_.visible ? 1 : 0;
+  if (visibility != cursor_shown_) {
+    curs_set(visibility);
+    cursor_shown_ = visibility;
+  }
+  refresh();
+}
+
+void TerminalBackend::draw_cell(int row, int col, const Cell& cell) {
+  int fg = cell.attr & 0x0F;
+  int bg = (cell.attr >> 4) & 0x07;
+  attr_t attrs = A_NORMAL;
+  short pair = 0;
+  if (colours_) {
+    int curses_fg = kPcToCurses[fg & 7];
+    if (fg & 8) {
+      if (sixteen_colours_)
+        curses_fg += 8;
+      else
+        attrs |= A_BOLD;
+    }
+    pair = colour_pair(curses_fg, kPcToCurses[bg]);
+  } else {
+    if (kPcGrey[bg] > kPcGrey[fg & 7]) attrs |= A_REVERSE;
+    if (fg & 8) attrs |= A_BOLD;
+  }
+  if ((cell.attr & 0x80) && blink_) attrs |= A_BLINK;
+
+  wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), L'\0'};
+  cchar_t glyph;
+  setcchar(&glyph, text, attrs, pair, nullptr);
+  // The bottom-right cell cannot advance the cursor and reports an error, but is drawn.
+  mvadd_wch(row, col, &glyph);
+}
+
+short TerminalBackend::colour_pair(int fg, int bg) {
+  auto found = pairs_.find({fg, bg});
+  if (found != pairs_.end()) return found->second;
+  int number = static_cast<int>(pairs_.size()) + 1;
+  // A terminal with too few pairs shows the rest in its default colours.
+  if (number >= COLOR_PAIRS) return 0;
+  init_pair(static_cast<short>(number), static_cast<short>(fg), static_cast<short>(bg));
+  pairs_.emplace(std::make_pair(fg, bg), static_cast<short>(number));
+  return static_cast<short>(number);
+}
+
+void TerminalBackend::apply_size() {
+  winsize size{};
+  if (ioctl(out_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      (size.ws_row != LINES || size.ws_col != COLS))
+    resizeterm(size.ws_row, size.ws_col);
+  too_small_ = LINES < kRows || COLS < kCols;
+  shown_valid_ = false;
+  clearok(curscr, TRUE);
+  if (too_small_) {
+    erase();
+    mvaddnstr(0, 0, kTooSmallNotice, COLS);
+    curs_set(0);
+    cursor_shown_ = 0;
+    refresh();
+  } else {
+    render();
+  }
+}
+
+bool TerminalBackend::key_waiting() {
+  if (!next_key_) next_key_ = decoder_.next_key();
+  return next_key_.has_value();
+}
+
+void TerminalBackend::read_input() {
+  uint8_t buffer[256];
+  ssize_t n = read(in_fd_, buffer, sizeof buffer);
+  if (n > 0) {
+    for (ssize_t i = 0; i < n; ++i) decoder_.feed(buffer[i]);
+    last_byte_ = Clock::now();
+    return;
+  }
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  // The terminal is gone (end of file or a read error): the same as a hangup.
+  raise(SIGHUP);
+  throw std::runtime_error("the terminal has gone");
+}
+
+bool TerminalBackend::wait_input(int timeout_ms) {
+  Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
+  bool polled = false;
+  for (;;) {
+    if (key_waiting()) return true;
+    Clock::time_point now = Clock::now();
+    if (decoder_.pending_prefix() && now >= last_byte_ + kEscDelay) {
+      decoder_.timeout();
+      continue;
+    }
+    if (polled && timeout_ms >= 0 && now >= deadline) return false;
+
+    int poll_ms = -1;
+    auto until = [&](Clock::time_point wake) {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
+      int ms = static_cast<int>(std::max<decltype(left)>(left, 0));
+      poll_ms = poll_ms < 0 ? ms : std::min(poll_ms, ms);
+    };
+    if (timeout_ms >= 0) until(deadline);
+    if (decoder_.pending_prefix()) until(last_byte_ + kEscDelay);
+
+    pollfd fds[2] = {{in_fd_, POLLIN, 0}, {wake_read_fd_, POLLIN, 0}};
+    int ready = poll(fds, wake_read_fd_ >= 0 ? 2 : 1, poll_ms);
+    polled = true;
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error("cannot wait for terminal input");
+    }
+    if (wake_read_fd_ >= 0 && (fds[1].revents & POLLIN)) {
+      char drained[64];
+      while (read(wake_read_fd_, drained, sizeof drained) > 0) {
+      }
+      if (!suspended_) apply_size();
+    }
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) read_input();
+  }
+}
+
+int TerminalBackend::take_key() {
+  while (!key_waiting()) wait_input(-1);
+  int code = *next_key_;
+  next_key_.reset();
+  return code;
+}
+
+void TerminalBackend::bell() { beep(); }
+
+void TerminalBackend::suspend() {
+  if (suspended_) return;
+  g_restore.active = 0;
+  endwin();
+  suspended_ = true;
+}
+
+void TerminalBackend::resume() {
+  if (!suspended_) return;
+  suspended_ = false;
+  refresh();
+  g_restore.active = 1;
+  cursor_shown_ = -1;
+  apply_size();
+}
+
+void install_terminal_restore_handlers() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT}) {
+    struct sigaction action {};
+    action.sa_handler = on_fatal_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(sig, &action, nullptr);
+  }
+  // std::exit skips the destructors of objects still alive on the stack.
+  std::atexit(restore_terminal_now);
+}
+
+}  // namespace platform

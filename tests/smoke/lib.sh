@@ -1,0 +1,131 @@
+# Shared helpers for smoke tests: the real program in a real terminal (tmux).
+#
+# A script receives the path of the built binary as $1 and does, for example:
+#   source "$(dirname "$0")/lib.sh"
+#   smoke_init "$1"
+#   smoke_start
+#   smoke_wait_for "MAIN MENU"
+#   smoke_keys Escape
+#   smoke_wait_exit
+#   smoke_expect_exit 0
+# Each script gets its own tmux server and a fresh copy of the program directory, both removed
+# when the script ends, however it ends.
+
+SMOKE_TIMEOUT=${SMOKE_TIMEOUT:-10}   # seconds that a wait may take before the test fails
+export LC_ALL=C.UTF-8               # tmux must read and capture the box characters as UTF-8
+
+# smoke_init BINARY: copies the program directory (the binary's directory) to a temporary one,
+# leaving out the build system's files and anything an earlier run of the program wrote there.
+smoke_init() {
+  local binary=$1
+  if [[ ! -x $binary ]]; then
+    echo "smoke: no program at '$binary'" >&2
+    exit 1
+  fi
+  SMOKE_PROGRAM=$(basename "$binary")
+  SMOKE_DIR=$(mktemp -d "${TMPDIR:-/tmp}/ca94-smoke.XXXXXX")
+  SMOKE_SOCKET=ca94-smoke-$$
+  SMOKE_TARGET=smoke
+  trap smoke_cleanup EXIT
+  find "$(dirname "$binary")" -mindepth 1 -maxdepth 1 -type f \
+    ! -name 'CMakeCache.txt' ! -name 'Makefile' ! -name '*.cmake' ! -name '*.json' \
+    ! -name '*.tcl' ! -iname '*.opt' ! -iname '*.ca4' ! -iname '*.bca' ! -iname '*.$$$' \
+    ! -iname 'temp!*' ! -iname '*.ldt' ! -iname '*.rpt' \
+    -exec cp -p {} "$SMOKE_DIR"/ \;
+}
+
+smoke_tmux() {
+  tmux -L "$SMOKE_SOCKET" -f /dev/null "$@"
+}
+
+# smoke_start [ARG...]: starts the program in the copy, in a detached 80x25 terminal of type
+# xterm-256color. The pane stays after the program ends, so that its last screen can be read.
+smoke_start() {
+  local command arg
+  printf -v command 'cd %q && exec env TERM=xterm-256color ./%q' "$SMOKE_DIR" "$SMOKE_PROGRAM"
+  for arg in "$@"; do
+    printf -v command '%s %q' "$command" "$arg"
+  done
+  smoke_tmux set-option -g remain-on-exit on \; set-option -g status off \; \
+    new-session -d -s "$SMOKE_TARGET" -x 80 -y 25 "$command"
+}
+
+# smoke_keys KEY...: presses keys by their tmux names (Enter, Escape, F1, Up, C-e, M-x ...).
+smoke_keys() {
+  smoke_tmux send-keys -t "$SMOKE_TARGET" "$@"
+}
+
+# smoke_type TEXT: types the text character by character.
+smoke_type() {
+  smoke_tmux send-keys -t "$SMOKE_TARGET" -l "$1"
+}
+
+# smoke_capture: prints the screen, one line per row.
+smoke_capture() {
+  smoke_tmux capture-pane -p -t "$SMOKE_TARGET"
+}
+
+# smoke_row N: prints screen row N (1 is the top row).
+smoke_row() {
+  smoke_capture | sed -n "${1}p"
+}
+
+# smoke_fail MESSAGE: ends the test as failed, showing the screen.
+smoke_fail() {
+  echo "smoke: $1" >&2
+  echo "--- screen ---" >&2
+  smoke_capture >&2
+  exit 1
+}
+
+# smoke_wait_for TEXT [SECONDS]: waits until the text is on the screen.
+smoke_wait_for() {
+  local text=$1 tries=$(( ${2:-$SMOKE_TIMEOUT} * 10 ))
+  while (( tries-- > 0 )); do
+    smoke_capture | grep -qF -- "$text" && return 0
+    sleep 0.1
+  done
+  smoke_fail "'$text' did not appear"
+}
+
+# smoke_expect TEXT / smoke_expect_absent TEXT: the text is / is not on the screen now.
+smoke_expect() {
+  smoke_capture | grep -qF -- "$1" || smoke_fail "'$1' is not on the screen"
+}
+
+smoke_expect_absent() {
+  ! smoke_capture | grep -qF -- "$1" || smoke_fail "'$1' is on the screen"
+}
+
+# smoke_wait_exit [SECONDS]: waits until the program has ended; its exit status ("signal N"
+# when a signal ended it) is then in SMOKE_EXIT_STATUS, and smoke_capture shows what the
+# terminal was left showing, above tmux's own "Pane is dead" line.
+smoke_wait_exit() {
+  local tries=$(( ${1:-$SMOKE_TIMEOUT} * 10 )) status signal
+  while (( tries-- > 0 )); do
+    # tmux may see the terminal closed a moment before it learns how the process ended.
+    status=$(smoke_tmux display-message -p -t "$SMOKE_TARGET" '#{pane_dead_status}')
+    signal=$(smoke_tmux display-message -p -t "$SMOKE_TARGET" '#{pane_dead_signal}')
+    if [[ -n $status ]]; then
+      SMOKE_EXIT_STATUS=$status
+      return 0
+    fi
+    if [[ -n $signal ]]; then
+      SMOKE_EXIT_STATUS="signal $signal"
+      return 0
+    fi
+    sleep 0.1
+  done
+  smoke_fail "the program did not end"
+}
+
+# smoke_expect_exit STATUS: the program ended with this exit status.
+smoke_expect_exit() {
+  [[ $SMOKE_EXIT_STATUS == "$1" ]] || smoke_fail "exit status ${SMOKE_EXIT_STATUS:-none}, expected $1"
+}
+
+smoke_cleanup() {
+  smoke_tmux kill-server 2>/dev/null
+  [[ -n ${SMOKE_DIR:-} ]] && rm -rf "$SMOKE_DIR"
+  return 0
+}
