@@ -70,7 +70,6 @@ struct FormEngine {
   int loaded_form = 0;
   std::array<std::optional<screen::DefinitionSet>, kFormNumbers> cache;
   int next_global_page = kFirstFormPage;
-  bool definitions_on_drive_b = false;
 
   // Values: the main-form record shared by forms 1 to 4, the working area shared by forms 5
   // to 32, and the home block of every form number 2 to 32.
@@ -79,12 +78,15 @@ struct FormEngine {
   std::array<std::vector<uint8_t>, kFormNumbers> home_blocks;
   int working_form = 0;
   std::array<std::array<uint8_t, kMaxLines>, kFormNumbers> line_flags{};
+  // Where a line goes whose place would lie outside its form's record (a definition error),
+  // so that no write can run past a record.
+  std::vector<uint8_t> spill_area;
 
   // What select_tables points at: the definition set, value record and line flags of the
   // current form (the screen set for form number 0).
   int current_form = 0;
   screen::DefinitionSet* current_set = nullptr;
-  uint8_t* current_record = nullptr;
+  uint8_t* current_record = nullptr;  // null for the screen set
   uint8_t* current_flags = nullptr;
   int current_size = 0;
 

@@ -25,7 +25,6 @@ void name_copy(Program& p, int form, int copy_index);
 [[noreturn]] void program_error(Program& p, const std::string& message);
 
 // Definitions.
-void reserve_memory(Program& p);
 int load_form(Program& p, int form);
 int read_definitions(Program& p, int form, const std::string& path);
 void select_tables(Program& p, int form);
@@ -34,9 +33,12 @@ void blank_form(Program& p, int form);
 // The fields (lines) of the current definition set.
 screen::Field& line(Program& p, int index);
 int line_count(const Program& p);
-// The first line of global page g and one past its last.
+// The first line of a page of the form (pages from 1; screens by number) and one past its last.
 int page_first_line(const Program& p, int form, int page);
 int page_end_line(const Program& p, int form, int page);
+int global_page(const Program& p, int form, int page);
+// The filing status line of a main form.
+int filing_status_line(int main_form);
 
 // Storage.
 void select_form(Program& p, int form);
@@ -50,6 +52,11 @@ void draw_page(Program& p, int form, int page, bool with_texts);
 void draw_form_frame(Program& p, int form, int page);
 // The picture of line i of the current form as drawn (its width of characters).
 std::string line_picture(const Program& p, int i);
+// The picture of a field's value; blank text lines stay blank instead of showing underscores.
+std::string field_picture(const screen::Field& f, bool blank_texts_stay_blank);
+// An amount in hundredths right-aligned in width with two decimals; zero is blank, or "0.00"
+// in the last four columns.
+std::string money_picture(int32_t value, int width, bool zero_as_0_00);
 void draw_tax_summary(Program& p);
 
 // Field entry.

@@ -1,0 +1,186 @@
+#include <cstdio>
+#include <cstring>
+
+#include "forms/formhdlr.h"
+#include "forms/layouts.h"
+#include "program.h"
+#include "screen/screen.h"
+#include "screen/text_drawing.h"
+
+namespace forms {
+namespace {
+
+// The copies-list frame, whose blank text lines stay blank.
+constexpr int kCopiesFrameScreen = 12;
+
+// Main-form lines the tax summary shows (Form 540 indexes; the other main forms keep these
+// amounts in the same places).
+constexpr int kTotalTaxLine = 84;
+constexpr int kOverpaidLine = 89;
+constexpr int kOwedAfterContributionsLine = 109;
+
+std::string right_aligned(const std::string& s, int width) {
+  if (static_cast<int>(s.size()) > width) return std::string(width, '*');
+  return std::string(width - s.size(), ' ') + s;
+}
+
+// 123456 -> "1234.56", 5 -> ".05", -5 -> "-.05".
+std::string hundredths_text(int64_t v) {
+  bool negative = v < 0;
+  uint64_t a = negative ? static_cast<uint64_t>(-v) : static_cast<uint64_t>(v);
+  char buf[32];
+  if (a / 100 == 0) std::snprintf(buf, sizeof buf, "%s.%02u", negative ? "-" : "", static_cast<unsigned>(a % 100));
+  else std::snprintf(buf, sizeof buf, "%s%llu.%02u", negative ? "-" : "", static_cast<unsigned long long>(a / 100),
+                     static_cast<unsigned>(a % 100));
+  return buf;
+}
+
+std::string whole_text(int64_t v) { return std::to_string(v); }
+
+// Separator positions of masked text lines.
+const char* separators_for(const std::optional<std::string>& fs, int& a, int& b) {
+  a = b = -1;
+  if (!fs) return nullptr;
+  if (*fs == "SSN") { a = 3; b = 6; return "-"; }
+  if (*fs == "MDY" || *fs == "DT1" || *fs == "DT2") { a = 2; b = 5; return "/"; }
+  if (*fs == "MY") { a = 2; return "/"; }
+  if (*fs == "PH") { a = 3; b = 7; return "-"; }
+  if (*fs == "EID") { a = 2; return "-"; }
+  return nullptr;
+}
+
+int32_t amount_at(const Program& p, int line_index) {
+  auto layout = fixed_binding(1);
+  if (line_index >= static_cast<int>(layout.size())) return 0;
+  return get_amount(p.forms.main_record.data() + layout[line_index].offset);
+}
+
+}  // namespace
+
+std::string money_picture(int32_t value, int width, bool zero_as_0_00) {
+  if (value == 0) {
+    std::string s(width, ' ');
+    if (zero_as_0_00 && width >= 4) s.replace(width - 4, 4, "0.00");
+    return s;
+  }
+  return right_aligned(hundredths_text(value), width);
+}
+
+std::string field_picture(const screen::Field& f, bool blank_texts_stay_blank) {
+  int w = f.length;
+  const uint8_t* v = f.value;
+  if (!v) return std::string(w, ' ');
+  switch (f.value_type()) {
+    case kText: {
+      std::string s(reinterpret_cast<const char*>(v), w);
+      for (char& c : s)
+        if (c == 0) c = ' ';
+      if (!s.empty() && s[0] == ' ' && !blank_texts_stay_blank) {
+        for (int i = w - 1; i >= 0 && s[i] == ' '; --i) s[i] = '_';
+        int a, b;
+        if (const char* sep = separators_for(f.field_string, a, b)) {
+          if (a >= 0 && a < w) s[a] = sep[0];
+          if (b >= 0 && b < w) s[b] = sep[0];
+        }
+      }
+      return s;
+    }
+    case kChar:
+    case kYesNo:
+      return std::string(1, v[0] == 0 ? ' ' : static_cast<char>(v[0]));
+    case kInt16: {
+      int16_t n = get_int16(v);
+      return n == 0 ? std::string(w, '_') : right_aligned(whole_text(n), w);
+    }
+    case kWhole: {
+      int32_t n = get_amount(v);
+      return n == 0 ? std::string(w, ' ') : right_aligned(whole_text(n), w);
+    }
+    case kMoney:
+    case kPercent:
+      return money_picture(get_amount(v), w, false);
+    case kMoneyZ:
+    case kHundredthsZ:
+      return money_picture(get_amount(v), w, true);
+    case kDollars: {
+      int32_t n = get_amount(v);
+      return n == 0 ? std::string(w, ' ') : right_aligned(whole_text(n / 100) + ".", w);
+    }
+    default:
+      return std::string(w, ' ');
+  }
+}
+
+std::string line_picture(const Program& p, int i) {
+  const screen::Field& f = p.forms.current_set->fields[i];
+  bool keep_blank = p.forms.current_form == 0 && p.screen.screen_file == "CASCRN1.S94" &&
+                    i >= page_first_line(p, 0, kCopiesFrameScreen) && i < page_end_line(p, 0, kCopiesFrameScreen);
+  return field_picture(f, keep_blank);
+}
+
+void draw_texts(Program& p, int form, int page) {
+  const screen::DefinitionSet& set = form == 0 ? p.screen.screen_set : p.forms.form_set;
+  screen::draw_items(p, set, global_page(p, form, page), page == 1);
+}
+
+void draw_page(Program& p, int form, int page, bool with_texts) {
+  if (with_texts) draw_texts(p, form, page);
+  int begin = page_first_line(p, form, page), end = page_end_line(p, form, page);
+  auto& fields = p.forms.current_set->fields;
+  for (int i = begin; i < end && i < static_cast<int>(fields.size()); ++i) {
+    screen::Field& f = fields[i];
+    uint8_t flags = p.forms.current_flags ? p.forms.current_flags[i] : 0;
+    if (flags != 0) {
+      screen::set_attribute(p, p.screen.attr.title);
+      if (flags & kOverrideBit) {
+        screen::put_char(p, f.row, f.col - 3, 'O');
+      } else {
+        screen::put_char(p, f.row, f.col - 3, '*');
+        FormCopy& attached = p.forms.copies[flags & kCopyIndexMask];
+        attached.line_tag.fill(0);
+        if (f.field_string) std::strncpy(attached.line_tag.data(), f.field_string->c_str(), 3);
+      }
+    }
+    screen::set_attribute(p, f.is_bright() ? p.screen.attr.bright : p.screen.attr.field);
+    std::string pic = line_picture(p, i);
+    if (f.value_type() == kChar || f.value_type() == kYesNo) screen::put_char(p, f.row, f.col, static_cast<uint8_t>(pic[0]));
+    else screen::put_text(p, f.row, f.col, pic);
+  }
+}
+
+void draw_form_frame(Program& p, int form, int page) {
+  const std::string& title = p.form_table[form].title;
+  screen::set_attribute(p, p.screen.attr.title);
+  int col = (80 - static_cast<int>(title.size())) / 2;
+  screen::put_text(p, 1, col < 1 ? 1 : col, title);
+  screen::put_text(p, 1, 55, "[");
+  screen::put_text(p, 1, 56, p.frame.return_file_name);
+  screen::put_text(p, 1, 64, "]");
+  screen::set_attribute(p, p.screen.attr.keynum);
+  char buf[16];
+  screen::put_text(p, 24, 69, "PG ");
+  std::snprintf(buf, sizeof buf, "%2d", page);
+  screen::put_text(p, 24, 72, buf);
+  screen::put_text(p, 24, 74, " of ");
+  std::snprintf(buf, sizeof buf, "%2d", p.form_table[form].last_page);
+  screen::put_text(p, 24, 78, buf);
+}
+
+void draw_tax_summary(Program& p) {
+  // The page counter from column 69 stays.
+  screen::set_attribute(p, p.screen.attr.msgline);
+  screen::clear_region(p, 0, 24, 1, 24, 68);
+  screen::set_attribute(p, p.screen.attr.message);
+  screen::put_text(p, 24, 4, "TAX = ");
+  screen::put_text(p, 24, 15, money_picture(amount_at(p, kTotalTaxLine), 10, true));
+  int32_t overpaid = amount_at(p, kOverpaidLine);
+  if (overpaid > 0) {
+    screen::put_text(p, 24, 25, "  OVERPAID = ");
+    screen::put_text(p, 24, 38, money_picture(overpaid, 10, true));
+  } else {
+    screen::put_text(p, 24, 25, "  AMOUNT OWED = ");
+    screen::put_text(p, 24, 41, money_picture(amount_at(p, kOwedAfterContributionsLine), 10, true));
+  }
+}
+
+}  // namespace forms

@@ -1,0 +1,24 @@
+// Fixed record layouts: for the forms whose computations name their lines, where each line's
+// value lives in the form's record. The data compiler checks form definitions against these
+// tables and the program binds lines by them, so the two cannot drift apart.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace forms {
+
+struct LineBinding {
+  char type;        // value type letter: A B Y I N $ % Z @ X
+  uint8_t width;    // characters on screen (text width; the stored text is width + 1 bytes)
+  uint16_t offset;  // place in the form's record
+};
+
+// The fixed binding of a form, one entry per line index; empty when the form's lines are laid
+// out one after the other.
+std::span<const LineBinding> fixed_binding(int form);
+
+// Bytes a line of the type takes in a record.
+int stored_size(char type, int width);
+
+}  // namespace forms

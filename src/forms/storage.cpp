@@ -1,0 +1,100 @@
+#include <cstdio>
+#include <cstring>
+
+#include "forms/formhdlr.h"
+#include "program.h"
+#include "screen/screen.h"
+
+namespace forms {
+namespace {
+
+constexpr int64_t kTempFileMinimumFree = 20000;
+
+// The temp storage file for one access: the open file in mode 2, or a file opened now in
+// mode 1 (closed again by release_temp_file).
+FILE* acquire_temp_file(Program& p, bool may_create) {
+  if (p.frame.options.temp_storage_mode != 1) return p.frame.temp_file;
+  FILE* f = p.fs.open(p.frame.temp_file_path, "r+b");
+  if (!f && may_create) f = p.fs.open(p.frame.temp_file_path, "w+b");
+  return f;
+}
+
+void release_temp_file(Program& p, FILE* f) {
+  if (p.frame.options.temp_storage_mode == 1 && f) std::fclose(f);
+}
+
+int temp_file_failure(Program& p, FILE* f) {
+  release_temp_file(p, f);
+  screen::show_message(p, 19);
+  return 0;
+}
+
+}  // namespace
+
+void select_form(Program& p, int form) {
+  FormEngine& e = p.forms;
+  int w = e.working_form;
+  if (form != w && w != 0) {
+    std::memcpy(e.home_blocks[w].data(), e.working_area.data(), e.home_blocks[w].size());
+    std::memcpy(e.working_area.data(), e.home_blocks[form].data(), e.home_blocks[form].size());
+  }
+  e.working_form = form;
+}
+
+int select_copy(Program& p, int form, int copy_index) {
+  FormEntry& entry = p.form_table[form];
+  int current = entry.current_copy;
+  int result = 1;
+  if (entry.max_copies > 1 && current != 0 && current != copy_index) {
+    result = write_copy(p, current);
+    if (p.forms.copies[copy_index].temp_position >= 0) {
+      result = read_copy(p, copy_index);
+    } else {
+      load_form(p, form);
+      blank_form(p, form);
+    }
+  }
+  entry.current_copy = static_cast<uint8_t>(copy_index);
+  return result;
+}
+
+int write_copy(Program& p, int copy_index) {
+  FormCopy& copy = p.forms.copies[copy_index];
+  int form = copy.form;
+  FILE* f = acquire_temp_file(p, true);
+  if (!f) return temp_file_failure(p, f);
+  if (p.frame.options.temp_storage_mode == 1 &&
+      p.fs.disk_free_bytes(p.fs.drive_of(p.frame.temp_file_path)) < kTempFileMinimumFree)
+    return temp_file_failure(p, f);
+  if (!load_form(p, form)) return temp_file_failure(p, f);
+  int seek = copy.temp_position < 0 ? std::fseek(f, 0, SEEK_END) : std::fseek(f, copy.temp_position, SEEK_SET);
+  if (seek != 0) return temp_file_failure(p, f);
+  long at = std::ftell(f);
+  if (at < 0) return temp_file_failure(p, f);
+  copy.temp_position = static_cast<int32_t>(at);
+  size_t size = p.form_table[form].data_size;
+  size_t lines = static_cast<size_t>(p.form_table[form].last_line) + 1;
+  if (std::fwrite(p.forms.current_record, 1, size, f) != size ||
+      std::fwrite(p.forms.current_flags, 1, lines, f) != lines || std::fflush(f) != 0)
+    return temp_file_failure(p, f);
+  release_temp_file(p, f);
+  return 1;
+}
+
+int read_copy(Program& p, int copy_index) {
+  FormCopy& copy = p.forms.copies[copy_index];
+  int form = copy.form;
+  FILE* f = acquire_temp_file(p, false);
+  if (!f) return temp_file_failure(p, f);
+  if (copy.temp_position < 0 || std::fseek(f, copy.temp_position, SEEK_SET) != 0) return temp_file_failure(p, f);
+  if (!load_form(p, form)) return temp_file_failure(p, f);
+  size_t size = p.form_table[form].data_size;
+  size_t lines = static_cast<size_t>(p.form_table[form].last_line) + 1;
+  if (std::fread(p.forms.current_record, 1, size, f) != size ||
+      std::fread(p.forms.current_flags, 1, lines, f) != lines)
+    return temp_file_failure(p, f);
+  release_temp_file(p, f);
+  return 1;
+}
+
+}  // namespace forms

@@ -1,0 +1,69 @@
+// Program entry: puts the program on the real terminal, with drive C: as the program's own
+// directory, and runs it.
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/frame.h"
+#include "platform/clock.h"
+#include "platform/terminal_console.h"
+#include "program.h"
+#include "screen/screen.h"
+
+namespace {
+
+std::string executable_dir(const char* argv0) {
+  char buf[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  std::string path = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string(argv0);
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The text of a screen row as the terminal would show it, trailing blanks dropped.
+std::string row_text(const Program& p, int row, int from_col) {
+  std::string s;
+  for (int c = from_col; c <= platform::kCols; ++c) s += static_cast<char>(p.console.cell(row, c).ch);
+  return trimmed(s);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dir = executable_dir(argv[0]);
+  if (chdir(dir.c_str()) != 0) {
+    std::fprintf(stderr, "ca94: cannot change to %s\n", dir.c_str());
+    return 8;
+  }
+  auto backend = std::make_unique<platform::TerminalBackend>();
+  platform::install_terminal_restore_handlers();
+  Program p(std::move(backend), std::make_unique<platform::HostClock>());
+  p.fs.map_drive('C', dir);
+  if (const char* drives = std::getenv("CA94_DRIVES")) p.fs.map_drives_from_setting(drives);
+
+  std::vector<std::string> args;
+  if (argc > 1) args.push_back(argv[1]);
+  int code = frame::run(p, args);
+
+  p.console.suspend();
+  if (code == 0) {
+    // The closing screen stays readable in the terminal once the full-screen mode has ended.
+    for (const auto& line : frame::kClosingLines)
+      std::printf("%*s%s\n\n", line.col - 1, "", line.text);
+  } else {
+    std::string message = row_text(p, 24, 3);
+    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+  }
+  return code;
+}
