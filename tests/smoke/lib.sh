@@ -27,6 +27,8 @@ smoke_init() {
   SMOKE_SOCKET=ca94-smoke-$$
   SMOKE_TARGET=smoke
   trap smoke_cleanup EXIT
+  # A killed script (a test timeout) must clean up too: turn the signal into an exit.
+  trap 'exit 1' INT TERM HUP
   find "$(dirname "$binary")" -mindepth 1 -maxdepth 1 -type f \
     ! -name 'CMakeCache.txt' ! -name 'Makefile' ! -name '*.cmake' ! -name '*.json' \
     ! -name '*.tcl' ! -iname '*.opt' ! -iname '*.ca4' ! -iname '*.bca' ! -iname '*.$$$' \
