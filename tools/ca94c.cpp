@@ -1,0 +1,80 @@
+// ca94c: compiles the sources in data/ into the program's data files.
+//
+//   ca94c screens SOURCE -o OUTPUT        a screen definition file (CASCRN1.S94 ...)
+//   ca94c forms -o OUTPUT [SOURCE...]     the form definition file CA94.S94
+//   ca94c formlist SOURCE -o OUTPUT       the form list CAFORMS.S94
+//
+// Problems are reported as "file:line: message"; the output is then left unwritten.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "tools/compiler.h"
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: ca94c screens SOURCE -o OUTPUT\n"
+               "       ca94c forms -o OUTPUT [SOURCE...]\n"
+               "       ca94c formlist SOURCE -o OUTPUT\n";
+  return 2;
+}
+
+bool read_source(const std::string& path, compiler::Source& source) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  source = {path, text.str()};
+  return true;
+}
+
+bool write_output(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  std::string mode = argv[1], output;
+  std::vector<std::string> inputs;
+  for (int i = 2; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "-o" && i + 1 < argc) output = argv[++i];
+    else inputs.push_back(a);
+  }
+  bool one_input = mode == "screens" || mode == "formlist";
+  if (output.empty() || (one_input && inputs.size() != 1) ||
+      (!one_input && mode != "forms"))
+    return usage();
+
+  std::vector<compiler::Source> sources(inputs.size());
+  for (size_t i = 0; i < inputs.size(); ++i)
+    if (!read_source(inputs[i], sources[i])) {
+      std::cerr << "ca94c: cannot read " << inputs[i] << "\n";
+      return 1;
+    }
+
+  compiler::Diagnostics problems;
+  std::optional<std::string> result;
+  if (mode == "screens") {
+    if (auto bytes = compiler::compile_screen_file(sources[0], output, problems))
+      result = std::string(bytes->begin(), bytes->end());
+  } else if (mode == "forms") {
+    if (auto bytes = compiler::compile_form_file(sources, compiler::LineCheck(), problems))
+      result = std::string(bytes->begin(), bytes->end());
+  } else {
+    result = compiler::compile_form_list(sources[0], problems);
+  }
+  for (const auto& d : problems) std::cerr << d.format() << "\n";
+  if (!result) return 1;
+  if (!write_output(output, *result)) {
+    std::cerr << "ca94c: cannot write " << output << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,186 @@
+// ca94c, the data compiler: turns the readable UTF-8 sources in data/ into the byte-exact screen
+// definition files, the form definition file and the form list that the program reads.
+//
+// Screen and form sources are line oriented; "#" starts a comment outside quotes:
+//
+//   screen 2                               start of screen 2 (screen files)
+//   form 14                                the form a form source defines (form sources, first)
+//   page 1                                 start of page 1 of that form (form sources)
+//   box 4 20 21 61 [CLASS] [ROW COL "text"]
+//                                          framed box; must be the first item of its screen or
+//                                          page; the optional text is drawn from (ROW, COL)
+//   text ROW COL [CLASS] "text"            text item; CLASS is screen, title, window or bright
+//   choice ROW COL [CLASS] "text"          menu choice; its first character is its hot letter
+//   field ROW COL TYPE WIDTH [protected] [bright] [support=N] [string="S"] [line=N]
+//                                          input field, or one line of a form in line-index
+//                                          order; TYPE is one of A B Y I N $ % Z @ X; line=N
+//                                          states the line index so the compiler can check it
+//
+// Texts are written as they appear on screen, box characters as their Unicode forms; the
+// compiler maps them to code page 437 and shortens plain texts with the word dictionary and
+// the repeat code.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace compiler {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Source {
+  std::string name;  // shown in diagnostics
+  std::string text;  // UTF-8
+};
+
+struct Diagnostic {
+  std::string file;
+  int line = 0;
+  std::string message;
+  std::string format() const { return file + ":" + std::to_string(line) + ": " + message; }
+};
+using Diagnostics = std::vector<Diagnostic>;
+
+// ---- Limits the program's readers rely on ----------------------------------------------------
+
+constexpr int kMaxItems = 255;           // items per screen file or form section (byte indexes)
+constexpr int kMaxFields = 255;          // fields per screen file, lines per form section
+constexpr int kMaxScreenNumber = 49;     // global pages 50 and up belong to the forms
+constexpr int kFirstFormGlobalPage = 50;
+constexpr int kGlobalPages = 256;        // page tables are indexed by a byte
+constexpr int kMaxFieldLength = 127;     // 7 bits of the length byte
+constexpr int kMaxFieldString = 4;       // the longest code-list tag
+constexpr int kMaxLineTag = 3;           // a supporting line's string becomes a copy's line tag
+constexpr int kFormSlots = 33;           // offsets in the form definition file header: 1..33
+constexpr int kMaxForm = 32;
+constexpr int kRows = 25;
+constexpr int kColumns = 80;
+
+// ---- Texts ------------------------------------------------------------------------------------
+
+enum class TextMode {
+  kWords,    // text items: dictionary words, repeat code, escapes
+  kPlain,    // menu choices and box texts: repeat code only (drawn without word expansion)
+  kLiteral,  // the yes/no question placeholder, replaced by the program: bytes as they stand
+};
+
+// The code page 437 bytes of a UTF-8 text, or the first character that has no such byte.
+struct Cp437Result {
+  std::string bytes;
+  std::string error;  // empty on success
+};
+Cp437Result to_cp437(std::string_view utf8);
+
+// Why the CP437 text cannot be stored in the given mode, or empty when it can.
+std::string text_problem(std::string_view cp437, TextMode mode);
+
+// The stored bytes of a text that text_problem accepts. A choice keeps its first byte literal
+// (it is the hot letter).
+Bytes encode_text(std::string_view cp437, TextMode mode, bool keep_first_literal = false);
+
+// The characters a stored text draws: repeat codes and dictionary words expanded.
+std::string decode_text(const Bytes& stored);
+
+// ---- Parsed definitions -------------------------------------------------------------------------
+
+enum class ItemKind { kText, kChoice, kBox };
+
+struct Item {
+  ItemKind kind = ItemKind::kText;
+  int row = 0, col = 0;
+  int display_class = 0;  // 0 screen, 1 title, 2 window, 3 bright
+  std::string text;       // CP437; for a box the text drawn after the frame
+  int top = 0, left = 0, bottom = 0, right = 0;  // box only
+  TextMode mode = TextMode::kWords;
+  int source_line = 0;
+};
+
+struct Field {
+  int row = 0, col = 0;
+  char type = 'A';
+  int width = 0;
+  bool is_protected = false;
+  bool bright = false;
+  int support = 0;  // supporting form number, 0 = none
+  std::optional<std::string> field_string;
+  int source_line = 0;
+};
+
+struct Record {
+  bool is_field = false;
+  Item item;
+  Field field;
+};
+
+struct Page {
+  int number = 0;
+  int source_line = 0;
+  std::vector<Record> records;
+};
+
+struct Definition {
+  int form = 0;  // 0 for a screen file
+  int form_line = 0;
+  std::vector<Page> pages;
+};
+
+// Parses a screen source (form = false) or a form source (form = true). Returns nothing when a
+// diagnostic was added.
+std::optional<Definition> parse_definition(const Source& source, bool form, Diagnostics& out);
+
+// The record stream of the definition's pages, ended by "~".
+Bytes encode_definition(const Definition& def);
+
+// ---- Screen files ------------------------------------------------------------------------------
+
+// The menus whose hot letters the program compares against, for a screen file name such as
+// "CASCRN1.S94": screen number and the hot letters it must offer, no more and no fewer.
+struct MenuRequirement {
+  int screen;
+  std::string hot_letters;
+};
+std::vector<MenuRequirement> required_menus(std::string_view file_name);
+
+// A whole screen definition file from its source; file_name selects the required menus.
+std::optional<Bytes> compile_screen_file(const Source& source, std::string_view file_name,
+                                         Diagnostics& out);
+
+// ---- Form definition file ----------------------------------------------------------------------
+
+// One line of a form as the binding check sees it.
+struct FormLine {
+  int index = 0;
+  Field field;
+};
+
+// A problem that a line check found: the line index it concerns (-1 for the form as a whole).
+struct LineProblem {
+  int line_index = -1;
+  std::string message;
+};
+
+// Checks a form's lines against what the program's code expects of them (indexes, types,
+// widths); each problem is reported at the source line of the line it names.
+using LineCheck = std::function<std::vector<LineProblem>(int form, const std::vector<FormLine>&)>;
+
+// "CA94.S94": the offset header for forms 1..33, then one section per form source in form
+// number order.
+std::optional<Bytes> compile_form_file(const std::vector<Source>& sources, const LineCheck& check,
+                                       Diagnostics& out);
+
+// ---- Form list ----------------------------------------------------------------------------------
+
+constexpr int kMaxFormListLines = 34;
+constexpr int kMaxShortName = 6;  // print files are named "GX" + short name: 8 characters
+constexpr int kMaxTitle = 19;     // title column of the forms list, with a blank after it
+constexpr int kMaxListText = 46;  // list-text column of the forms list, inside its box
+constexpr int kMaxCopies = 150;   // copy indexes 1..150 beside the main form
+
+// "CAFORMS.S94" from its table source.
+std::optional<std::string> compile_form_list(const Source& source, Diagnostics& out);
+
+}  // namespace compiler
