@@ -2,6 +2,7 @@
 // binding, blanking, line pictures and the temp storage file.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>

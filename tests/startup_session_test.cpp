@@ -39,7 +39,7 @@ TEST(StartUp, ShowsTheMainMenuWithKeyBarAndClock) {
 }
 
 TEST(StartUp, QuitKeysEndWithTheClosingScreen) {
-  for (int k : {'Q', 'q', key::kEsc, key::kF10}) {
+  for (int k : {int{'Q'}, int{'q'}, key::kEsc, key::kF10}) {
     Session s;
     s.keys().push_key(k);
     EXPECT_EQ(s.run(), 0) << k;

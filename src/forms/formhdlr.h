@@ -46,6 +46,12 @@ int select_copy(Program& p, int form, int copy_index);
 int write_copy(Program& p, int copy_index);
 int read_copy(Program& p, int copy_index);
 
+// Adding and deleting copies.
+int add_copy(Program& p, int form, int parent_index, int line_index);
+int add_copy_by_reference(Program& p, int form);
+void delete_copy(Program& p, int copy_index, bool zero_parent_lines);
+void compact_copies(Program& p);
+
 // Display.
 void draw_texts(Program& p, int form, int page);
 void draw_page(Program& p, int form, int page, bool with_texts);

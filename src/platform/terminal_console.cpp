@@ -123,7 +123,7 @@ TerminalBackend::TerminalBackend() {
     const char* term = std::getenv("TERM");
     throw std::runtime_error(std::string("cannot use terminal type ") + (term ? term : "(unset)"));
   }
-  set_term(screen_);
+  set_term(static_cast<SCREEN*>(screen_));
   raw();
   noecho();
   nonl();
@@ -175,7 +175,7 @@ TerminalBackend::TerminalBackend() {
 TerminalBackend::~TerminalBackend() {
   if (!suspended_) endwin();
   g_restore.active = 0;
-  delscreen(screen_);
+  delscreen(static_cast<SCREEN*>(screen_));
   if (wake_read_fd_ >= 0) {
     sigaction(SIGWINCH, &old_winch_, nullptr);
     g_wake_fd = -1;

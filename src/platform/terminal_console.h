@@ -14,7 +14,6 @@
 #include "platform/console.h"
 #include "platform/key_decoder.h"
 
-struct screen;  // the curses SCREEN, kept out of this header
 
 namespace platform {
 
@@ -45,7 +44,7 @@ class TerminalBackend : public ConsoleBackend {
   bool key_waiting();
   short colour_pair(int fg, int bg);
 
-  struct ::screen* screen_ = nullptr;
+  void* screen_ = nullptr;  // the curses SCREEN, kept out of this header
   FILE* tty_ = nullptr;  // opened /dev/tty, when stdin/stdout are not the terminal
   int in_fd_ = 0;
   int out_fd_ = 1;

@@ -1,0 +1,191 @@
+#include <cstring>
+
+#include "forms/formhdlr.h"
+#include "program.h"
+#include "screen/screen.h"
+
+namespace forms {
+namespace {
+
+constexpr int64_t kMultiCopyMinimumFree = 20000;
+
+void fill_entry(Program& p, int n, int form, int parent_form, int parent_copy, const Attachment& at,
+                const char* tag, int depth) {
+  FormEntry& entry = p.form_table[form];
+  FormCopy c;
+  c.form = static_cast<uint8_t>(form);
+  c.copy_number = static_cast<uint8_t>(entry.copies_in_use + 1);
+  entry.copies_in_use = c.copy_number;
+  c.parent_form = static_cast<uint8_t>(parent_form);
+  c.parent_copy = static_cast<uint8_t>(parent_copy);
+  c.parent_line = static_cast<uint8_t>(at.parent_line);
+  c.parent_line2 = static_cast<uint8_t>(at.parent_line2);
+  c.line_tag.fill(0);
+  if (tag) std::strncpy(c.line_tag.data(), tag, 3);
+  c.next = static_cast<uint8_t>(n);
+  c.depth = static_cast<uint8_t>(depth);
+  c.name.fill(' ');
+  c.temp_position = -1;
+  p.forms.copies[n] = c;
+  if (entry.last_copy != 0) p.forms.copies[entry.last_copy].next = static_cast<uint8_t>(n);
+  if (c.copy_number == 1) entry.first_copy = static_cast<uint8_t>(n);
+  entry.last_copy = static_cast<uint8_t>(n);
+}
+
+// The copy index of the copy named by form number and copy number (the main form for 1-4).
+int copy_by_number(const Program& p, int form, int number) { return copy_of(p, form, number); }
+
+}  // namespace
+
+int add_copy(Program& p, int form, int parent_index, int line_index) {
+  int message = 0;
+  if (p.form_table[form].definition_offset == 0) message = 30;
+  if (p.form_table[form].max_copies > 1 &&
+      p.fs.disk_free_bytes(p.fs.drive_of(p.frame.temp_file_path)) < kMultiCopyMinimumFree)
+    message = 3;
+  if (p.forms.last_copy >= kMaxCopies - 1) message = 16;
+  if (p.forms.copies[parent_index].depth >= kMaxDepth) message = 20;
+  if (message) {
+    screen::show_message(p, message);
+    return -2;
+  }
+  Attachment at = find_attachment(p, form);
+  if (at.parent_form == 0) at.parent_line = at.parent_line2 = line_index;
+  p.frame.saved = false;
+  const FormCopy& parent = p.forms.copies[parent_index];
+  select_tables(p, parent.form);
+  const auto& fields = p.forms.current_set->fields;
+  const char* tag = line_index < static_cast<int>(fields.size()) && fields[line_index].field_string
+                        ? fields[line_index].field_string->c_str()
+                        : nullptr;
+  int n = ++p.forms.last_copy;
+  fill_entry(p, n, form, parent.form, parent.copy_number, at, tag, parent.depth + 1);
+  p.forms.current_flags[at.parent_line] = static_cast<uint8_t>(n);
+  p.forms.current_flags[at.parent_line2] = static_cast<uint8_t>(n);
+  return n;
+}
+
+int add_copy_by_reference(Program& p, int form) {
+  Attachment at = find_attachment(p, form);
+  if (at.parent_form == 0) program_error(p, "FORM (" + std::to_string(form) + ") NOT IN XREF TABLE");
+  if (p.forms.last_copy >= kMaxCopies - 1) {
+    screen::show_message(p, 16);
+    return -2;
+  }
+  p.frame.saved = false;
+  int remembered = p.forms.loaded_form;
+  if (p.form_table[at.parent_form].copies_in_use == 0) add_copy_by_reference(p, at.parent_form);
+  load_form(p, at.parent_form);
+  int parent_index = at.parent_form <= 4 ? 0 : copy_of(p, at.parent_form, 1);
+  if (at.parent_form >= 5) select_copy(p, at.parent_form, parent_index);
+  int depth = p.forms.copies[p.form_table[at.parent_form].current_copy].depth + 1;
+  int n = ++p.forms.last_copy;
+  fill_entry(p, n, form, at.parent_form, 1, at, nullptr, depth);
+  p.forms.current_flags[at.parent_line] = static_cast<uint8_t>(n);
+  p.forms.current_flags[at.parent_line2] = static_cast<uint8_t>(n);
+  load_form(p, form);
+  select_copy(p, form, n);
+  blank_form(p, form);
+  if (remembered != 0) {
+    load_form(p, remembered);
+    int current = p.form_table[remembered].current_copy;
+    if (remembered >= 5 && current != 0) select_copy(p, remembered, current);
+  }
+  return n;
+}
+
+void delete_copy(Program& p, int c, bool zero_parent_lines) {
+  FormCopy& doomed = p.forms.copies[c];
+  int form = doomed.form;
+  if (form == 0 || c == 0) return;
+  for (int i = 1; i <= p.forms.last_copy; ++i) {
+    const FormCopy& x = p.forms.copies[i];
+    if (i != c && x.form != 0 && x.parent_form == form && x.parent_copy == doomed.copy_number) delete_copy(p, i, zero_parent_lines);
+  }
+  load_form(p, form);
+  select_copy(p, form, c);
+  blank_form(p, form);
+
+  int parent_form = doomed.parent_form;
+  int parent_index = copy_by_number(p, parent_form, doomed.parent_copy);
+  load_form(p, parent_form);
+  if (parent_form >= 5) select_copy(p, parent_form, parent_index);
+  auto& fields = p.forms.current_set->fields;
+  for (int l : {doomed.parent_line, doomed.parent_line2}) {
+    if (l >= static_cast<int>(fields.size())) continue;
+    screen::Field& f = fields[l];
+    if (zero_parent_lines && f.value) {
+      switch (f.value_type()) {
+        case kMoney: case kPercent: case kHundredthsZ: case kWhole: case kDollars: case kMoneyZ:
+          set_amount(f.value, 0);
+          break;
+        case kInt16:
+          set_int16(f.value, 0);
+          break;
+        default:
+          break;
+      }
+    }
+    p.forms.current_flags[l] = 0;
+  }
+
+  FormEntry& entry = p.form_table[form];
+  int successor = doomed.next == c ? 0 : doomed.next;
+  for (int i = 1; i <= p.forms.last_copy; ++i) {
+    FormCopy& x = p.forms.copies[i];
+    if (i != c && x.form == form && x.next == c) {
+      x.next = static_cast<uint8_t>(successor ? successor : i);
+      if (!successor) entry.last_copy = static_cast<uint8_t>(i);
+    }
+  }
+  for (int i = 1; i <= p.forms.last_copy; ++i) {
+    FormCopy& x = p.forms.copies[i];
+    if (i == c || x.form != form || x.copy_number <= doomed.copy_number) continue;
+    for (int j = i + 1; j <= p.forms.last_copy; ++j) {
+      FormCopy& child = p.forms.copies[j];
+      if (child.form != 0 && child.parent_form == form && child.parent_copy == x.copy_number) --child.parent_copy;
+    }
+    --x.copy_number;
+  }
+  if (entry.first_copy == c) entry.first_copy = static_cast<uint8_t>(successor);
+  if (entry.copies_in_use <= 1) entry.first_copy = entry.last_copy = 0;
+  if (entry.current_copy == c) entry.current_copy = 0;
+  if (entry.copies_in_use > 0) --entry.copies_in_use;
+  doomed.form = 0;
+  if (entry.first_copy != 0) {
+    load_form(p, form);
+    select_copy(p, form, entry.first_copy);
+  }
+}
+
+void compact_copies(Program& p) {
+  FormEngine& e = p.forms;
+  for (int r = 1; r <= e.last_copy;) {
+    if (e.copies[r].form != 0) {
+      ++r;
+      continue;
+    }
+    for (int i = r; i < e.last_copy; ++i) e.copies[i] = e.copies[i + 1];
+    e.copies[e.last_copy] = FormCopy{};
+    --e.last_copy;
+    auto lower = [r](uint8_t& link) {
+      if (link >= r && link > 0) --link;
+    };
+    for (int i = 0; i <= e.last_copy; ++i) lower(e.copies[i].next);
+    for (int f = 0; f <= 32; ++f) {
+      lower(p.form_table[f].first_copy);
+      lower(p.form_table[f].last_copy);
+      lower(p.form_table[f].current_copy);
+    }
+  }
+  for (int i = 1; i <= e.last_copy; ++i) {
+    const FormCopy& c = e.copies[i];
+    int parent_form = c.parent_form;
+    load_form(p, parent_form);
+    if (parent_form >= 5) select_copy(p, parent_form, copy_of(p, parent_form, c.parent_copy));
+    e.current_flags[c.parent_line] = static_cast<uint8_t>(i);
+    e.current_flags[c.parent_line2] = static_cast<uint8_t>(i);
+  }
+}
+
+}  // namespace forms

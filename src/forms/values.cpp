@@ -1,0 +1,26 @@
+#include "forms/formhdlr.h"
+
+namespace forms {
+
+// Values are stored little-endian, as the return file keeps them.
+int32_t get_amount(const uint8_t* place) {
+  return static_cast<int32_t>(static_cast<uint32_t>(place[0]) | static_cast<uint32_t>(place[1]) << 8 |
+                              static_cast<uint32_t>(place[2]) << 16 | static_cast<uint32_t>(place[3]) << 24);
+}
+
+void set_amount(uint8_t* place, int32_t value) {
+  uint32_t v = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) place[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+int16_t get_int16(const uint8_t* place) {
+  return static_cast<int16_t>(static_cast<uint16_t>(place[0] | place[1] << 8));
+}
+
+void set_int16(uint8_t* place, int16_t value) {
+  uint16_t v = static_cast<uint16_t>(value);
+  place[0] = static_cast<uint8_t>(v);
+  place[1] = static_cast<uint8_t>(v >> 8);
+}
+
+}  // namespace forms
