@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
     // The closing screen stays readable in the terminal once the full-screen mode has ended.
     for (const auto& line : frame::kClosingLines)
       std::printf("%*s%s\n\n", line.col - 1, "", line.text);
+    // Out before the terminal backend is torn down, which may still write to the terminal.
+    std::fflush(stdout);
   } else {
     std::string message = row_text(p, 24, 3);
     if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());

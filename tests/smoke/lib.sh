@@ -67,6 +67,13 @@ smoke_capture() {
   smoke_tmux capture-pane -p -t "$SMOKE_TARGET"
 }
 
+# smoke_capture_all: the screen with the lines scrolled above it. When the program has ended,
+# tmux's "Pane is dead" line scrolls the screen up by one, so what the program left on the top
+# row is only found here.
+smoke_capture_all() {
+  smoke_tmux capture-pane -p -S -25 -t "$SMOKE_TARGET"
+}
+
 # smoke_row N: prints screen row N (1 is the top row).
 smoke_row() {
   smoke_capture | sed -n "${1}p"
@@ -93,6 +100,10 @@ smoke_wait_for() {
 # smoke_expect TEXT / smoke_expect_absent TEXT: the text is / is not on the screen now.
 smoke_expect() {
   smoke_capture | grep -qF -- "$1" || smoke_fail "'$1' is not on the screen"
+}
+
+smoke_expect_after_exit() {
+  smoke_capture_all | grep -qF -- "$1" || smoke_fail "'$1' is not in the terminal's output"
 }
 
 smoke_expect_absent() {

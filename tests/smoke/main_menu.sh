@@ -6,6 +6,7 @@ source "$(dirname "$0")/lib.sh"
 smoke_init "$1"
 
 for quit in F10 q; do
+  smoke_tmux kill-server 2>/dev/null || true
   smoke_start
   smoke_wait_for "MAIN MENU"
   smoke_expect "F0Return"
@@ -17,8 +18,8 @@ for quit in F10 q; do
   smoke_wait_exit
   smoke_expect_exit 0
   # The full-screen mode has ended: the closing lines stand in the ordinary terminal output.
-  smoke_expect "THANK YOU for using Velkor"
-  smoke_expect "REMEMBER TO BACKUP YOUR TAX RETURN DATA FILES."
+  smoke_expect_after_exit "THANK YOU for using Velkor"
+  smoke_expect_after_exit "REMEMBER TO BACKUP YOUR TAX RETURN DATA FILES."
   smoke_expect_absent "F0Return"
 done
 echo "main menu smoke test passed"
