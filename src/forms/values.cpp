@@ -1,11 +1,12 @@
+// Values in records are stored as the PC stored them: little-endian, whatever the host.
 #include "forms/formhdlr.h"
 
 namespace forms {
 
-// Values are stored little-endian, as the return file keeps them.
 int32_t get_amount(const uint8_t* place) {
-  return static_cast<int32_t>(static_cast<uint32_t>(place[0]) | static_cast<uint32_t>(place[1]) << 8 |
-                              static_cast<uint32_t>(place[2]) << 16 | static_cast<uint32_t>(place[3]) << 24);
+  uint32_t v = static_cast<uint32_t>(place[0]) | static_cast<uint32_t>(place[1]) << 8 |
+               static_cast<uint32_t>(place[2]) << 16 | static_cast<uint32_t>(place[3]) << 24;
+  return static_cast<int32_t>(v);
 }
 
 void set_amount(uint8_t* place, int32_t value) {
