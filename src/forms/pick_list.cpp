@@ -1,0 +1,248 @@
+#include "forms/pick_list.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/keys.h"
+#include "program.h"
+#include "screen/screen.h"
+#include "screen/text_drawing.h"
+
+namespace forms {
+namespace {
+
+constexpr uint8_t kFrameHorizontal = 205;
+constexpr uint8_t kFrameVertical = 186;
+constexpr uint8_t kPositionMarker = 178;
+
+constexpr int kLabelChgDir = 3;
+constexpr int kLabelReturn = 4;
+constexpr int kLabelAll = 13;
+
+constexpr std::string_view kSearchLead = "Search: [";
+
+int last_entry(const PickList& l) { return static_cast<int>(l.entries.size()) - 1; }
+
+bool selectable(const PickList& l, int i) {
+  return i >= 0 && i <= last_entry(l) && !l.entries[i].heading;
+}
+
+// The first entry from i on, stepping by step, that is not a heading; -1 when there is none.
+int selectable_from(const PickList& l, int i, int step) {
+  for (; i >= 0 && i <= last_entry(l); i += step)
+    if (!l.entries[i].heading) return i;
+  return -1;
+}
+
+// Entry i, or the next one that is not a heading, or else the nearest one before it.
+int nearest_selectable(const PickList& l, int i) {
+  int found = selectable_from(l, i, 1);
+  return found >= 0 ? found : selectable_from(l, i, -1);
+}
+
+int search_length(const PickList& l) { return std::clamp(l.search_length, 0, kMaxSearchLength); }
+
+std::string upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// Makes entry i current; when it is off the view, the view follows it: moving down it becomes
+// the last visible entry, otherwise the first.
+void move_to(PickList& l, int i, bool down) {
+  if (i < 0) return;
+  l.current = i;
+  if (l.current < l.top) l.top = l.current;
+  else if (l.current >= l.top + l.rows) l.top = down ? l.current - l.rows + 1 : l.current;
+}
+
+void move_down(PickList& l) { move_to(l, selectable_from(l, l.current + 1, 1), true); }
+
+void draw_row(Program& p, const PickList& l, int r) {
+  const auto& attr = p.screen.attr;
+  int row = l.first_row + r, i = l.top + r;
+  screen::set_attribute(p, attr.window);
+  screen::clear_region(p, 0, row, l.box_left + 1, row, l.box_right - 1);
+  if (i > last_entry(l)) return;
+  const PickEntry& e = l.entries[i];
+  bool is_current = i == l.current;
+  if (is_current) {
+    screen::set_attribute(p, attr.bar);
+    screen::clear_region(p, 0, row, l.mark_col, row, l.box_right - 1);
+  }
+  screen::set_attribute(p, is_current ? attr.bar : attr.bright);
+  screen::put_char(p, row, l.mark_col, e.mark);
+  screen::set_attribute(p, is_current ? attr.bar : e.bright ? attr.bright : attr.window);
+  for (size_t k = 0; k < e.texts.size(); ++k)
+    if (e.texts[k]) screen::put_text(p, row, l.text_cols[k], *e.texts[k]);
+}
+
+void draw_bottom_frame(Program& p, const PickList& l) {
+  int row = l.box_bottom, count = static_cast<int>(l.entries.size());
+  // "PGUP" or "PGDN" when entries are hidden that way, else the frame line.
+  auto hint = [&](int col, bool hidden, const char* text) {
+    if (hidden) {
+      screen::set_attribute(p, p.screen.attr.window);
+      screen::put_text(p, row, col, text);
+    } else {
+      screen::set_attribute(p, p.screen.attr.bright);
+      screen::put_char_run(p, row, col, kFrameHorizontal, 4);
+    }
+  };
+  hint(l.box_left + 2, l.top > 0, "PGUP");
+  hint(l.box_left + 8, l.top + l.rows - 1 < last_entry(l), "PGDN");
+  if (l.f3_returns) {
+    char counter[48];
+    std::snprintf(counter, sizeof counter, " (Cursor on #%3d of %3d) ", count == 0 ? 0 : l.current + 1, count);
+    screen::set_attribute(p, p.screen.attr.window);
+    screen::put_text(p, row, l.box_left + 14, counter);
+  }
+}
+
+// The marker on the left frame column beside the visible rows stands as far down that track as
+// the current entry stands in the list.
+void draw_position_marker(Program& p, const PickList& l) {
+  screen::set_attribute(p, p.screen.attr.frame);
+  for (int r = 0; r < l.rows; ++r) screen::put_char(p, l.first_row + r, l.box_left, kFrameVertical);
+  int span = last_entry(l);
+  int step = span > 0 && l.rows > 1 ? l.current * (l.rows - 1) / span : 0;
+  screen::put_char(p, l.first_row + step, l.box_left, kPositionMarker);
+}
+
+void draw_search_line(Program& p, const PickList& l) {
+  int length = search_length(l);
+  std::string shown = l.search_buffer;
+  shown.resize(length, ' ');
+  screen::set_attribute(p, l.search_bright ? p.screen.attr.bright : p.screen.attr.window);
+  screen::put_text(p, l.search_row, l.search_col, std::string(kSearchLead) + shown + "]");
+}
+
+void redraw(Program& p, const PickList& l) {
+  screen::clear_keys(p);
+  screen::set_key(p, 10, kLabelReturn);
+  if (l.f3_returns) screen::set_key(p, 3, kLabelChgDir);
+  if (l.marking) screen::set_key(p, 9, kLabelAll);
+  screen::draw_key_bar(p);
+  for (int r = 0; r < l.rows; ++r) draw_row(p, l, r);
+  if (l.screen != 0) screen::draw_screen(p, l.screen);
+  draw_bottom_frame(p, l);
+  draw_position_marker(p, l);
+  if (l.search) {
+    draw_search_line(p, l);
+    screen::set_cursor(p, l.search_row,
+                       l.search_col + static_cast<int>(kSearchLead.size() + l.search_buffer.size()));
+    screen::show_cursor(p, false);
+  } else {
+    screen::show_cursor(p, true);
+  }
+}
+
+// Edits the search buffer by the key, then makes current the first entry whose first text
+// begins with the buffer, or failing that the first whose first text sorts after it.
+void type_ahead(PickList& l, int key) {
+  if (key == key::kBackspace || key == key::kLeft) {
+    if (!l.search_buffer.empty()) l.search_buffer.pop_back();
+  } else if (static_cast<int>(l.search_buffer.size()) < search_length(l)) {
+    l.search_buffer += upper(std::string(1, static_cast<char>(key)));
+  }
+  int after = -1;
+  for (int i = 0; i <= last_entry(l); ++i) {
+    const PickEntry& e = l.entries[i];
+    if (e.heading || !e.texts[0]) continue;
+    std::string text = upper(*e.texts[0]);
+    if (text.starts_with(l.search_buffer)) {
+      move_to(l, i, false);
+      return;
+    }
+    if (after < 0 && text > l.search_buffer) after = i;
+  }
+  move_to(l, after, false);
+}
+
+bool is_printable(int key) { return key >= 32 && key <= 126; }
+
+}  // namespace
+
+int pick_list(Program& p, PickList& l) {
+  l.current = std::clamp(l.current, 0, std::max(last_entry(l), 0));
+  if (!selectable(l, l.current)) {
+    int i = nearest_selectable(l, l.current);
+    if (i >= 0) l.current = i;
+  }
+  if (l.top < 0 || l.top > l.current || l.current >= l.top + l.rows) l.top = l.current;
+  if (l.search && !l.search_shown) {
+    l.search_buffer.clear();
+    l.search_shown = true;
+  }
+  screen::draw_box(p, l.box_top, l.box_left, l.box_bottom, l.box_right);
+
+  for (;;) {
+    redraw(p, l);
+    int key = screen::read_key(p);
+    int top_before = l.top;
+    switch (key) {
+      case key::kUp:
+      case key::kShiftTab: move_to(l, selectable_from(l, l.current - 1, -1), false); break;
+      case key::kDown:
+      case key::kTab: move_down(l); break;
+      case key::kPgUp: {
+        int new_top = std::max(0, l.top - l.rows);
+        int i = nearest_selectable(l, new_top);
+        if (i >= 0) {
+          l.top = new_top;
+          move_to(l, i, false);
+        }
+        break;
+      }
+      case key::kPgDn: move_to(l, nearest_selectable(l, std::min(l.top + l.rows, last_entry(l))), false); break;
+      case key::kHome: {
+        int i = nearest_selectable(l, 0);
+        if (i >= 0) {
+          l.top = 0;
+          move_to(l, i, false);
+        }
+        break;
+      }
+      case key::kEnd: move_to(l, selectable_from(l, last_entry(l), -1), false); break;
+      case key::kEnter:
+        if (selectable(l, l.current)) {
+          if (l.marking && std::none_of(l.entries.begin(), l.entries.end(),
+                                        [](const PickEntry& e) { return e.mark != ' '; }))
+            l.entries[l.current].mark = kCheckMark;
+          return l.current;
+        }
+        break;
+      case key::kEsc:
+      case key::kF10: return kPickCancelled;
+      case key::kF3:
+        if (l.f3_returns) return kPickChangeDir;
+        break;
+      case key::kF9:
+        if (l.marking)
+          for (PickEntry& e : l.entries)
+            if (!e.heading) e.mark = kCheckMark;
+        break;
+      default:
+        if (l.digit_marks && key >= '1' && key <= '9') {
+          if (selectable(l, l.current)) l.entries[l.current].mark = static_cast<uint8_t>(key);
+          move_down(l);
+        } else if (l.marking && (key == ' ' || key == '+' || key == '-')) {
+          if (selectable(l, l.current)) {
+            uint8_t& mark = l.entries[l.current].mark;
+            if (key == '+') mark = kCheckMark;
+            else if (key == '-') mark = ' ';
+            else mark = mark == ' ' ? kCheckMark : ' ';
+          }
+          move_down(l);
+        } else if (l.search && (is_printable(key) || key == key::kBackspace || key == key::kLeft)) {
+          type_ahead(l, key);
+        }
+        break;
+    }
+    if (l.view_returns && l.top != top_before) return kPickViewMoved;
+  }
+}
+
+}  // namespace forms
