@@ -94,6 +94,9 @@ struct FormEngine {
   std::array<FormCopy, kMaxCopies> copies{};
   int last_copy = 0;
 
+  int copies_position = 0;  // where the copies list of a line starts next time
+  std::array<uint8_t, kMaxCopies> copy_marks{};  // marks of the last copies list, by entry
+
   int exit_request = 0;  // 1: unwind to the main form's loop; 2: unwind every loop
   bool insert_mode = false;
   bool page_keys = false;  // PgUp and PgDn end an edit while a form is shown

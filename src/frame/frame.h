@@ -18,6 +18,8 @@ void main_menu(Program& p, int pretyped_key);
 void return_menu(Program& p);
 int prepare_temp_file(Program& p, char purpose);
 void clear_return_state(Program& p);
+// Creates a return of the type (the main form's number, 1 to 4) and works on it.
+void new_return(Program& p, int return_type);
 void exit_sequence(Program& p);
 
 // "CA94PER.mmdd" from a build date such as "Dec 26 1994"; empty when the date cannot be read.

@@ -17,7 +17,6 @@ struct FrameState {
   std::string return_file_name = std::string(8, ' ');
   std::string return_text = std::string(25, ' ');
   bool saved = true;
-  bool return_in_memory = false;
   Options options;
   FILE* temp_file = nullptr;  // the temp storage file while it is kept open
   int main_menu_choice = 0;   // the main menu's remembered choice

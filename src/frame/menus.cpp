@@ -1,4 +1,6 @@
 #include "frame/frame.h"
+#include "forms/form_loop.h"
+#include "forms/formhdlr.h"
 #include "frame/options.h"
 #include "program.h"
 #include "screen/screen.h"
@@ -30,7 +32,56 @@ void draw_menu_screen(Program& p, int menu_screen) {
   screen::update_clock(p);
 }
 
+int return_type_of_key(int k) {
+  switch (k) {
+    case 'A':
+    case 'a':
+      return 2;
+    case 'Z':
+    case 'z':
+      return 3;
+    case 'N':
+    case 'n':
+      return 4;
+    default:
+      return 1;
+  }
+}
+
+bool return_in_memory(const Program& p) { return p.forms.copies[0].form >= 1 && p.forms.copies[0].form <= 4; }
+
+// Going back to the return in memory: a temp storage file kept open for the whole run was
+// closed by the menus; open it again, or create it.
+bool reopen_temp_file(Program& p) {
+  if (p.frame.options.temp_storage_mode != 2 || p.frame.temp_file) return true;
+  p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "r+b");
+  if (!p.frame.temp_file) p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "w+b");
+  return p.frame.temp_file != nullptr;
+}
+
 }  // namespace
+
+void new_return(Program& p, int return_type) {
+  p.frame.saved = true;
+  p.screen.message_shown = false;
+  for (int f = 1; f <= 32; ++f) {
+    forms::FormEntry& e = p.form_table[f];
+    e.copies_in_use = e.first_copy = e.last_copy = e.current_copy = 0;
+  }
+  p.forms.copies.fill(forms::FormCopy{});
+  p.forms.last_copy = 0;
+  p.forms.working_form = 0;
+  p.form_table[return_type].copies_in_use = 0;
+  forms::load_form(p, return_type);
+  forms::blank_form(p, return_type);
+  forms::FormCopy& main = p.forms.copies[0];
+  main.form = static_cast<uint8_t>(return_type);
+  main.copy_number = 1;
+  main.line_tag = {' ', ' ', ' ', 0};
+  main.name.fill(' ');
+  main.temp_position = -1;
+  forms::form_loop(p, 0);
+}
 
 const ClosingLine kClosingLines[2] = {{10, 28, "THANK YOU for using Velkor"},
                                       {19, 18, "REMEMBER TO BACKUP YOUR TAX RETURN DATA FILES."}};
@@ -88,18 +139,23 @@ void return_menu(Program& p) {
       case 'n':
         if (prepare_temp_file(p, '1')) {
           clear_return_state(p);
+          new_return(p, return_type_of_key(k));
           return;
         }
         break;
       case '2':
         if (prepare_temp_file(p, '2')) {
           clear_return_state(p);
-          p.frame.return_in_memory = false;
+          p.forms.copies[0].form = 0;
         }
         break;
       case '3':
-        if (!p.frame.return_in_memory) screen::show_message(p, 12);
-        break;
+        if (!return_in_memory(p) || !reopen_temp_file(p)) {
+          screen::show_message(p, 12);
+          break;
+        }
+        forms::form_loop(p, 0);
+        return;
       default:
         if (is_quit_key(k)) return;
         screen::show_message(p, 2);

@@ -1,0 +1,106 @@
+#include "calc/recalc.h"
+
+#include "forms/formhdlr.h"
+#include "forms/layouts.h"
+#include "program.h"
+#include "screen/screen.h"
+
+namespace calc {
+namespace {
+
+constexpr int kStatementForm = 28;
+constexpr int kStatementRows = 45;
+constexpr int kTotalOffset = 42;
+constexpr int kFirstDescriptionOffset = 87;
+constexpr int kDescriptionSize = 31;
+constexpr int kFirstAmountOffset = 1482;
+
+int32_t round_if_asked(const Program& p, int32_t x) {
+  if (p.frame.options.rounding() != 'Y') return x;
+  int64_t a = x < 0 ? -static_cast<int64_t>(x) : x;
+  int64_t r = a % 100;
+  a = r < 50 ? a - r : a + (100 - r);
+  return static_cast<int32_t>(x < 0 ? -a : a);
+}
+
+}  // namespace
+
+int copy_index_of(const Program& p, int form, int copy_number) { return forms::copy_of(p, form, copy_number); }
+
+void load_copy(Program& p, int copy_index) {
+  int form = p.forms.copies[copy_index].form;
+  if (form == 0) return;
+  forms::load_form(p, form);
+  if (form >= 5) forms::select_copy(p, form, copy_index);
+}
+
+void post_statement_total(Program& p, int copy_index) {
+  forms::select_tables(p, kStatementForm);
+  uint8_t* r = p.forms.current_record;
+  int64_t total = 0;
+  bool empty = true;
+  for (int row = 0; row < kStatementRows; ++row) {
+    const uint8_t* d = r + kFirstDescriptionOffset + kDescriptionSize * row;
+    int blanks = 0;
+    for (int k = 0; k < 30; ++k)
+      if (d[k] == ' ' || d[k] == 0) ++blanks;
+    int32_t amount = forms::get_amount(r + kFirstAmountOffset + 4 * row);
+    if (blanks < 30 || amount != 0) empty = false;
+    total += amount;
+  }
+  int32_t sum = static_cast<int32_t>(total);
+  const forms::FormCopy& c = p.forms.copies[copy_index];
+  if (c.parent_form != kStatementForm) sum = round_if_asked(p, sum);
+  forms::set_amount(r + kTotalOffset, sum);
+  if (empty) return;
+  int parent_form = c.parent_form, parent_line = c.parent_line;
+  load_copy(p, copy_index_of(p, parent_form, c.parent_copy));
+  auto& fields = p.forms.current_set->fields;
+  if (parent_line < static_cast<int>(fields.size()) && fields[parent_line].value)
+    forms::set_amount(fields[parent_line].value, sum);
+  load_copy(p, copy_index);
+}
+
+void compute_form(Program& p, int copy_index) {
+  switch (p.forms.copies[copy_index].form) {
+    case kStatementForm:
+      post_statement_total(p, copy_index);
+      break;
+    default:
+      break;  // forms whose computations are not part of this program pass silently
+  }
+}
+
+void recalc_from(Program& p, int copy_index) {
+  int c = copy_index;
+  for (int guard = 0; guard <= forms::kMaxCopies; ++guard) {
+    const forms::FormCopy& copy = p.forms.copies[c];
+    if (copy.form == 0) break;
+    load_copy(p, c);
+    compute_form(p, c);
+    if (copy.form >= 1 && copy.form <= 4) break;
+    c = copy_index_of(p, copy.parent_form, copy.parent_copy);
+  }
+  load_copy(p, copy_index);
+}
+
+void recalc_all(Program& p) {
+  screen::set_attribute(p, static_cast<uint8_t>(p.screen.attr.message | 8));
+  screen::clear_region(p, 0, 24, 1, 24, 80);
+  screen::put_text(p, 24, 3, "Re-calculating..");
+  p.console.flush();
+  for (int c = p.forms.last_copy; c >= 0; --c) {
+    if (p.forms.copies[c].form == 0) continue;
+    load_copy(p, c);
+    compute_form(p, c);
+  }
+  for (int c = 1; c <= p.forms.last_copy; ++c) {
+    if (p.forms.copies[c].form == 0) continue;
+    load_copy(p, c);
+    compute_form(p, c);
+  }
+  screen::set_attribute(p, p.screen.attr.msgline);
+  screen::clear_region(p, 0, 24, 1, 24, 80);
+}
+
+}  // namespace calc

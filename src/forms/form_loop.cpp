@@ -1,0 +1,361 @@
+#include "forms/form_loop.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "calc/recalc.h"
+#include "forms/copy_lists.h"
+#include "forms/formhdlr.h"
+#include "forms/layouts.h"
+#include "forms/navigation.h"
+#include "program.h"
+#include "screen/screen.h"
+#include "screen/text_drawing.h"
+
+namespace forms {
+namespace {
+
+constexpr int kStatementForm = 28;
+constexpr int kFrameScreen = 1;
+constexpr int kInsertRowKey = 162;
+constexpr int kDeleteRowKey = 163;
+
+// Key-bar labels of the form screen.
+constexpr int kLabelHelp = 1, kLabelSave = 5, kLabelPrime = 22, kLabelRecalc = 8, kLabelMenu = 9,
+              kLabelSupp = 7, kLabelPrint = 24, kLabelForms = 6, kLabelOverride = 10, kLabelReturn = 4;
+
+bool is_main_form(int f) { return f >= 1 && f <= 4; }
+
+bool is_page_key(int k) { return k >= key::kAlt1 && k <= key::kAltEquals; }
+
+// The stored bytes of a line, to tell afterwards whether an edit changed its value.
+std::vector<uint8_t> value_bytes(const screen::Field& f) {
+  if (!f.value) return {};
+  static const char kLetters[] = "ABYIN$%Z@X";
+  int size = stored_size(kLetters[f.value_type() < 10 ? f.value_type() : 0], f.length);
+  return std::vector<uint8_t>(f.value, f.value + size);
+}
+
+class FormLoop {
+ public:
+  FormLoop(Program& p, int copy_index) : p_(p), a_(copy_index) {}
+  void run();
+
+ private:
+  bool start();
+  void redraw_screen();
+  bool find_copy_again();
+  void draw_running_total();
+  // Acts on a key; false when the loop must end.
+  bool act(int key);
+  bool navigate(int key);
+  bool leave();
+  void toggle_override();
+  void supporting_detail();
+  void statement_command(int key);
+
+  Program& p_;
+  int a_;
+  int f_ = 0;
+  int copy_number_ = 0;
+  int page_ = 1;
+  int line_ = 0;
+  bool redraw_ = true;
+  bool full_ = true;
+  Pages pages_;
+};
+
+bool FormLoop::start() {
+  f_ = p_.forms.copies[a_].form;
+  p_.forms.exit_request = 0;
+  screen::set_attribute(p_, p_.screen.attr.msgline);
+  screen::clear_region(p_, 0, 1, 1, 25, 80);
+  if (!load_form(p_, f_)) return false;
+  if (!is_main_form(f_) && p_.form_table[f_].current_copy == 0) blank_form(p_, f_);
+  select_copy(p_, f_, a_);
+  if (f_ == kStatementForm) statement_title(p_, a_);
+  copy_number_ = p_.forms.copies[a_].copy_number;
+  pages_ = pages_of(p_, f_);
+  page_ = 1;
+  line_ = first_line(p_, pages_, 1);
+  return true;
+}
+
+bool FormLoop::find_copy_again() {
+  if (a_ <= p_.forms.last_copy && p_.forms.copies[a_].form == f_ && p_.forms.copies[a_].copy_number == copy_number_)
+    return true;
+  if (is_main_form(f_)) {
+    a_ = 0;
+  } else {
+    a_ = copy_of(p_, f_, copy_number_);
+    if (a_ == 0 || p_.forms.copies[a_].form != f_) return false;
+  }
+  load_form(p_, f_);
+  select_copy(p_, f_, a_);
+  return true;
+}
+
+void FormLoop::redraw_screen() {
+  redraw_ = false;
+  calc::recalc_from(p_, a_);
+  screen::set_attribute(p_, p_.screen.attr.msgline);
+  if (full_) {
+    screen::clear_region(p_, 0, 1, 1, 23, 80);
+    screen::clear_region(p_, 0, 25, 1, 25, 80);
+  }
+  if (!p_.screen.message_shown) screen::clear_region(p_, 0, 24, 1, 24, 80);
+  set_form_keys(p_);
+  p_.forms.page_keys = true;
+  screen::draw_key_bar(p_);
+  p_.screen.last_time.clear();
+  screen::update_clock(p_);
+  screen::draw_screen(p_, kFrameScreen);
+  select_tables(p_, f_);
+  draw_page(p_, f_, page_, full_);
+  full_ = true;
+  draw_form_frame(p_, f_, page_);
+  if (!p_.screen.message_shown) draw_tax_summary(p_);
+}
+
+void FormLoop::draw_running_total() {
+  int32_t total = statement_total(p_);
+  int begin = page_first_line(p_, f_, page_), end = page_end_line(p_, f_, page_);
+  for (int i = begin; i < end; ++i) {
+    if (statement_row(i) >= 0 || (i % 33) != 1) continue;
+    const screen::Field& t = p_.forms.current_set->fields[i];
+    screen::set_attribute(p_, p_.screen.attr.field);
+    screen::put_text(p_, t.row, t.col, money_picture(total, t.length, true));
+  }
+}
+
+void FormLoop::run() {
+  if (!start()) return;
+  for (;;) {
+    if (line_ < page_first_line(p_, f_, page_) || line_ >= page_end_line(p_, f_, page_)) {
+      page_ = page_of(p_, pages_, line_);
+      redraw_ = true;
+    }
+    if (p_.forms.exit_request == 1 && a_ == 0) {
+      p_.forms.exit_request = 0;
+      redraw_ = true;
+    }
+    if (redraw_ && p_.forms.exit_request == 0) {
+      if (!find_copy_again()) return;
+      redraw_screen();
+    }
+    int key;
+    for (;;) {
+      if (p_.forms.exit_request != 0) {
+        key = key::kF10;
+        break;
+      }
+      const screen::Field& field = p_.forms.current_set->fields[line_];
+      std::vector<uint8_t> before = value_bytes(field);
+      key = edit_field(p_, line_);
+      bool changed = value_bytes(p_.forms.current_set->fields[line_]) != before;
+      if (key == -key::kF1 || check_line(p_, f_, line_)) {
+        // A changed value is followed by a recalculation, so that line 24 shows its effect.
+        if (changed) {
+          redraw_ = true;
+          full_ = false;
+        }
+        break;
+      }
+    }
+    if (f_ == kStatementForm) draw_running_total();
+    if (!act(std::abs(key))) return;
+  }
+}
+
+bool FormLoop::navigate(int key) {
+  switch (key) {
+    case key::kTab:
+    case key::kEnter:
+      line_ = next_line(p_, pages_, page_, line_);
+      return true;
+    case key::kShiftTab:
+    case key::kUp:
+      line_ = previous_line(p_, pages_, page_, line_);
+      return true;
+    case key::kDown:
+      line_ = next_row(p_, pages_, page_, line_);
+      return true;
+    case key::kHome:
+      line_ = first_line(p_, pages_, page_);
+      return true;
+    case key::kEnd:
+      line_ = last_line(p_, pages_, page_);
+      return true;
+    case key::kPgDn:
+      page_ = next_page(pages_, page_);
+      line_ = first_line(p_, pages_, page_);
+      redraw_ = true;
+      return true;
+    case key::kPgUp:
+      page_ = previous_page(pages_, page_);
+      line_ = first_line(p_, pages_, page_);
+      redraw_ = true;
+      return true;
+    default:
+      break;
+  }
+  if (is_page_key(key)) {
+    int n = key - key::kAlt1 + 1;
+    page_ = n > pages_.last_page ? pages_.last_page : n;
+    line_ = first_line(p_, pages_, page_);
+    redraw_ = true;
+    return true;
+  }
+  return false;
+}
+
+bool FormLoop::leave() {
+  if (f_ == kStatementForm && statement_is_empty(p_)) {
+    delete_copy(p_, a_, false);
+    compact_copies(p_);
+    return true;
+  }
+  calc::recalc_from(p_, a_);
+  select_tables(p_, f_);
+  name_copy(p_, f_, a_);
+  if (!is_main_form(f_) || p_.frame.saved) return true;
+  p_.forms.exit_request = 0;
+  bool quit = screen::ask_yes_no(p_, "OK to quit without saving tax return?");
+  select_tables(p_, f_);
+  redraw_ = true;
+  if (quit || p_.frame.saved) {
+    screen::clear_status(p_);
+    return true;
+  }
+  return false;
+}
+
+void FormLoop::toggle_override() {
+  const screen::Field& f = p_.forms.current_set->fields[line_];
+  uint8_t shown = screen::read_char(p_, f.row, f.col - 3);
+  redraw_ = true;
+  full_ = false;
+  if (shown != 'C' && shown != 'O') return;
+  uint8_t& flags = p_.forms.current_flags[line_];
+  if (flags & kOverrideBit) {
+    flags = static_cast<uint8_t>(flags & ~kOverrideBit);
+    screen::set_attribute(p_, p_.screen.attr.screen);
+    screen::put_char(p_, f.row, f.col - 3, 'C');
+  } else {
+    flags = static_cast<uint8_t>(flags | kOverrideBit);
+    screen::set_attribute(p_, p_.screen.attr.title);
+    screen::put_char(p_, f.row, f.col - 3, 'O');
+  }
+}
+
+void FormLoop::supporting_detail() {
+  reset_copies_position(p_);
+  for (;;) {
+    calc::recalc_from(p_, a_);
+    select_tables(p_, f_);
+    name_copy(p_, f_, a_);
+    int k = open_supporting(p_, a_, line_);
+    if (k < 1) {
+      if (k != -2) redraw_ = true;
+      return;
+    }
+    form_loop(p_, k);
+    load_form(p_, f_);
+    redraw_ = true;
+    if (k > p_.forms.last_copy) return;
+    int g = p_.forms.copies[k].form;
+    if (g == 0 || g == kStatementForm || p_.forms.exit_request != 0 ||
+        p_.form_table[g].copies_in_use >= p_.form_table[g].max_copies)
+      return;
+    if (!find_copy_again()) return;
+  }
+}
+
+void FormLoop::statement_command(int key) {
+  if (f_ != kStatementForm) return;
+  if (key == kInsertRowKey) insert_row(p_, line_);
+  else if (key == kDeleteRowKey) delete_row(p_, line_);
+  else sort_dialog(p_);
+  redraw_ = true;
+}
+
+bool FormLoop::act(int key) {
+  if (navigate(key)) return true;
+  switch (key) {
+    case key::kEsc:
+    case key::kF10:
+      if (leave()) return false;
+      return true;
+    case key::kF4:
+      redraw_ = true;
+      full_ = false;
+      return true;
+    case key::kF5: {
+      int gone = commands_menu(p_, f_, copy_number_, a_);
+      redraw_ = true;
+      return gone == 0;
+    }
+    case key::kF6:
+      supporting_detail();
+      return true;
+    case key::kF8:
+      calc::recalc_from(p_, a_);
+      select_tables(p_, f_);
+      name_copy(p_, f_, a_);
+      forms_list(p_, f_);
+      load_form(p_, f_);
+      redraw_ = true;
+      return true;
+    case key::kF9:
+      toggle_override();
+      return true;
+    case key::kAltQ:
+      p_.forms.exit_request = 2;
+      calc::recalc_from(p_, a_);
+      return true;
+    case key::kAltR:
+      calc::recalc_from(p_, a_);
+      go_to_copy(p_);
+      load_form(p_, f_);
+      redraw_ = true;
+      return true;
+    case key::kAltT:
+      summary_screen(p_);
+      redraw_ = true;
+      return true;
+    case key::kAltD: {
+      bool deleted = delete_copies(p_);
+      load_form(p_, f_);
+      redraw_ = true;
+      if (deleted && !find_copy_again()) return false;
+      return true;
+    }
+    case kInsertRowKey:
+    case kDeleteRowKey:
+    case key::kAltF1:
+      statement_command(key);
+      return true;
+    default:
+      p_.console.bell();
+      return true;
+  }
+}
+
+}  // namespace
+
+void set_form_keys(Program& p) {
+  screen::clear_keys(p);
+  const int labels[10] = {kLabelHelp, kLabelSave,  kLabelPrime, kLabelRecalc,   kLabelMenu,
+                          kLabelSupp, kLabelPrint, kLabelForms, kLabelOverride, kLabelReturn};
+  for (int n = 0; n < 10; ++n) screen::set_key(p, n + 1, labels[n]);
+  const int active[] = {key::kEsc,  key::kAltT, key::kAltQ, key::kAltD, '+',           key::kAltF,
+                        key::kAltS, key::kAltR, key::kAltK, kInsertRowKey, kDeleteRowKey, key::kAltF1,
+                        key::kAltL};
+  for (int k : active) screen::add_active_key(p, k);
+  for (int k = key::kAlt1; k <= key::kAltEquals; ++k) screen::add_active_key(p, k);
+}
+
+void form_loop(Program& p, int copy_index) { FormLoop(p, copy_index).run(); }
+
+}  // namespace forms

@@ -1,0 +1,42 @@
+// The form loop, where a return is worked on: one form copy shown page by page, the line under
+// the cursor edited, checked and left, and every command key dispatched. Loops nest as deep as
+// the copies hang: opening a supporting form runs a form loop on it.
+#pragma once
+
+#include <cstdint>
+
+struct Program;
+
+namespace forms {
+
+void form_loop(Program& p, int copy_index);
+
+// The key bar and active keys of a form screen.
+void set_form_keys(Program& p);
+
+// F5: the commands menu. Returns 1 when the copy being shown no longer exists.
+int commands_menu(Program& p, int form, int copy_number, int copy_index);
+// Alt-T: the summary of the return on the summary screen.
+void summary_screen(Program& p);
+// F8: the forms list, from the loop of the given form.
+void forms_list(Program& p, int form);
+
+// Statement rows: the row of a description or amount line (-1 for other lines), and the row
+// commands.
+int statement_row(int line);
+void statement_title(Program& p, int copy_index);
+void insert_row(Program& p, int line);
+void delete_row(Program& p, int line);
+void sort_rows(Program& p, char key, char order);
+// Alt-F1 on a statement: the sort dialog. Returns true when the rows were sorted.
+bool sort_dialog(Program& p);
+// True when every row has a blank description and no amount.
+bool statement_is_empty(Program& p);
+// The sum of the 45 row amounts, stored into the total line.
+int32_t statement_total(Program& p);
+
+// F6: the copy attached to line i of copy a, opened or created; -1 when the user backed out or a
+// limit was hit, -2 after a message with nothing to open.
+int open_supporting(Program& p, int copy_index, int line);
+
+}  // namespace forms
