@@ -2,7 +2,7 @@
 // optional returns and what the box shows.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "forms/pick_list.h"
@@ -22,11 +22,7 @@ constexpr screen::Attributes kDistinct{0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,
 
 constexpr int kBoxLeft = 4, kBottom = 23, kFirstRow = 6, kRows = 17;
 
-std::string entry_text(int i) {
-  char s[16];
-  std::snprintf(s, sizeof s, "Entry %02d", i);
-  return s;
-}
+std::string entry_text(int i) { return (i < 10 ? "Entry 0" : "Entry ") + std::to_string(i); }
 
 PickList list_of(int count, std::vector<int> headings = {}) {
   PickList l;
