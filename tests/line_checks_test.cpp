@@ -9,12 +9,22 @@
 
 #include "forms/filing_status.h"
 #include "forms/formhdlr.h"
+#include "forms/layouts.h"
 #include "screen/screen.h"
 #include "support/bare_program.h"
 
 using namespace testing_support;
 
 namespace {
+
+// The filing status of a Form 540 return, where the checks read it.
+void set_filing_status(Program& p, char status) {
+  p.forms.copies[0].form = 1;
+  auto layout = forms::fixed_binding(1);
+  ASSERT_GT(layout.size(), static_cast<size_t>(forms::filing_status_line(1)));
+  p.forms.main_record[layout[forms::filing_status_line(1)].offset] = static_cast<uint8_t>(status);
+}
+
 
 struct Fixture {
   // Lines of the given types and field strings on rows 3, 4, ...; values 32 bytes apart.
@@ -113,7 +123,7 @@ TEST(CheckLine, ByFieldString) {
     Fixture fx;
     fx.add(c.type, c.width, c.field_string);
     fx.put(0, c.value);
-    fx.bp->forms.main_record[forms::kFilingStatusOffset] = static_cast<uint8_t>(c.filing_status);
+    set_filing_status(*fx.bp, c.filing_status);
     EXPECT_EQ(forms::check_line(*fx.bp, 1, 0), c.message == 0 ? 1 : 0);
     EXPECT_EQ(fx.message_line(), c.message == 0 ? std::string(50, ' ') : message(c.message));
     EXPECT_EQ(fx.text(0), c.stored);

@@ -148,6 +148,25 @@ void draw_page(Program& p, int form, int page, bool with_texts) {
   }
 }
 
+void draw_screen_page(Program& p, int s) {
+  FormEngine& e = p.forms;
+  int form = e.current_form;
+  screen::DefinitionSet* set = e.current_set;
+  uint8_t* record = e.current_record;
+  uint8_t* flags = e.current_flags;
+  int size = e.current_size;
+  e.current_form = 0;
+  e.current_set = &p.screen.screen_set;
+  e.current_record = nullptr;
+  e.current_flags = e.line_flags[0].data();
+  draw_page(p, 0, s, true);
+  e.current_form = form;
+  e.current_set = set;
+  e.current_record = record;
+  e.current_flags = flags;
+  e.current_size = size;
+}
+
 void draw_form_frame(Program& p, int form, int page) {
   const std::string& title = p.form_table[form].title;
   screen::set_attribute(p, p.screen.attr.title);

@@ -2,18 +2,19 @@
 // filing status line ("2" = married filing jointly).
 #pragma once
 
-#include <cstddef>
-
+#include "forms/formhdlr.h"
+#include "forms/layouts.h"
 #include "program.h"
 
 namespace forms {
 
-// Place of the filing status line's character in the main-form record. The main form's record
-// layout does not name that line yet, so the checks read the record's first byte.
-constexpr std::size_t kFilingStatusOffset = 0;
-
 inline char filing_status(const Program& p) {
-  return static_cast<char>(p.forms.main_record[kFilingStatusOffset]);
+  int main_form = p.forms.copies[0].form;
+  if (main_form < 1 || main_form > 4) return '1';
+  auto layout = fixed_binding(main_form);
+  int line = filing_status_line(main_form);
+  if (line >= static_cast<int>(layout.size())) return '1';
+  return static_cast<char>(p.forms.main_record[layout[line].offset]);
 }
 
 }  // namespace forms

@@ -56,6 +56,8 @@ void compact_copies(Program& p);
 void draw_texts(Program& p, int form, int page);
 void draw_page(Program& p, int form, int page, bool with_texts);
 void draw_form_frame(Program& p, int form, int page);
+// A screen of the screen set with its texts and bound fields, leaving the current tables alone.
+void draw_screen_page(Program& p, int screen);
 // The picture of line i of the current form as drawn (its width of characters).
 std::string line_picture(const Program& p, int i);
 // The picture of a field's value; blank text lines stay blank instead of showing underscores.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "forms/formhdlr.h"
 #include "platform/keys.h"
 #include "program.h"
 #include "screen/screen.h"
@@ -126,7 +127,7 @@ void redraw(Program& p, const PickList& l) {
   if (l.marking) screen::set_key(p, 9, kLabelAll);
   screen::draw_key_bar(p);
   for (int r = 0; r < l.rows; ++r) draw_row(p, l, r);
-  if (l.screen != 0) screen::draw_screen(p, l.screen);
+  if (l.screen != 0) draw_screen_page(p, l.screen);
   draw_bottom_frame(p, l);
   draw_position_marker(p, l);
   if (l.search) {

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "forms/form_table.h"
+#include "forms/formhdlr.h"
 #include "frame/frame.h"
 #include "frame/options.h"
 #include "program.h"
@@ -50,6 +51,7 @@ void start_up(Program& p, const std::vector<std::string>& args) {
 
   if (!forms::read_form_list(p)) screen::fatal_message(p, 0);
 
+  forms::read_code_lists(p);
   p.frame.return_file_name = std::string(8, ' ');
   p.frame.return_text = std::string(25, ' ');
 
