@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     if (auto bytes = compiler::compile_screen_file(sources[0], output, problems))
       result = std::string(bytes->begin(), bytes->end());
   } else if (mode == "forms") {
-    if (auto bytes = compiler::compile_form_file(sources, compiler::LineCheck(), problems))
+    if (auto bytes = compiler::compile_form_file(sources, compiler::fixed_binding_check(), problems))
       result = std::string(bytes->begin(), bytes->end());
   } else {
     result = compiler::compile_form_list(sources[0], problems);

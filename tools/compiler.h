@@ -172,6 +172,10 @@ using LineCheck = std::function<std::vector<LineProblem>(int form, const std::ve
 std::optional<Bytes> compile_form_file(const std::vector<Source>& sources, const LineCheck& check,
                                        Diagnostics& out);
 
+// The check that ca94c runs: a form with a fixed record layout (forms::fixed_binding) must have
+// exactly the layout's lines, each of the layout's type and width.
+LineCheck fixed_binding_check();
+
 // ---- Form list ----------------------------------------------------------------------------------
 
 constexpr int kMaxFormListLines = 34;

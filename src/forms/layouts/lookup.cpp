@@ -1,4 +1,6 @@
 #include "forms/layouts.h"
+#include "forms/layouts/main_forms.h"
+#include "forms/layouts/other_forms.h"
 
 #include <array>
 
@@ -39,6 +41,11 @@ int stored_size(char type, int width) {
 
 std::span<const LineBinding> fixed_binding(int form) {
   switch (form) {
+    case 1: return form540_binding();
+    case 2: return form540a_binding();
+    case 3: return form540ez_binding();
+    case 4: return form540nr_binding();
+    case 25: return dependents_binding();
     case 28: return kStatementBinding;
     default: return {};
   }
