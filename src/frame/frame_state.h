@@ -20,6 +20,9 @@ struct FrameState {
   Options options;
   FILE* temp_file = nullptr;  // the temp storage file while it is kept open
   int main_menu_choice = 0;   // the main menu's remembered choice
+  int configuration_choice = 0;  // the configuration menu's remembered choice
+  int companion_choice = 0;      // the companion-program menu's remembered choice
+  bool reread_directory = true;  // the return directory must be read again before it is shown
 };
 
 }  // namespace frame

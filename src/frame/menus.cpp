@@ -1,3 +1,4 @@
+#include "frame/configuration.h"
 #include "frame/frame.h"
 #include "forms/form_loop.h"
 #include "forms/formhdlr.h"
@@ -108,11 +109,15 @@ void main_menu(Program& p, int pretyped_key) {
       case '1':
         return_menu(p);
         break;
-      case '2':
       case '4':
-      case '5':
+        configuration_menu(p);
+        break;
       case '6':
-        // Printing, configuration, file management and other programs open from here.
+        companion_menu(p);
+        break;
+      case '2':
+      case '5':
+        // Printing and file management open from here.
         break;
       default:
         if (is_quit_key(k)) return;

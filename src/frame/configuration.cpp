@@ -1,0 +1,261 @@
+// The configuration menu on the screens of "CASCRN3.S94": drives, paths and settings, the screen
+// colours and the preparer information, each edited in place on its own screen.
+#include "frame/configuration.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "forms/formhdlr.h"
+#include "frame/options.h"
+#include "program.h"
+#include "screen/screen.h"
+#include "screen/text_drawing.h"
+
+namespace frame {
+namespace {
+
+constexpr const char* kConfigurationFile = "CASCRN3.S94";
+constexpr const char* kMainScreenFile = "CASCRN1.S94";
+constexpr int kMenuScreen = 2;
+constexpr int kSettingsScreen = 3;
+constexpr int kColourScreen = 4;
+constexpr int kPreparerScreen = 5;
+constexpr int kReturnLabel = 4;
+constexpr int kColourLabel = 15;
+constexpr int kMonoLabel = 16;
+// The menu's area, saved while a choice runs and put back afterwards.
+constexpr int kSaveTop = 3, kSaveLeft = 7, kSaveBottom = 22, kSaveRight = 76;
+
+bool is_quit_key(int k) { return k == key::kEsc || k == 'Q' || k == 'q' || k == key::kF10; }
+bool ends_entry(int k) { return k == key::kEsc || k == key::kF10; }
+
+std::string upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+void set_entry_keys(Program& p) {
+  screen::clear_keys(p);
+  screen::set_key(p, 10, kReturnLabel);
+  screen::add_active_key(p, key::kEsc);
+}
+
+// Edits the fields of a screen until Esc or F10.
+void enter_until_done(Program& p, int screen) {
+  for (int k = 0; !ends_entry(k);) k = forms::screen_entry(p, screen, 0);
+}
+
+void drives_and_settings(Program& p) {
+  Options& o = p.frame.options;
+  std::string old_temp_path = o.temp_path;
+  BoundScreen fields(p, kSettingsScreen,
+                     {{&o.data_path, true}, {&o.federal_data_path, true}, {&o.temp_path, true},
+                      {.setting = &o.settings[0]}, {.setting = &o.settings[3]},
+                      {.setting = &o.settings[2]}, {.setting = &o.settings[1]}});
+  set_entry_keys(p);
+  screen::draw_key_bar(p);
+  show_screen(p, kSettingsScreen);
+  enter_until_done(p, kSettingsScreen);
+  fields.store();
+
+  o.data_path = upper(o.data_path);
+  o.federal_data_path = upper(o.federal_data_path);
+  o.temp_path = upper(o.temp_path);
+  p.frame.reread_directory = true;
+  if (o.temp_path != upper(old_temp_path)) move_temp_file(p);
+  set_temp_storage_mode(p);
+  if (p.frame.temp_file) {
+    std::fclose(p.frame.temp_file);
+    p.frame.temp_file = nullptr;
+  }
+  if (o.temp_storage_mode == 2) p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "r+b");
+}
+
+void colours(Program& p) {
+  auto& c = p.frame.options.colours;
+  // The screen lists the frame before background B; the options keep it last.
+  BoundScreen fields(p, kColourScreen,
+                     {{.number = &c[0]}, {.number = &c[1]}, {.number = &c[2]}, {.number = &c[3]},
+                      {.number = &c[4]}, {.number = &c[5]}, {.number = &c[9]}, {.number = &c[6]},
+                      {.number = &c[7]}, {.number = &c[8]}});
+  set_entry_keys(p);
+  screen::set_key(p, 2, kColourLabel);
+  screen::set_key(p, 3, kMonoLabel);
+  screen::draw_key_bar(p);
+  for (;;) {
+    show_screen(p, kColourScreen);
+    int k = forms::screen_entry(p, kColourScreen, 0);
+    if (k == key::kF2 || k == key::kF3) {
+      c = k == key::kF2 ? kColourColours : kMonoColours;
+      fields.fill();
+    } else if (ends_entry(k)) {
+      break;
+    }
+  }
+  fields.store();
+  derive_attributes(p);
+  check_colours(p);
+}
+
+void preparer(Program& p) {
+  Options& o = p.frame.options;
+  BoundScreen fields(p, kPreparerScreen,
+                     {{.setting = &o.screen5_settings[0]}, {&o.l}, {&o.u}, {&o.m}, {&o.n},
+                      {&o.t_text}, {&o.o}, {&o.p}, {&o.k}, {&o.r}});
+  set_entry_keys(p);
+  screen::draw_key_bar(p);
+  show_screen(p, kPreparerScreen);
+  enter_until_done(p, kPreparerScreen);
+  fields.store();
+}
+
+void set_menu_keys(Program& p) {
+  screen::clear_keys(p);
+  screen::set_key(p, 10, kReturnLabel);
+  screen::add_active_key(p, key::kEnter);
+  screen::add_active_key(p, key::kEsc);
+  screen::draw_key_bar(p);
+}
+
+}  // namespace
+
+BoundScreen::BoundScreen(Program& p, int screen, std::vector<OptionBinding> bindings)
+    : p_(p), first_field_(screen::page_field_begin(p.screen.pages, screen)), bindings_(std::move(bindings)) {
+  auto& fields = p.screen.screen_set.fields;
+  int end = std::min<int>(screen::page_field_end(p.screen.pages, screen), static_cast<int>(fields.size()));
+  // Every field of the screen gets a buffer, bound or not, so that none edits through a stale
+  // pointer; the widest value is a text of the field's width and its terminating 0.
+  for (int i = first_field_; i < end; ++i) {
+    buffers_.emplace_back(std::max<size_t>(fields[i].length + 1u, 2u), 0);
+    fields[i].value = buffers_.back().data();
+  }
+  fill();
+}
+
+void BoundScreen::fill() {
+  auto& fields = p_.screen.screen_set.fields;
+  for (size_t k = 0; k < buffers_.size() && k < bindings_.size(); ++k) {
+    const OptionBinding& b = bindings_[k];
+    const screen::Field& f = fields[first_field_ + k];
+    std::vector<uint8_t>& buf = buffers_[k];
+    std::fill(buf.begin(), buf.end(), 0);
+    if (b.number) {
+      forms::set_int16(buf.data(), static_cast<int16_t>(*b.number));
+    } else if (b.setting) {
+      buf[0] = static_cast<uint8_t>(*b.setting);
+    } else if (b.text) {
+      std::string t = b.text->substr(0, f.length);
+      t.resize(f.length, ' ');
+      std::copy(t.begin(), t.end(), buf.begin());
+    }
+  }
+}
+
+void BoundScreen::store() {
+  auto& fields = p_.screen.screen_set.fields;
+  for (size_t k = 0; k < buffers_.size() && k < bindings_.size(); ++k) {
+    const OptionBinding& b = bindings_[k];
+    const screen::Field& f = fields[first_field_ + k];
+    const std::vector<uint8_t>& buf = buffers_[k];
+    if (b.number) {
+      *b.number = forms::get_int16(buf.data());
+    } else if (b.setting) {
+      *b.setting = static_cast<char>(buf[0]);
+    } else if (b.text) {
+      std::string t(buf.begin(), buf.begin() + f.length);
+      std::replace(t.begin(), t.end(), '\0', ' ');
+      if (b.path)
+        t.erase(t.find_last_not_of(' ') + 1);
+      else
+        t.resize(b.text->size(), ' ');
+      *b.text = t;
+    }
+  }
+}
+
+void show_screen(Program& p, int screen) {
+  screen::set_attribute(p, p.screen.attr.msgline);
+  screen::clear_region(p, 0, 3, 1, 22, 80);
+  forms::select_tables(p, 0);
+  forms::draw_page(p, 0, screen, true);
+}
+
+std::string make_path(const std::string& directory, const std::string& name, const std::string& extension) {
+  auto without_blanks = [](std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+  };
+  std::string path = without_blanks(directory);
+  if (path.size() > 3) path += '\\';
+  path = without_blanks(path + name);
+  return without_blanks(path + extension);
+}
+
+void move_temp_file(Program& p) {
+  std::string new_name = make_path(p.frame.options.temp_path, "TEMP!", ".S94");
+  FILE* old_file = p.frame.temp_file;
+  if (!old_file && p.frame.options.temp_storage_mode == 1) old_file = p.fs.open(p.frame.temp_file_path, "r+b");
+  // The same file under another spelling keeps its contents where they are.
+  if (old_file && p.fs.host_path(new_name) != p.fs.host_path(p.frame.temp_file_path)) {
+    FILE* new_file = p.fs.open(new_name, "w+b");
+    if (!new_file) {
+      if (!p.frame.temp_file) std::fclose(old_file);
+      screen::show_message(p, 19);
+      return;
+    }
+    std::rewind(old_file);
+    int c;
+    while ((c = std::fgetc(old_file)) != EOF) std::fputc(c, new_file);
+    std::fflush(new_file);
+    std::fclose(old_file);
+    p.fs.remove(p.frame.temp_file_path);
+    old_file = new_file;
+  }
+  p.frame.temp_file = old_file;
+  p.frame.temp_file_path = new_name;
+}
+
+void configuration_menu(Program& p) {
+  screen::switch_screen_file(p, kConfigurationFile);
+  if (!p.screen.screen_set_loaded) {
+    screen::show_message(p, 0);
+    screen::switch_screen_file(p, kMainScreenFile);
+    return;
+  }
+  set_menu_keys(p);
+  screen::set_attribute(p, p.screen.attr.msgline);
+  screen::clear_region(p, 0, 3, 1, 22, 80);
+  screen::draw_screen(p, kMenuScreen);
+  std::vector<uint8_t> saved(2 * (kSaveBottom - kSaveTop + 1) * (kSaveRight - kSaveLeft + 1));
+  screen::save_region(p, kSaveTop, kSaveLeft, kSaveBottom, kSaveRight, saved.data());
+  for (;;) {
+    set_menu_keys(p);
+    p.screen.remembered_choice = p.frame.configuration_choice;
+    int k = screen::run_menu(p, kMenuScreen);
+    p.frame.configuration_choice = p.screen.remembered_choice;
+    switch (k) {
+      case '1':
+        drives_and_settings(p);
+        break;
+      case '2':
+        colours(p);
+        break;
+      case '3':
+        preparer(p);
+        break;
+      default:
+        if (is_quit_key(k)) {
+          p.frame.configuration_choice = 0;
+          p.screen.remembered_choice = 0;
+          screen::switch_screen_file(p, kMainScreenFile);
+          return;
+        }
+        screen::show_message(p, 2);
+        continue;
+    }
+    screen::restore_region(p, kSaveTop, kSaveLeft, kSaveBottom, kSaveRight, saved.data());
+  }
+}
+
+}  // namespace frame
