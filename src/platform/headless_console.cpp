@@ -2,20 +2,66 @@
 
 namespace platform {
 
+void HeadlessBackend::push_key(int code) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  keys_.push_back(code);
+  changed_.notify_all();
+}
+
 void HeadlessBackend::push_text(const std::string& text) {
-  for (unsigned char c : text) keys_.push_back(c);
+  for (unsigned char c : text) push_key(c);
+}
+
+bool HeadlessBackend::keys_left() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return !keys_.empty();
 }
 
 bool HeadlessBackend::wait_input(int) {
-  if (keys_.empty()) throw InputExhausted();
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (keys_.empty()) {
+    if (!threaded_ || closed_) throw InputExhausted();
+    waiting_ = true;
+    changed_.notify_all();
+    changed_.wait(lock);
+  }
+  waiting_ = false;
   return true;
 }
 
 int HeadlessBackend::take_key() {
+  std::lock_guard<std::mutex> lock(mutex_);
   if (keys_.empty()) throw InputExhausted();
   int k = keys_.front();
   keys_.pop_front();
   return k;
+}
+
+void HeadlessBackend::bell() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++bells_;
+}
+
+int HeadlessBackend::bells() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return bells_;
+}
+
+void HeadlessBackend::wait_until_idle() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [&] { return ended_ || (waiting_ && keys_.empty()); });
+}
+
+void HeadlessBackend::mark_ended() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ended_ = true;
+  changed_.notify_all();
+}
+
+void HeadlessBackend::close_input() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  closed_ = true;
+  changed_.notify_all();
 }
 
 }  // namespace platform

@@ -1,9 +1,13 @@
 // A console backend with no terminal: keys come from a script, the screen is only the cell grid.
-// When the script runs out while the program waits for a key, InputExhausted is thrown so that a
-// test session ends where its keys end.
+// Run on the caller's thread, the program meets InputExhausted when the script runs out, so a
+// test session ends where its keys end. Run on a thread of its own (threaded mode), the program
+// waits for more keys instead, and the test can look at the screen whenever the program is
+// waiting, then type more, until it closes the input.
 #pragma once
 
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -17,28 +21,41 @@ struct InputExhausted : std::runtime_error {
 
 class HeadlessBackend : public ConsoleBackend {
  public:
-  void push_key(int code) { keys_.push_back(code); }
+  void push_key(int code);
   // Each character of the text is one key.
   void push_text(const std::string& text);
-  bool keys_left() const { return !keys_.empty(); }
+  bool keys_left() const;
 
   void present(const CellGrid&, const CursorState&) override {}
   bool wait_input(int timeout_ms) override;
   int take_key() override;
-  void bell() override { ++bells_; }
+  void bell() override;
   bool has_colours() const override { return colours_; }
   void suspend() override { suspended_ = true; }
   void resume() override { suspended_ = false; }
 
   void set_colours(bool colours) { colours_ = colours; }
-  int bells() const { return bells_; }
+  int bells() const;
   bool suspended() const { return suspended_; }
 
+  // Threaded mode: waiting for keys blocks until keys come or the input is closed.
+  void set_threaded(bool threaded) { threaded_ = threaded; }
+  // Blocks until the program waits for a key with none left, or has ended.
+  void wait_until_idle();
+  void mark_ended();
+  void close_input();
+
  private:
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
   std::deque<int> keys_;
   int bells_ = 0;
   bool colours_ = true;
   bool suspended_ = false;
+  bool threaded_ = false;
+  bool waiting_ = false;
+  bool ended_ = false;
+  bool closed_ = false;
 };
 
 }  // namespace platform

@@ -4,7 +4,10 @@
 #include <random>
 #include <sstream>
 
+#include "forms/formhdlr.h"
+#include "forms/navigation.h"
 #include "frame/frame.h"
+#include "platform/keys.h"
 #include "platform/clock.h"
 
 namespace testing_support {
@@ -35,6 +38,7 @@ Session::Session() {
 }
 
 Session::~Session() {
+  if (thread_.joinable()) finish();
   std::error_code ec;
   fs::remove_all(dir_, ec);
 }
@@ -45,6 +49,34 @@ int Session::run(const std::vector<std::string>& args) {
   } catch (const platform::InputExhausted&) {
     return -1;
   }
+}
+
+void Session::start(const std::vector<std::string>& args) {
+  backend_->set_threaded(true);
+  thread_ = std::thread([this, args] {
+    exit_code_ = run(args);
+    ended_ = exit_code_ != -1;
+    backend_->mark_ended();
+  });
+  settle();
+}
+
+void Session::press(const std::vector<int>& keys) {
+  for (int k : keys) backend_->push_key(k);
+  settle();
+}
+
+void Session::type(const std::string& text) {
+  backend_->push_text(text);
+  settle();
+}
+
+void Session::settle() { backend_->wait_until_idle(); }
+
+int Session::finish() {
+  backend_->close_input();
+  if (thread_.joinable()) thread_.join();
+  return exit_code_;
 }
 
 std::string Session::text(int row, int from, int to) const {
@@ -65,6 +97,41 @@ bool Session::screen_contains(const std::string& s) const {
   for (int r = 1; r <= platform::kRows; ++r)
     if (text(r).find(s) != std::string::npos) return true;
   return false;
+}
+
+namespace {
+
+// A second program over the same directory, with the form's definitions loaded, to look up
+// where its lines are.
+std::unique_ptr<Program> program_with_form(const fs::path& dir, int form) {
+  auto p = std::make_unique<Program>(std::make_unique<platform::HeadlessBackend>(),
+                                     std::make_unique<platform::FixedClock>(platform::DateTime{}));
+  p->fs.map_drive('C', dir.string());
+  forms::read_form_list(*p);
+  forms::load_form(*p, form);
+  return p;
+}
+
+}  // namespace
+
+std::vector<int> Session::keys_to_line(int form, int line) const {
+  auto p = program_with_form(dir_, form);
+  forms::Pages pages = forms::pages_of(*p, form);
+  int page = forms::page_of(*p, pages, line);
+  std::vector<int> keys;
+  if (page != 1) keys.push_back(key::kAlt1 + page - 1);
+  int at = forms::first_line(*p, pages, page);
+  for (int guard = 0; at != line && guard < 256; ++guard) {
+    keys.push_back(key::kTab);
+    at = forms::next_line(*p, pages, page, at);
+  }
+  return keys;
+}
+
+std::pair<int, int> Session::line_position(int form, int line) const {
+  auto p = program_with_form(dir_, form);
+  const screen::Field& f = p->forms.form_set.fields.at(line);
+  return {f.row, f.col};
 }
 
 void Session::write_file(const std::string& name, const std::string& contents) const {
