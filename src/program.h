@@ -5,12 +5,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include "calc/results.h"
 #include "forms/form_engine.h"
 #include "forms/form_table.h"
 #include "frame/frame_state.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/dosfs.h"
+#include "returns/returns.h"
 #include "screen/screen_state.h"
 
 // Thrown to end the program with an exit code (a fatal message, or the exit sequence); the
@@ -31,4 +33,6 @@ struct Program {
   frame::FrameState frame;
   forms::FormTable form_table;
   forms::FormEngine forms;
+  calc::CrossFormResults results;
+  returns::ReturnsState returns;
 };

@@ -1,5 +1,7 @@
 #include "calc/recalc.h"
 
+#include "calc/arithmetic.h"
+
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
 #include "program.h"
@@ -14,14 +16,6 @@ constexpr int kTotalOffset = 42;
 constexpr int kFirstDescriptionOffset = 87;
 constexpr int kDescriptionSize = 31;
 constexpr int kFirstAmountOffset = 1482;
-
-int32_t round_if_asked(const Program& p, int32_t x) {
-  if (p.frame.options.rounding() != 'Y') return x;
-  int64_t a = x < 0 ? -static_cast<int64_t>(x) : x;
-  int64_t r = a % 100;
-  a = r < 50 ? a - r : a + (100 - r);
-  return static_cast<int32_t>(x < 0 ? -a : a);
-}
 
 }  // namespace
 
@@ -50,7 +44,7 @@ void post_statement_total(Program& p, int copy_index) {
   }
   int32_t sum = static_cast<int32_t>(total);
   const forms::FormCopy& c = p.forms.copies[copy_index];
-  if (c.parent_form != kStatementForm) sum = round_if_asked(p, sum);
+  if (c.parent_form != kStatementForm) sum = round_dollars(sum, p.frame.options.rounding());
   forms::set_amount(r + kTotalOffset, sum);
   if (empty) return;
   int parent_form = c.parent_form, parent_line = c.parent_line;

@@ -147,6 +147,7 @@ void delete_copy(Program& p, int c, bool zero_parent_lines) {
     }
     --x.copy_number;
   }
+  p.results.drop_copy_entry(form, doomed.copy_number);
   if (entry.first_copy == c) entry.first_copy = static_cast<uint8_t>(successor);
   if (entry.copies_in_use <= 1) entry.first_copy = entry.last_copy = 0;
   if (entry.current_copy == c) entry.current_copy = 0;

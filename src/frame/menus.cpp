@@ -191,6 +191,7 @@ int prepare_temp_file(Program& p, char purpose) {
 }
 
 void clear_return_state(Program& p) {
+  p.results = calc::CrossFormResults{};
   p.frame.return_file_name = std::string(8, ' ');
   p.frame.return_text = std::string(25, ' ');
   p.frame.saved = true;
