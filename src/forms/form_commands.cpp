@@ -4,6 +4,7 @@
 #include "forms/form_loop.h"
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
+#include "frame/configuration.h"
 #include "program.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
@@ -144,6 +145,11 @@ int commands_menu(Program& p, int form, int copy_number, int copy_index) {
         screen::restore_region(p, 3, 1, 22, 80, saved.data());
         summary_screen(p);
         return 0;
+      case '7':
+        screen::restore_region(p, 3, 1, 22, 80, saved.data());
+        frame::configuration_menu(p);
+        load_form(p, form);
+        return 0;
       case '9':
         go_to_copy(p);
         load_form(p, form);
@@ -155,11 +161,10 @@ int commands_menu(Program& p, int form, int copy_number, int copy_index) {
       case '3':
       case '4':
       case '5':
-      case '7':
       case '8':
       case 'K':
       case 'P':
-        // Saving, printing, the calculator, configuration, file management, the audit report
+        // Saving, printing, the calculator, file management, the audit report
         // and the import open from here.
         screen::restore_region(p, 3, 1, 22, 80, saved.data());
         p.console.bell();

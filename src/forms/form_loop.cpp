@@ -9,6 +9,7 @@
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
 #include "forms/navigation.h"
+#include "frame/configuration.h"
 #include "program.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
@@ -110,7 +111,8 @@ void FormLoop::redraw_screen() {
   screen::draw_key_bar(p_);
   p_.screen.last_time.clear();
   screen::update_clock(p_);
-  screen::draw_screen(p_, kFrameScreen);
+  // The frame behind the form; the version label is page 1's alone.
+  screen::draw_items(p_, p_.screen.screen_set, kFrameScreen, false);
   select_tables(p_, f_);
   draw_page(p_, f_, page_, full_);
   full_ = true;
@@ -322,6 +324,11 @@ bool FormLoop::act(int key) {
       return true;
     case key::kAltT:
       summary_screen(p_);
+      redraw_ = true;
+      return true;
+    case key::kAltS:
+      frame::configuration_menu(p_);
+      load_form(p_, f_);
       redraw_ = true;
       return true;
     case key::kAltD: {

@@ -122,7 +122,7 @@ std::vector<int> Session::keys_to_line(int form, int line) const {
   if (page != 1) keys.push_back(key::kAlt1 + page - 1);
   int at = forms::first_line(*p, pages, page);
   for (int guard = 0; at != line && guard < 256; ++guard) {
-    keys.push_back(key::kTab);
+    keys.push_back(key::kEnter);
     at = forms::next_line(*p, pages, page, at);
   }
   return keys;

@@ -47,7 +47,7 @@ class Session {
   bool screen_contains(const std::string& s) const;
 
   // The keys that take a form loop, just started on a copy of the form, to the given line:
-  // a page key, then Tab until the line.
+  // a page key, then Enter until the line (Tab moves within wide text lines).
   std::vector<int> keys_to_line(int form, int line) const;
   // Where a line of a form stands on its page: row and column.
   std::pair<int, int> line_position(int form, int line) const;

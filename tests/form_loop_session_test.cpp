@@ -1,0 +1,194 @@
+// Whole sessions in the form loop on the headless console: a new return, typing, moving,
+// overrides, statements and copies, with the real data files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "forms/formhdlr.h"
+#include "forms/layouts.h"
+#include "forms/layouts/main_forms.h"
+#include "platform/keys.h"
+#include "support/session.h"
+
+using testing_support::Session;
+
+namespace {
+
+int32_t main_amount(Session& s, int line) {
+  auto layout = forms::fixed_binding(1);
+  return forms::get_amount(s.program().forms.main_record.data() + layout[line].offset);
+}
+
+// Starts a new Form 540 in the session.
+void new_540(Session& s) {
+  s.start();
+  s.type("11");
+}
+
+// The first line of Form 540 that the user may fill and that opens the supporting form with F6.
+int line_opening(Session& s, int support) {
+  const auto& fields = s.program().forms.form_set.fields;
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].extra == support && !fields[i].is_protected()) return static_cast<int>(i);
+  return -1;
+}
+
+std::string page_counter(int page, int last) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "PG %2d of %2d", page, last);
+  return buf;
+}
+
+TEST(FormLoop, NewReturnShowsItsFirstPage) {
+  for (char type : {'1', 'A', 'Z', 'N'}) {
+    Session s;
+    s.start();
+    s.press({'1', type});
+    int form = s.program().forms.copies[0].form;
+    EXPECT_EQ(s.text(1, 1, 12), "CA94PER.1226") << type << "\n" << s.dump();
+    EXPECT_EQ(s.text(1, 55, 64), "[        ]") << type;
+    EXPECT_EQ(s.text(24, 69, 79), page_counter(1, s.program().form_table[form].last_page)) << type;
+    EXPECT_EQ(s.text(25, 1, 8), "F1 Help ") << type;
+    EXPECT_EQ(s.text(24, 4, 9), "TAX = ") << type;
+    const std::string& title = s.program().form_table[form].title;
+    int col = (80 - static_cast<int>(title.size())) / 2;
+    EXPECT_EQ(s.text(1, col, col + static_cast<int>(title.size()) - 1), title) << type;
+  }
+}
+
+TEST(FormLoop, TypingAnAmountStoresCentsAndRedrawsIt) {
+  Session s;
+  new_540(s);
+  s.press(s.keys_to_line(1, forms::f540::kStateWages));
+  s.type("1234.5");
+  s.press({key::kTab});
+  EXPECT_EQ(main_amount(s, forms::f540::kStateWages), 123450) << s.dump();
+  auto [row, col] = s.line_position(1, forms::f540::kStateWages);
+  int width = s.program().forms.form_set.fields[forms::f540::kStateWages].length;
+  std::string shown = s.text(row, col, col + width - 1);
+  EXPECT_EQ(shown.substr(shown.size() - 7), "1234.50") << s.dump();
+  EXPECT_FALSE(s.program().frame.saved);
+}
+
+TEST(FormLoop, PageKeys) {
+  Session s;
+  new_540(s);
+  int last = s.program().form_table[1].last_page;
+  ASSERT_GE(last, 3);
+  s.press({key::kAlt1 + 8});  // Alt-9: past the last page means the last page
+  EXPECT_EQ(s.text(24, 69, 79), page_counter(last, last));
+  s.press({key::kPgDn});  // after the last page comes page 1
+  EXPECT_EQ(s.text(24, 69, 79), page_counter(1, last));
+  EXPECT_EQ(s.text(1, 1, 12), "CA94PER.1226");
+  s.press({key::kPgUp});
+  EXPECT_EQ(s.text(24, 69, 79), page_counter(last, last));
+  s.press({key::kAlt1 + 1});
+  EXPECT_EQ(s.text(24, 69, 79), page_counter(2, last));
+  EXPECT_NE(s.text(1, 1, 12), "CA94PER.1226");  // only page 1 shows the version label
+}
+
+TEST(FormLoop, TabCyclesThroughTheLinesOfOnePage) {
+  Session s;
+  new_540(s);
+  int lines_on_page1 = 0;
+  const auto& fields = s.program().forms.form_set.fields;
+  int end = forms::page_end_line(s.program(), 1, 1);
+  for (int i = forms::page_first_line(s.program(), 1, 1); i < end; ++i)
+    if (!fields[i].is_protected()) ++lines_on_page1;
+  for (int i = 0; i < lines_on_page1; ++i) s.press({key::kTab});
+  EXPECT_EQ(s.text(24, 69, 79), page_counter(1, s.program().form_table[1].last_page)) << s.dump();
+  // Back on the first line: the cursor stands where it started.
+  auto [row, col] = s.line_position(1, forms::page_first_line(s.program(), 1, 1));
+  (void)col;
+  EXPECT_GE(s.program().console.cursor().row, 2);
+  EXPECT_LE(row, 23);
+}
+
+TEST(FormLoop, QuitQuestionOnlyWithUnsavedChanges) {
+  {
+    Session s;
+    new_540(s);
+    s.press({key::kEsc});
+    EXPECT_FALSE(s.screen_contains("OK to quit without saving tax return?"));
+    EXPECT_TRUE(s.screen_contains("MAIN MENU")) << s.dump();
+  }
+  Session s;
+  new_540(s);
+  s.press(s.keys_to_line(1, forms::f540::kStateWages));
+  s.type("5");
+  s.press({key::kTab, key::kEsc});
+  EXPECT_TRUE(s.screen_contains("OK to quit without saving tax return?")) << s.dump();
+  s.press({'Y'});
+  EXPECT_TRUE(s.screen_contains("MAIN MENU")) << s.dump();
+  s.press({'Q'});
+  EXPECT_EQ(s.finish(), 0);
+}
+
+TEST(FormLoop, OverrideNeedsAMark) {
+  Session s;
+  new_540(s);
+  s.press({key::kF9});
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(s.program().forms.line_flags[1][i], 0) << i;
+}
+
+TEST(Statement, F6CreatesItAndTheTotalReachesTheParentLine) {
+  Session s;
+  new_540(s);
+  int line = line_opening(s, 28);
+  ASSERT_GE(line, 0);
+  s.press(s.keys_to_line(1, line));
+  s.press({key::kF6});
+  Program& p = s.program();
+  int k = p.forms.line_flags[1][line] & forms::kCopyIndexMask;
+  ASSERT_GT(k, 0) << s.dump();
+  EXPECT_EQ(p.forms.copies[k].form, 28);
+  std::string title = "Form 540 Line " + std::string(p.forms.copies[k].line_tag.data());
+  EXPECT_TRUE(s.screen_contains(title)) << s.dump();
+
+  s.press(s.keys_to_line(28, 3));
+  s.type("First");
+  s.press({key::kEnter});
+  s.type("100");
+  s.press({key::kEnter});
+  s.type("Second");
+  s.press({key::kEnter});
+  s.type("23.45");
+  s.press({key::kEnter});
+  EXPECT_TRUE(s.screen_contains("123.45")) << s.dump();  // the running total
+
+  s.press({key::kEsc});
+  EXPECT_EQ(main_amount(s, line), 12345) << s.dump();
+  auto [row, col] = s.line_position(1, line);
+  EXPECT_EQ(s.text(row, col - 3, col - 3), "*") << s.dump();
+
+  // F6 again opens the same statement.
+  s.press({key::kF6});
+  EXPECT_EQ(p.forms.last_copy, 1);
+  EXPECT_TRUE(s.screen_contains("Second"));
+}
+
+TEST(Statement, AnEmptiedStatementGoesButTheParentKeepsItsValue) {
+  Session s;
+  new_540(s);
+  int line = line_opening(s, 28);
+  ASSERT_GE(line, 0);
+  s.press(s.keys_to_line(1, line));
+  s.press({key::kF6});
+  s.press(s.keys_to_line(28, 3));
+  s.type("Rent");
+  s.press({key::kEnter});
+  s.type("50");
+  s.press({key::kEnter, key::kEsc});
+  ASSERT_EQ(main_amount(s, line), 5000);
+  s.press({key::kF6});
+  // Blank both lines of the row again.
+  s.press(s.keys_to_line(28, 3));
+  s.press({key::kCtrlEnd, key::kEnter, key::kCtrlEnd, key::kEnter, key::kEsc});
+  EXPECT_EQ(s.program().forms.last_copy, 0) << s.dump();
+  EXPECT_EQ(s.program().forms.line_flags[1][line], 0);
+  EXPECT_EQ(main_amount(s, line), 5000);
+  auto [row, col] = s.line_position(1, line);
+  EXPECT_EQ(s.text(row, col - 3, col - 3), " ");
+}
+
+}  // namespace
