@@ -1,0 +1,249 @@
+// The configuration menu, the companion-program menu and running another program, in whole
+// sessions on the headless console; the temp file move and the process runner on their own.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "frame/configuration.h"
+#include "platform/keys.h"
+#include "platform/process.h"
+#include "support/session.h"
+
+using testing_support::Session;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPathRefused = "Drive and/or path invalid.";
+constexpr const char* kNotFound = "Program not found.";
+
+// The characters of an options file line after its key letter ("B" gives the data path).
+std::string option_line(const Session& s, char key) {
+  std::string text = s.read_file("CA94.OPT");
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find("\r\n", at);
+    if (text[at] == key) return text.substr(at + 1, end - at - 1);
+    at = end + 2;
+  }
+  return "(no line)";
+}
+
+void make_executable(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+  chmod(file.c_str(), 0755);
+}
+
+void push_keys(Session& s, std::initializer_list<int> keys) {
+  for (int k : keys) s.keys().push_key(k);
+}
+
+TEST(ConfigurationMenu, PathsAreCheckedUpperCasedAndStored) {
+  // A path that does not exist is refused and the same field is entered again.
+  Session refused;
+  refused.keys().push_text("41C:\\NOPE\r");
+  EXPECT_EQ(refused.run(), -1);
+  EXPECT_EQ(refused.text(24, 3, 28), kPathRefused) << refused.dump();
+
+  Session s;
+  fs::create_directory(s.dir() / "Sub");
+  s.keys().push_text("41C:\\NOPE\rc:\\sub\r");
+  push_keys(s, {key::kEsc, 'Q', 'Q'});
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(option_line(s, 'B'), "C:\\SUB");
+
+  // The next start reads the path back and shows it in its field.
+  Session again;
+  fs::create_directory(again.dir() / "SUB");
+  again.write_file("CA94.OPT", s.read_file("CA94.OPT"));
+  again.keys().push_text("41");
+  EXPECT_EQ(again.run(), -1);
+  EXPECT_EQ(again.text(8, 43, 48), "C:\\SUB") << again.dump();
+}
+
+TEST(ConfigurationMenu, SettingsFields) {
+  // Past the three paths: rounding, automatic advance, descriptions, then a sort order outside
+  // 1-4, refused, and a good one.
+  const std::string keys = "41\r\r\rYNN5";
+  Session refused;
+  refused.keys().push_text(keys);
+  EXPECT_EQ(refused.run(), -1);
+  EXPECT_EQ(refused.text(24, 3, 15), "Invalid value") << refused.dump();
+
+  Session s;
+  s.keys().push_text(keys + "4");
+  push_keys(s, {key::kEsc, 'Q', 'Q'});
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(option_line(s, 'F'), "Y4NNDA");
+}
+
+TEST(ConfigurationMenu, Colours) {
+  struct Case {
+    std::vector<int> keys;
+    const char* colours;
+  };
+  const Case cases[] = {
+      {{key::kF3}, "00071507071500071515"},
+      {{key::kF3, key::kF2}, "01071507111103001515"},
+      {{'0', '4'}, "04071507111103001515"},
+      // The seventh field is the frame, stored last.
+      {{key::kEnter, key::kEnter, key::kEnter, key::kEnter, key::kEnter, key::kEnter, '1', '2'},
+       "01071507111103001512"},
+      // Text on its own background is unreadable: the colour defaults come back.
+      {{key::kF3, '0', '7'}, "01071507111103001515"},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    s.keys().push_text("42");
+    for (int k : c.keys) s.keys().push_key(k);
+    push_keys(s, {key::kEsc, 'Q', 'Q'});
+    EXPECT_EQ(s.run(), 0) << c.colours;
+    EXPECT_EQ(option_line(s, 'E'), c.colours);
+  }
+  Session mono;
+  mono.keys().push_text("42");
+  push_keys(mono, {key::kF3, key::kEsc});
+  EXPECT_EQ(mono.run(), -1);
+  EXPECT_EQ(mono.program().screen.attr.screen, 0x07);
+  EXPECT_EQ(mono.program().screen.attr.bar, 112);
+}
+
+TEST(ConfigurationMenu, ColourCodeAbove15IsRefused) {
+  Session s;
+  s.keys().push_text("4216");
+  EXPECT_EQ(s.run(), -1);
+  EXPECT_EQ(s.text(24, 3, 15), "Invalid value") << s.dump();
+}
+
+TEST(ConfigurationMenu, PreparerInformation) {
+  Session s;
+  s.keys().push_text("43XJane Doe");
+  push_keys(s, {key::kEnter, key::kEsc, 'Q', 'Q'});
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(option_line(s, 'J'), "XX ");
+  EXPECT_EQ(option_line(s, 'L'), "Jane Doe" + std::string(22, ' '));
+}
+
+TEST(ConfigurationMenu, LeavingPutsBackTheMainScreens) {
+  Session shown;
+  shown.keys().push_text("4");
+  EXPECT_EQ(shown.run(), -1);
+  EXPECT_TRUE(shown.screen_contains("SYSTEM CONFIGURATION")) << shown.dump();
+
+  Session s;
+  s.keys().push_text("4");
+  push_keys(s, {key::kEsc});
+  EXPECT_EQ(s.run(), -1);
+  EXPECT_EQ(s.program().screen.screen_file, "CASCRN1.S94");
+  EXPECT_TRUE(s.screen_contains("MAIN MENU")) << s.dump();
+}
+
+TEST(CompanionMenu, MissingProgram) {
+  Session s;
+  s.keys().push_text("61");
+  EXPECT_EQ(s.run(), -1);
+  EXPECT_EQ(s.text(24, 3, 20), kNotFound) << s.dump();
+  EXPECT_TRUE(s.file_exists("CA94.OPT"));
+  EXPECT_TRUE(s.screen_contains("OTHER PROGRAMS")) << s.dump();
+}
+
+TEST(CompanionMenu, RunsTheProgramInItsOwnDirectory) {
+  struct Case {
+    const char* setup_keys;  // typed on the set-up screen after the federal directory
+    const char* program;     // relative to the program directory
+    char choice;
+  };
+  const Case cases[] = {
+      {"txC:\\PROGS\r", "PROGS/TX94", '1'},
+      {"", "VELKR94.EXE", 'F'},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    make_executable(s.dir() / c.program, "#!/bin/sh\ntouch ran\n");
+    s.keys().push_text("6");
+    if (*c.setup_keys) {
+      s.keys().push_text("I");
+      push_keys(s, {key::kEnter});
+      s.keys().push_text(c.setup_keys);
+      push_keys(s, {key::kEsc});
+    }
+    s.keys().push_key(c.choice);
+    EXPECT_EQ(s.run(), -1);
+    EXPECT_TRUE(fs::exists((s.dir() / c.program).parent_path() / "ran")) << c.program << "\n" << s.dump();
+    EXPECT_FALSE(s.keys().suspended());
+    EXPECT_TRUE(s.screen_contains("OTHER PROGRAMS")) << s.dump();
+    EXPECT_NE(s.text(24, 3, 20), kNotFound);
+  }
+}
+
+TEST(TempFile, MovesWithItsContentsToTheNewTempPath) {
+  for (int mode : {1, 2}) {
+    Session s;
+    Program& p = s.program();
+    fs::create_directory(s.dir() / "d");
+    p.fs.map_drive('D', (s.dir() / "d").string());
+    p.frame.options.temp_storage_mode = mode;
+    p.frame.temp_file_path = "C:\\TEMP!.S94";
+    s.write_file("TEMP!.S94", "copy records");
+    if (mode == 2) p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "r+b");
+    p.frame.options.temp_path = "D:\\";
+    frame::move_temp_file(p);
+    EXPECT_EQ(p.frame.temp_file_path, "D:\\TEMP!.S94");
+    EXPECT_FALSE(s.file_exists("TEMP!.S94")) << mode;
+    ASSERT_NE(p.frame.temp_file, nullptr);
+    std::fclose(p.frame.temp_file);
+    p.frame.temp_file = nullptr;
+    EXPECT_EQ(s.read_file("d/TEMP!.S94"), "copy records") << mode;
+  }
+}
+
+TEST(MakePath, BlanksVanishAndLongDirectoriesGetABackslash) {
+  struct Case {
+    const char* directory;
+    const char* name;
+    const char* extension;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"C:\\", "SMITH", "", "C:\\SMITH"},
+      {"C:\\TAX", "SMITH", ".CA4", "C:\\TAX\\SMITH.CA4"},
+      {"C:", "SMITH", "", "C:SMITH"},
+      {"C:\\TAX   ", "SM TH   ", ".LDT", "C:\\TAX\\SMTH.LDT"},
+      {"", "TX94", ".EXE", "TX94.EXE"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(frame::make_path(c.directory, c.name, c.extension), c.path);
+}
+
+TEST(Process, ExitStatusAndProgramsThatCannotStart) {
+  struct Case {
+    const char* text;  // nullptr: no file at all
+    bool executable;
+    int result;
+  };
+  const Case cases[] = {
+      {"#!/bin/sh\nexit 3\n", true, 3},
+      {"#!/bin/sh\n[ -f marker ] || exit 9\n", true, 0},  // runs in its own directory
+      {"#!/bin/sh\nexit 0\n", false, platform::kProgramNotStarted},
+      {"\x7f" "ELF garbage", true, platform::kProgramNotStarted},
+      {nullptr, false, platform::kProgramNotStarted},
+  };
+  Session s;
+  fs::path dir = s.dir() / "bin";
+  fs::create_directory(dir);
+  std::ofstream(dir / "marker") << "";
+  int n = 0;
+  for (const Case& c : cases) {
+    fs::path file = dir / ("P" + std::to_string(n++));
+    if (c.text) {
+      std::ofstream(file) << c.text;
+      chmod(file.c_str(), c.executable ? 0755 : 0644);
+    }
+    EXPECT_EQ(platform::is_executable_file(file.string()), c.text && c.executable) << file;
+    EXPECT_EQ(platform::run_and_wait(file.string()), c.result) << file;
+  }
+}
+
+}  // namespace
