@@ -44,12 +44,16 @@ smoke_tmux() {
 # xterm-256color. The pane stays after the program ends, so that its last screen can be read.
 smoke_start() {
   local command arg
-  printf -v command 'cd %q && exec env TERM=xterm-256color ./%q' "$SMOKE_DIR" "$SMOKE_PROGRAM"
+  printf -v command 'env TERM=xterm-256color ./%q' "$SMOKE_PROGRAM"
   for arg in "$@"; do
     printf -v command '%s %q' "$command" "$arg"
   done
-  smoke_tmux set-option -g remain-on-exit on \; set-option -g status off \; \
-    new-session -d -s "$SMOKE_TARGET" -x 80 -y 25 "$command"
+  rm -f "$SMOKE_DIR/.smoke-exit"
+  # The shell only records how the program ended: tmux does not always learn a dead pane's
+  # status. The options go after new-session: before it there may be no server to hold them.
+  printf -v command 'cd %q && %s; echo $? > .smoke-exit' "$SMOKE_DIR" "$command"
+  smoke_tmux new-session -d -s "$SMOKE_TARGET" -x 80 -y 25 "$command" \; \
+    set-option -g remain-on-exit on \; set-option -g status off
 }
 
 # smoke_keys KEY...: presses keys by their tmux names (Enter, Escape, F1, Up, C-e, M-x ...).
@@ -114,17 +118,12 @@ smoke_expect_absent() {
 # when a signal ended it) is then in SMOKE_EXIT_STATUS, and smoke_capture shows what the
 # terminal was left showing, above tmux's own "Pane is dead" line.
 smoke_wait_exit() {
-  local tries=$(( ${1:-$SMOKE_TIMEOUT} * 10 )) status signal
+  local tries=$(( ${1:-$SMOKE_TIMEOUT} * 10 ))
   while (( tries-- > 0 )); do
-    # tmux may see the terminal closed a moment before it learns how the process ended.
-    status=$(smoke_tmux display-message -p -t "$SMOKE_TARGET" '#{pane_dead_status}')
-    signal=$(smoke_tmux display-message -p -t "$SMOKE_TARGET" '#{pane_dead_signal}')
-    if [[ -n $status ]]; then
-      SMOKE_EXIT_STATUS=$status
-      return 0
-    fi
-    if [[ -n $signal ]]; then
-      SMOKE_EXIT_STATUS="signal $signal"
+    if [[ -s $SMOKE_DIR/.smoke-exit ]]; then
+      SMOKE_EXIT_STATUS=$(<"$SMOKE_DIR/.smoke-exit")
+      # A status above 128 is a signal, as the shell reports it.
+      (( SMOKE_EXIT_STATUS > 128 )) && SMOKE_EXIT_STATUS="signal $(( SMOKE_EXIT_STATUS - 128 ))"
       return 0
     fi
     sleep 0.1
