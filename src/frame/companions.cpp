@@ -77,7 +77,11 @@ void run_program(Program& p, const std::string& directory, const std::string& na
     std::fclose(p.frame.temp_file);
     p.frame.temp_file = nullptr;
   }
-  p.fs.remove(p.frame.temp_file_path);
+  // The temp storage file holds the swapped-out copies of the return in memory, which the user
+  // can go back to ("3" in the return menu reopens the file): only without a return is it
+  // deleted.
+  bool return_in_memory = p.forms.copies[0].form >= 1 && p.forms.copies[0].form <= 4;
+  if (!return_in_memory) p.fs.remove(p.frame.temp_file_path);
   screen::show_cursor(p, false);
 
   std::optional<std::string> file = program_file(p, directory, name);
