@@ -42,14 +42,14 @@ field 12 55 A 2 string="UP" line=14
 text 12 59 "ZIP code"
 field 12 68 A 10 line=15
 text 13 2 "Mark X if you filed no federal return for 1994"
-field 13 55 B 1 string="X" line=16
+field 13 60 B 1 string="X" line=16
 text 14 2 "Mark X if your name has changed since your last return"
 field 14 60 B 1 string="X" line=17
 text 15 2 "Client information on file (Y/N; F6 opens it)"
-field 15 55 Y 1 support=30 line=18
+field 15 60 Y 1 support=30 line=18
 text 16 2 title "Filing status"
 text 17 2 "Enter the number of your filing status (1 to 5)"
-field 17 55 B 1 string="1-5" line=19
+field 17 60 B 1 string="1-5" line=19
 text 18 4 "1 Single      2 Married filing joint return (even if only one had income)"
 text 19 4 "3 Married filing separate return. Spouse's full name"
 field 19 60 A 15 line=20
@@ -66,7 +66,7 @@ text 3 40 "You are blind"
 field 3 56 B 1 string="X" line=24
 text 4 5 "        Spouse is 65 or older"
 field 4 36 B 1 string="X" line=25
-text 4 40 "Spouse is blind"
+text 4 39 "Spouse is blind"
 field 4 56 B 1 string="X" line=26
 text 5 2 " 6 Mark X if someone else can claim you as a dependent"
 field 5 60 B 1 string="X" line=27
@@ -117,21 +117,21 @@ text 4 5 "Tax from FTB 3800 (child's investment income)"
 field 4 65 $ 12 support=9 string="20" line=47
 text 5 5 "Tax from FTB 3803 (parents' election)"
 field 5 65 $ 12 support=10 string="20" line=48
-text 6 2 "20 Tax    Tax table"
-field 6 22 B 1 protected string="X" line=49
-text 6 25 "Schedule"
-field 6 34 B 1 protected string="X" line=50
-text 6 37 "FTB 3800"
-field 6 46 B 1 protected string="X" line=51
+text 6 2 "20 Tax  Table"
+field 6 17 B 1 protected string="X" line=49
+text 6 21 "Schedule"
+field 6 31 B 1 protected string="X" line=50
+text 6 35 "FTB 3800"
+field 6 45 B 1 protected string="X" line=51
 text 6 49 "FTB 3803"
-field 6 58 B 1 protected string="X" line=52
+field 6 59 B 1 protected string="X" line=52
 field 6 65 Z 12 protected line=53
 text 7 2 "21 Exemption credits  Counted"
-field 7 32 B 1 protected string="X" line=54
-text 7 35 "Worksheet"
-field 7 45 B 1 protected string="X" line=55
-text 7 48 "Sched. P"
-field 7 57 B 1 protected string="X" line=56
+field 7 33 B 1 protected string="X" line=54
+text 7 36 "Worksheet"
+field 7 47 B 1 protected string="X" line=55
+text 7 50 "Sched P"
+field 7 59 B 1 protected string="X" line=56
 field 7 65 $ 12 support=31 string="21" line=57
 text 8 2 "22 Line 20 less line 21 (not less than zero)"
 field 8 65 $ 12 protected line=58
