@@ -6,6 +6,7 @@
 #include "forms/pick_list.h"
 #include "frame/configuration.h"
 #include "program.h"
+#include "returns/returns.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -159,13 +160,20 @@ int commands_menu(Program& p, int form, int copy_number, int copy_index) {
         p.forms.exit_request = 2;
         return 0;
       case '3':
+        screen::restore_region(p, 3, 1, 22, 80, saved.data());
+        returns::save_command(p, copy_index);
+        load_form(p, form);
+        return 0;
+      case '8':
+        screen::restore_region(p, 3, 1, 22, 80, saved.data());
+        returns::file_menu(p);
+        load_form(p, form);
+        return 0;
       case '4':
       case '5':
-      case '8':
       case 'K':
       case 'P':
-        // Saving, printing, the calculator, file management, the audit report
-        // and the import open from here.
+        // Printing, the calculator, the audit report and the import open from here.
         screen::restore_region(p, 3, 1, 22, 80, saved.data());
         p.console.bell();
         return 0;

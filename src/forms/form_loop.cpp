@@ -11,6 +11,7 @@
 #include "forms/navigation.h"
 #include "frame/configuration.h"
 #include "program.h"
+#include "returns/returns.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -225,6 +226,7 @@ bool FormLoop::leave() {
   p_.forms.exit_request = 0;
   bool quit = screen::ask_yes_no(p_, "OK to quit without saving tax return?");
   select_tables(p_, f_);
+  if (!quit) p_.frame.saved = returns::save_command(p_, a_) == 1;
   redraw_ = true;
   if (quit || p_.frame.saved) {
     screen::clear_status(p_);
@@ -288,6 +290,15 @@ bool FormLoop::act(int key) {
     case key::kEsc:
     case key::kF10:
       if (leave()) return false;
+      return true;
+    case key::kF2:
+      returns::save_command(p_, a_);
+      redraw_ = true;
+      return true;
+    case key::kAltF:
+      returns::file_menu(p_);
+      load_form(p_, f_);
+      redraw_ = true;
       return true;
     case key::kF4:
       redraw_ = true;

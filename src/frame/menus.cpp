@@ -4,6 +4,7 @@
 #include "forms/formhdlr.h"
 #include "frame/options.h"
 #include "program.h"
+#include "returns/returns.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -115,9 +116,11 @@ void main_menu(Program& p, int pretyped_key) {
       case '6':
         companion_menu(p);
         break;
-      case '2':
       case '5':
-        // Printing and file management open from here.
+        returns::file_menu(p);
+        break;
+      case '2':
+        // Printing opens from here.
         break;
       default:
         if (is_quit_key(k)) return;
@@ -151,6 +154,10 @@ void return_menu(Program& p) {
       case '2':
         if (prepare_temp_file(p, '2')) {
           clear_return_state(p);
+          if (returns::load_command(p) == 1) {
+            forms::form_loop(p, 0);
+            return;
+          }
           p.forms.copies[0].form = 0;
         }
         break;

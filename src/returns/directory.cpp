@@ -1,0 +1,301 @@
+// The return directory: paths, the cached and sorted table of files, the list the user marks
+// files in, and loading the chosen return.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "forms/formhdlr.h"
+#include "forms/pick_list.h"
+#include "program.h"
+#include "returns/returns.h"
+#include "screen/screen.h"
+#include "screen/text_drawing.h"
+
+namespace returns {
+namespace {
+
+constexpr int kDirectoryScreen = 8;
+constexpr int kMarkingHelpScreen = 22;
+constexpr int kChangeDirScreen = 29;
+constexpr int kLabelGo = 2;
+constexpr int kLabelReturn = 4;
+constexpr size_t kPatternLength = 42;
+constexpr int kVisibleRows = 16;
+
+std::string without_blanks(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+  return s;
+}
+
+std::string trim_right(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == 0)) s.pop_back();
+  return s;
+}
+
+int title_screen(char mode) {
+  switch (mode) {
+    case 'M': return 9;
+    case 'P': return 23;
+    case 'D': return 20;
+    case 'O': return 19;
+    case 'R': return 21;
+    default: return 18;
+  }
+}
+
+// The table entry of a found file: its name as the disk spells it, up to the first dot.
+DirectoryEntry entry_of(const platform::DirEntry& found) {
+  std::string host = found.host_path;
+  size_t slash = host.rfind('/');
+  std::string name = slash == std::string::npos ? host : host.substr(slash + 1);
+  size_t dot = name.find('.');
+  if (dot != std::string::npos) name.resize(dot);
+  if (name.size() > static_cast<size_t>(kFileNameLength)) name.resize(kFileNameLength);
+  return DirectoryEntry{name, found.dos_date, found.dos_time};
+}
+
+// Whether entry b must come before entry a in the sort order.
+bool comes_before(char order, const DirectoryEntry& b, const DirectoryEntry& a) {
+  uint32_t ka = (static_cast<uint32_t>(a.date) << 16) | a.time;
+  uint32_t kb = (static_cast<uint32_t>(b.date) << 16) | b.time;
+  switch (order) {
+    case '2': return b.name < a.name;
+    case '3': return kb < ka;
+    case '4': return kb > ka;
+    default: return false;
+  }
+}
+
+// A field buffer of screen s's first field holding text, and the field itself (null when the
+// screen has none).
+screen::Field* first_field(Program& p, int s) {
+  int begin = forms::page_first_line(p, 0, s), end = forms::page_end_line(p, 0, s);
+  if (begin >= end || begin >= static_cast<int>(p.screen.screen_set.fields.size())) return nullptr;
+  return &p.screen.screen_set.fields[static_cast<size_t>(begin)];
+}
+
+std::vector<uint8_t> field_buffer(const std::string& s, int width) {
+  std::string t = s.substr(0, std::min(s.size(), static_cast<size_t>(width)));
+  t.resize(static_cast<size_t>(width), ' ');
+  std::vector<uint8_t> b(t.begin(), t.end());
+  b.push_back(0);
+  return b;
+}
+
+void draw_bound_screen(Program& p, int s, std::vector<uint8_t>& buffer) {
+  screen::Field* f = first_field(p, s);
+  screen::draw_screen(p, s);
+  if (!f) return;
+  f->value = buffer.data();
+  forms::select_tables(p, 0);
+  forms::draw_page(p, 0, s, false);
+}
+
+void unbind(Program& p, int s) {
+  if (screen::Field* f = first_field(p, s)) f->value = nullptr;
+}
+
+std::string date_text(uint16_t d) {
+  char s[16];
+  std::snprintf(s, sizeof s, "%02d-%02d-%02d", (d >> 5) & 0x0F, d & 0x1F, ((d >> 9) + 80) % 100);
+  return s;
+}
+
+std::string time_text(uint16_t t) {
+  char s[16];
+  std::snprintf(s, sizeof s, "%02d:%02d", (t >> 11) & 0x1F, (t >> 5) & 0x3F);
+  return s;
+}
+
+// The description stored in a return file's header, or blanks.
+std::string description_of(Program& p, const std::string& path) {
+  std::string blank(kDescriptionLength, ' ');
+  p.fs.reset_critical_error();
+  FILE* f = p.fs.open(path, "rb");
+  if (!f) {
+    if (p.fs.critical_error() != platform::kNoCriticalError) screen::show_message(p, 10);
+    return blank;
+  }
+  uint8_t header[kHeaderSize];
+  size_t got = std::fread(header, 1, sizeof header, f);
+  std::fclose(f);
+  if (got != sizeof header || header[2] != 'H') return blank;
+  std::string text(reinterpret_cast<const char*>(header + 16), kDescriptionLength);
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  return text;
+}
+
+void fill_rows(Program& p, forms::PickList& l, const std::string& directory, char mode) {
+  const auto& table = p.returns.directory;
+  bool descriptions = p.frame.options.settings[2] == 'Y';
+  std::string dir = mode == 'M' ? p.frame.options.federal_data_path : directory;
+  const char* ext = mode == 'M' ? ".R94" : ".CA4";
+  for (auto& e : l.entries) e.texts[1] = e.texts[2] = e.texts[3] = std::nullopt;
+  int end = std::min(static_cast<int>(table.size()), l.top + kVisibleRows);
+  for (int i = std::max(l.top, 0); i < end; ++i) {
+    const DirectoryEntry& d = table[static_cast<size_t>(i)];
+    auto& texts = l.entries[static_cast<size_t>(i)].texts;
+    texts[1] = date_text(d.date);
+    texts[2] = time_text(d.time);
+    texts[3] = descriptions ? description_of(p, make_path(dir, d.name, ext)) : std::string(kDescriptionLength, ' ');
+  }
+}
+
+// F3 in a list: the directory edited on its own screen; whatever key ends the editing, the
+// edited text stands.
+void change_directory(Program& p, std::string& directory) {
+  p.frame.reread_directory = true;
+  screen::clear_keys(p);
+  screen::set_key(p, 2, kLabelGo);
+  screen::set_key(p, 10, kLabelReturn);
+  for (int k : {key::kEsc, int{'+'}, key::kF2, key::kF10}) screen::add_active_key(p, k);
+  screen::draw_key_bar(p);
+  screen::Field* f = first_field(p, kChangeDirScreen);
+  std::vector<uint8_t> buffer = field_buffer(directory, f ? f->length : kPathLength);
+  draw_bound_screen(p, kChangeDirScreen, buffer);
+  if (f) forms::screen_entry(p, kChangeDirScreen, 0);
+  unbind(p, kChangeDirScreen);
+  directory = trim_right(std::string(buffer.begin(), buffer.end() - 1));
+  screen::show_cursor(p, true);
+}
+
+}  // namespace
+
+std::string make_path(const std::string& directory, const std::string& name, const std::string& extension) {
+  std::string path = without_blanks(directory);
+  if (path.size() > 3) path += '\\';
+  path = without_blanks(path + name);
+  return without_blanks(path + extension);
+}
+
+int read_directory(Program& p, const std::string& directory, const std::string& extension) {
+  auto& table = p.returns.directory;
+  if (!p.frame.reread_directory && !table.empty() &&
+      p.fs.exists(make_path(directory, table.front().name, extension)))
+    return static_cast<int>(table.size());
+  p.fs.reset_critical_error();
+  std::string pattern = make_path(directory, "*", extension).substr(0, kPatternLength);
+  screen::show_status(p, "Reading directory...");
+  table.clear();
+  size_t split = pattern.find_last_of("\\:");
+  std::string dir = split == std::string::npos ? std::string() : pattern.substr(0, split + 1);
+  std::string files = split == std::string::npos ? pattern : pattern.substr(split + 1);
+  for (const platform::DirEntry& found : p.fs.list(dir, files)) {
+    if (table.size() >= static_cast<size_t>(kMaxDirectoryEntries)) break;
+    table.push_back(entry_of(found));
+  }
+  char order = p.frame.options.settings[1];
+  if (order != '1') {
+    screen::show_status(p, "Sorting directory...");
+    p.frame.reread_directory = false;
+    for (size_t i = 0; i < table.size(); ++i)
+      for (size_t j = i + 1; j < table.size(); ++j)
+        if (comes_before(order, table[j], table[i])) std::swap(table[i], table[j]);
+  }
+  screen::clear_status(p);
+  if (p.fs.critical_error() != platform::kNoCriticalError) screen::show_message(p, 10);
+  else if (table.empty()) screen::show_message(p, 13);
+  else if (table.size() == static_cast<size_t>(kMaxDirectoryEntries)) screen::show_message(p, 26);
+  return static_cast<int>(table.size());
+}
+
+int show_file_list(Program& p, std::string& directory, char mode, std::string& marks) {
+  marks.assign(kMaxDirectoryEntries, ' ');
+  bool marking = mode != 'C' && mode != 'M';
+  forms::PickList l;
+  l.marking = marking;
+  l.search = true;
+  l.search_row = 4;
+  l.search_col = 35;
+  l.search_length = 8;
+  l.view_returns = true;
+  l.f3_returns = true;
+  l.screen = title_screen(mode);
+  l.box_top = l.box_bottom = 22;
+  l.box_left = 2;
+  l.box_right = 63;
+  l.first_row = 6;
+  l.rows = kVisibleRows;
+  l.mark_col = 6;
+  l.text_cols = {9, 20, 29, 37};
+  for (const DirectoryEntry& d : p.returns.directory) {
+    forms::PickEntry e;
+    e.texts[0] = d.name;
+    l.entries.push_back(e);
+  }
+
+  screen::set_attribute(p, p.screen.attr.msgline);
+  screen::clear_region(p, 0, 3, 1, 22, 80);
+  screen::Field* f = first_field(p, kDirectoryScreen);
+  std::vector<uint8_t> shown = field_buffer(directory, f ? f->length : kPathLength);
+  draw_bound_screen(p, kDirectoryScreen, shown);
+  unbind(p, kDirectoryScreen);
+  if (marking) screen::draw_screen(p, kMarkingHelpScreen);
+
+  for (;;) {
+    fill_rows(p, l, directory, mode);
+    int r = forms::pick_list(p, l);
+    if (r == forms::kPickCancelled) {
+      screen::show_cursor(p, true);
+      return kLeft;
+    }
+    if (r == forms::kPickViewMoved) continue;
+    if (r == forms::kPickChangeDir) {
+      change_directory(p, directory);
+      return kChangedDirectory;
+    }
+    if (r < 0 || r >= static_cast<int>(l.entries.size())) continue;
+    bool any = false;
+    for (size_t i = 0; i < l.entries.size() && i < marks.size(); ++i) {
+      marks[i] = static_cast<char>(l.entries[i].mark);
+      any = any || l.entries[i].mark != ' ';
+    }
+    if (!any) marks[static_cast<size_t>(r)] = static_cast<char>(forms::kCheckMark);
+    return 0;
+  }
+}
+
+int choose_files(Program& p, std::string& directory, const std::string& extension, char mode,
+                 std::string& marks) {
+  const std::string given = directory;
+  for (;;) {
+    if (read_directory(p, directory, extension) == 0) {
+      if (directory == given) return 0;
+      directory = given;
+      marks.assign(kMaxDirectoryEntries, ' ');
+      return 1;
+    }
+    int r = show_file_list(p, directory, mode, marks);
+    if (r == kLeft) return kLeft;
+    if (r == kChangedDirectory) continue;
+    for (char& c : marks)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return 1;
+  }
+}
+
+int load_return_menu(Program& p) {
+  std::string marks;
+  int r = choose_files(p, p.frame.options.data_path, ".CA4", 'C', marks);
+  if (r != 1) return r;
+  const auto& table = p.returns.directory;
+  size_t chosen = 0;
+  while (chosen < table.size() && static_cast<uint8_t>(marks[chosen]) != forms::kCheckMark) ++chosen;
+  if (chosen >= table.size()) return kLeft;
+  std::string name = table[chosen].name;
+  name.resize(kFileNameLength, ' ');
+  p.frame.return_file_name = name;
+  screen::show_status(p, "Loading tax return...");
+  if (load_return(p) != 1) return kLeft;
+  screen::clear_status(p);
+  return 1;
+}
+
+int load_command(Program& p) {
+  if (load_return_menu(p) == 1) return 1;
+  p.forms.copies[0].form = 0;
+  return 0;
+}
+
+}  // namespace returns

@@ -1,0 +1,201 @@
+// File management from the main menu: copy or move return files to another directory, delete
+// them, and put backups back in their place. A return loaded in memory is never touched.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "forms/formhdlr.h"
+#include "forms/pick_list.h"
+#include "platform/durable_files.h"
+#include "program.h"
+#include "returns/returns.h"
+#include "screen/screen.h"
+#include "screen/text_drawing.h"
+
+namespace returns {
+namespace {
+
+constexpr int kFrameScreen = 1;
+constexpr int kFileMenuScreen = 14;
+constexpr int kCopyScreen = 15;
+constexpr int kLabelReturn = 4;
+constexpr int kShownPathLength = 32;  // columns 29 to 60 of the progress box
+
+std::string trim_right(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == 0)) s.pop_back();
+  return s;
+}
+
+std::vector<uint8_t> field_buffer(const std::string& s, int width) {
+  std::string t = s.substr(0, std::min(s.size(), static_cast<size_t>(width)));
+  t.resize(static_cast<size_t>(width), ' ');
+  std::vector<uint8_t> b(t.begin(), t.end());
+  b.push_back(0);
+  return b;
+}
+
+bool marked(const std::string& marks, size_t i) { return i < marks.size() && marks[i] != ' '; }
+
+bool any_marked(const std::string& marks, size_t count) {
+  for (size_t i = 0; i < count; ++i)
+    if (marked(marks, i)) return true;
+  return false;
+}
+
+// Two DOS paths that name one file on the host, however they are spelt.
+bool same_file(Program& p, const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::optional<std::string> ha = p.fs.host_path(a), hb = p.fs.host_path(b);
+  if (!ha || !hb) return false;
+  if (*ha == *hb) return true;
+  std::error_code ec;
+  return std::filesystem::equivalent(*ha, *hb, ec);
+}
+
+// Copies the whole of one open file to another; false when a byte could not be written.
+bool copy_bytes(FILE* in, FILE* out) {
+  char buf[8192];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+    if (std::fwrite(buf, 1, n, out) != n) return false;
+  return !std::ferror(in) && platform::sync_file(out);
+}
+
+void show_progress(Program& p, bool move, const std::string& from, const std::string& to) {
+  screen::set_attribute(p, p.screen.attr.window);
+  screen::clear_region(p, 0, 13, 29, 14, 60);
+  screen::put_text(p, 13, 19, move ? "Moving...." : "Copying...");
+  screen::put_text(p, 13, 29, from.substr(0, kShownPathLength));
+  screen::put_text(p, 14, 19, "     to...");
+  screen::put_text(p, 14, 29, to.substr(0, kShownPathLength));
+  p.console.flush();
+}
+
+}  // namespace
+
+void copy_returns(Program& p, char mode) {
+  bool move = mode == 'M';
+  screen::clear_keys(p);
+  screen::set_key(p, 10, kLabelReturn);
+  for (int k : {key::kEsc, key::kF2, key::kF10}) screen::add_active_key(p, k);
+  auto& fields = p.screen.screen_set.fields;
+  int begin = forms::page_first_line(p, 0, kCopyScreen), end = forms::page_end_line(p, 0, kCopyScreen);
+  if (end - begin < 2) return;
+  std::vector<uint8_t> from = field_buffer(p.frame.options.data_path, fields[begin].length);
+  std::vector<uint8_t> to = field_buffer("", fields[begin + 1].length);
+  screen::draw_key_bar(p);
+  screen::set_attribute(p, p.screen.attr.window);
+  screen::draw_screen(p, kCopyScreen);
+  fields[begin].value = from.data();
+  fields[begin + 1].value = to.data();
+  forms::select_tables(p, 0);
+  forms::draw_page(p, 0, kCopyScreen, false);
+  int k = forms::screen_entry(p, kCopyScreen, 0);
+  for (int i = begin; i < end; ++i) fields[i].value = nullptr;
+  screen::show_cursor(p, true);
+  if (k == key::kEsc || k == key::kF10) return;
+
+  std::string source = trim_right(std::string(from.begin(), from.end() - 1));
+  std::string target = trim_right(std::string(to.begin(), to.end() - 1));
+  std::string marks;
+  int r = choose_files(p, source, ".CA4", 'O', marks);
+  p.frame.reread_directory = true;
+  const auto table = p.returns.directory;
+  if (r != 1 || !any_marked(marks, table.size())) return;
+
+  screen::draw_box(p, 12, 15, 15, 64);
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (!marked(marks, i)) continue;
+    std::string s = make_path(source, table[i].name, ".CA4");
+    std::string t = make_path(target, table[i].name, ".CA4");
+    if (same_file(p, s, t)) continue;
+    show_progress(p, move, s, t);
+    FILE* in = p.fs.open(s, "rb");
+    if (!in) {
+      screen::show_message(p, 37);
+      return;
+    }
+    FILE* out = p.fs.open(t, "wb");
+    if (!out) {
+      std::fclose(in);
+      screen::show_message(p, 39);
+      return;
+    }
+    bool ok = copy_bytes(in, out);
+    std::fclose(in);
+    if (std::fclose(out) != 0) ok = false;
+    if (!ok) {
+      screen::show_message(p, 5);
+      p.fs.remove(t);
+      continue;
+    }
+    platform::sync_directory_of(p.fs, t);
+    if (move) {
+      p.fs.remove(s);
+      platform::sync_directory_of(p.fs, s);
+    }
+  }
+}
+
+void delete_returns(Program& p) {
+  std::string marks;
+  int r = choose_files(p, p.frame.options.data_path, ".CA4", 'D', marks);
+  p.frame.reread_directory = true;
+  const auto table = p.returns.directory;
+  if (r != 1 || !any_marked(marks, table.size())) return;
+  if (!screen::ask_yes_no(p, "Are you sure you want to delete?")) return;
+  for (size_t i = 0; i < table.size(); ++i)
+    if (marked(marks, i)) p.fs.remove(make_path(p.frame.options.data_path, table[i].name, ".CA4"));
+}
+
+void restore_returns(Program& p) {
+  std::string marks;
+  p.frame.reread_directory = true;
+  int r = choose_files(p, p.frame.options.data_path, ".BCA", 'R', marks);
+  p.frame.reread_directory = true;
+  const auto table = p.returns.directory;
+  if (r != 1) return;
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (!marked(marks, i)) continue;
+    // One rename puts the backup in place of the return, so neither is ever missing.
+    std::string backup = make_path(p.frame.options.data_path, table[i].name, ".BCA");
+    std::string ret = make_path(p.frame.options.data_path, table[i].name, ".CA4");
+    if (p.fs.rename(backup, ret)) platform::sync_directory_of(p.fs, ret);
+  }
+}
+
+void file_menu(Program& p) {
+  std::vector<uint8_t> saved(static_cast<size_t>(20 * 80 * 2));
+  screen::save_region(p, 3, 1, 22, 80, saved.data());
+  for (;;) {
+    screen::clear_keys(p);
+    screen::set_key(p, 10, kLabelReturn);
+    screen::add_active_key(p, key::kEsc);
+    screen::draw_key_bar(p);
+    screen::set_attribute(p, p.screen.attr.screen);
+    screen::draw_screen(p, kFrameScreen);
+    screen::set_attribute(p, p.screen.attr.window);
+    screen::draw_screen(p, kFileMenuScreen);
+    p.screen.remembered_choice = p.returns.file_menu_choice;
+    int k = screen::run_menu(p, kFileMenuScreen);
+    p.returns.file_menu_choice = p.screen.remembered_choice;
+    switch (k) {
+      case '1': copy_returns(p, 'C'); break;
+      case '2': delete_returns(p); break;
+      case '3': restore_returns(p); break;
+      case '4': copy_returns(p, 'M'); break;
+      case key::kEsc:
+      case key::kF10:
+      case 'Q':
+      case 'q':
+        screen::restore_region(p, 3, 1, 22, 80, saved.data());
+        return;
+      default:
+        screen::show_message(p, 2);
+        continue;
+    }
+    screen::restore_region(p, 3, 1, 22, 80, saved.data());
+  }
+}
+
+}  // namespace returns

@@ -1,0 +1,344 @@
+// The return file, record by record: writing the whole return and reading it back with every
+// check a file from outside needs.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calc/recalc.h"
+#include "forms/formhdlr.h"
+#include "forms/layouts.h"
+#include "platform/durable_files.h"
+#include "program.h"
+#include "returns/returns.h"
+#include "screen/screen.h"
+
+namespace returns {
+namespace {
+
+constexpr const char* kTypeLetters = "ABYIN$%Z@X";
+constexpr int kMaxBody = 256;
+constexpr long kSkipAfterIB = 7920;
+constexpr long kSkipAfterA = 4;
+
+bool is_main_form(int f) { return f >= 1 && f <= 4; }
+
+char type_letter(uint8_t type_code) {
+  int t = type_code & screen::kTypeMask;
+  return t < 10 ? kTypeLetters[t] : '?';
+}
+
+// Letters whose values are not interchangeable with any other type's.
+bool is_strict_letter(char c) { return c == 'A' || c == 'I' || c == 'B' || c == 'Y'; }
+
+void put16(std::vector<uint8_t>& out, int v) {
+  out.push_back(static_cast<uint8_t>(v & 0xFF));
+  out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+}
+
+void put_text(std::vector<uint8_t>& out, const std::string& s, size_t width) {
+  for (size_t i = 0; i < width; ++i) out.push_back(static_cast<uint8_t>(i < s.size() ? s[i] : ' '));
+}
+
+void put_copy_entry(std::vector<uint8_t>& out, const forms::FormCopy& c) {
+  put16(out, kCopyRecordSize);
+  out.push_back('F');
+  for (uint8_t b : {c.form, c.copy_number, c.parent_form, c.parent_copy, c.parent_line, c.parent_line2})
+    out.push_back(b);
+  for (char ch : c.line_tag) out.push_back(static_cast<uint8_t>(ch));
+  out.push_back(c.next);
+  out.push_back(c.depth);
+  for (char ch : c.name) out.push_back(static_cast<uint8_t>(ch));
+  for (uint8_t b : c.reserved) out.push_back(b);
+  // A temp file position means nothing outside this run; the file always says "none", so a
+  // return saved twice gives the same bytes.
+  for (int i = 0; i < 4; ++i) out.push_back(0xFF);
+}
+
+forms::FormCopy read_copy_entry(const uint8_t* e) {
+  forms::FormCopy c;
+  c.form = e[0];
+  c.copy_number = e[1];
+  c.parent_form = e[2];
+  c.parent_copy = e[3];
+  c.parent_line = e[4];
+  c.parent_line2 = e[5];
+  for (int i = 0; i < 4; ++i) c.line_tag[i] = static_cast<char>(e[6 + i]);
+  c.next = e[10];
+  c.depth = e[11];
+  for (int i = 0; i < 20; ++i) c.name[i] = static_cast<char>(e[12 + i]);
+  c.reserved = {e[32], e[33]};
+  c.temp_position = -1;
+  return c;
+}
+
+// Whether a line's value is worth a field record: it holds something, or its flags byte does.
+bool to_store(const screen::Field& f, uint8_t flags) {
+  if (flags != 0) return true;
+  const uint8_t* v = f.value;
+  switch (type_letter(f.type)) {
+    case 'A':
+      for (int i = 0; i < f.length; ++i)
+        if (v[i] != ' ' && v[i] != 0) return true;
+      return false;
+    case 'B': return v[0] != ' ';
+    case 'Y': return v[0] != '_';
+    case 'I': return forms::get_int16(v) != 0;
+    default: return forms::get_amount(v) != 0;
+  }
+}
+
+int value_size(const screen::Field& f) {
+  char letter = type_letter(f.type);
+  return forms::stored_size(letter == '?' ? 'A' : letter, f.length);
+}
+
+std::string stamp_date(const platform::DateTime& t) {
+  char s[16];
+  std::snprintf(s, sizeof s, "%02d/%02d/%02d", t.month % 100, t.day % 100, t.year % 100);
+  return s;
+}
+
+std::string stamp_time(const platform::DateTime& t) {
+  char s[16];
+  std::snprintf(s, sizeof s, "%02d:%02d", t.hour % 100, t.minute % 100);
+  return s;
+}
+
+// The walk over the copies: the whole file in memory, or the message that stops it.
+int build_file(Program& p, std::vector<uint8_t>& out) {
+  platform::DateTime now = p.clock->now();
+  put16(out, kHeaderSize);
+  out.push_back('H');
+  put_text(out, stamp_date(now), 8);
+  put_text(out, stamp_time(now), 5);
+  put_text(out, p.frame.return_text, kDescriptionLength);
+
+  for (int i = 0; i <= p.forms.last_copy; ++i) {
+    const forms::FormCopy& c = p.forms.copies[i];
+    put_copy_entry(out, c);
+    int form = c.form;
+    if (form < 1 || form > 32 || !forms::load_form(p, form)) return 11;
+    if (!forms::select_copy(p, form, i)) return 28;
+    forms::select_tables(p, form);
+    const auto& fields = p.forms.current_set->fields;
+    for (size_t j = 0; j < fields.size(); ++j) {
+      const screen::Field& f = fields[j];
+      uint8_t flags = p.forms.current_flags[j];
+      if (!f.value || !to_store(f, flags)) continue;
+      int n = value_size(f);
+      put16(out, 7 + n);
+      out.push_back('D');
+      put16(out, static_cast<int>(j));
+      out.push_back(f.type);
+      out.push_back(flags);
+      out.insert(out.end(), f.value, f.value + n);
+    }
+  }
+  put16(out, 3);
+  out.push_back('S');
+  out.insert(out.end(), p.returns.results_block.begin(), p.returns.results_block.end());
+  return 0;
+}
+
+// Reading: each step either goes on or names the message that ends the load.
+class ReturnReader {
+ public:
+  ReturnReader(Program& p, FILE* f) : p_(p), f_(f) {}
+  // 0 on success, else the message number (-1 when the message has been shown already).
+  int read();
+  bool recalculate() const { return recalculate_; }
+
+ private:
+  int header(const std::vector<uint8_t>& body);
+  int copy_record(const std::vector<uint8_t>& body);
+  int field_record(const std::vector<uint8_t>& body);
+  int check_links() const;
+
+  Program& p_;
+  FILE* f_;
+  int count_ = 0;
+  int form_ = 0;  // the form of the last copy record
+  int highest_attached_ = 0;
+  bool recalculate_ = false;
+};
+
+int ReturnReader::read() {
+  for (;;) {
+    uint8_t length_bytes[2];
+    size_t got = std::fread(length_bytes, 1, 2, f_);
+    if (got == 0 && std::feof(f_)) break;
+    if (got != 2) return 28;
+    int length = length_bytes[0] | (length_bytes[1] << 8);
+    int size = length - 2;
+    if (size < 1 || size > kMaxBody) return 28;
+    std::vector<uint8_t> body(static_cast<size_t>(size));
+    if (std::fread(body.data(), 1, body.size(), f_) != body.size()) return 28;
+    int error = 0;
+    switch (body[0]) {
+      case 'H': error = header(body); break;
+      case 'S':
+        if (std::fread(p_.returns.results_block.data(), 1, kResultsBlockSize, f_) != kResultsBlockSize) error = 28;
+        break;
+      case 'F': error = copy_record(body); break;
+      case 'D': error = field_record(body); break;
+      case 'I':
+      case 'B':
+        if (std::fseek(f_, kSkipAfterIB, SEEK_CUR) != 0) error = 28;
+        break;
+      case 'A':
+        if (std::fseek(f_, kSkipAfterA, SEEK_CUR) != 0) error = 28;
+        break;
+      default:
+        break;
+    }
+    if (error) return error;
+  }
+  if (count_ == 0) return 28;
+  p_.forms.last_copy = count_ - 1;
+  return check_links();
+}
+
+int ReturnReader::header(const std::vector<uint8_t>& body) {
+  if (body.size() < static_cast<size_t>(kHeaderSize - 2)) return 28;
+  recalculate_ = std::memcmp(body.data() + 1, "TAX", 3) == 0;
+  p_.frame.return_text.assign(reinterpret_cast<const char*>(body.data() + 14), kDescriptionLength);
+  return 0;
+}
+
+int ReturnReader::copy_record(const std::vector<uint8_t>& body) {
+  if (body.size() < static_cast<size_t>(1 + kCopyEntrySize)) return 28;
+  if (count_ >= forms::kMaxCopies) return 28;
+  forms::FormCopy c = read_copy_entry(body.data() + 1);
+  int form = c.form;
+  // The main form comes first and once; every other copy is a supporting form.
+  if (count_ == 0 ? !is_main_form(form) : (form < 5 || form > 32)) return 28;
+  forms::FormEntry& e = p_.form_table[form];
+  if (e.definition_offset <= 0) return 28;
+  p_.forms.copies[count_] = c;
+  if (!forms::load_form(p_, form)) return 28;
+  if (!is_main_form(form)) {
+    if (e.copies_in_use >= e.max_copies) return 28;
+    ++e.copies_in_use;
+  }
+  if (e.first_copy != 0) {
+    if (!forms::write_copy(p_, e.last_copy)) return -1;
+  } else {
+    e.first_copy = static_cast<uint8_t>(count_);
+  }
+  forms::blank_form(p_, form);
+  e.last_copy = e.current_copy = static_cast<uint8_t>(count_);
+  form_ = form;
+  ++count_;
+  return 0;
+}
+
+int ReturnReader::field_record(const std::vector<uint8_t>& body) {
+  if (count_ == 0 || body.size() < 5) return 28;
+  int index = body[1] | (body[2] << 8);
+  uint8_t type = body[3];
+  uint8_t flags = body[4];
+  size_t n = body.size() - 5;
+  forms::select_tables(p_, form_);
+  auto& fields = p_.forms.current_set->fields;
+  if (index >= static_cast<int>(fields.size())) return 28;
+  screen::Field& f = fields[static_cast<size_t>(index)];
+  char stored = type_letter(type), defined = type_letter(f.type);
+  if (stored == '?' || defined == '?') return 28;
+  if ((is_strict_letter(stored) || is_strict_letter(defined)) && stored != defined) return 28;
+  size_t room = static_cast<size_t>(value_size(f));
+  if (defined == 'A' ? n > room : n != room) return 28;
+  if (!f.value) return 28;
+  p_.forms.current_flags[index] = flags;
+  std::memcpy(f.value, body.data() + 5, n);
+  if (defined == 'A') f.value[f.length] = 0;
+  highest_attached_ = std::max(highest_attached_, flags & forms::kCopyIndexMask);
+  return 0;
+}
+
+// The copies must hang together: chains of the same form, parents that exist, depths within
+// the nesting limit, and line flags that name copies of this return.
+int ReturnReader::check_links() const {
+  const auto& copies = p_.forms.copies;
+  int last = count_ - 1;
+  if (highest_attached_ > last) return 28;
+  for (int i = 1; i <= last; ++i) {
+    const forms::FormCopy& c = copies[i];
+    if (c.next > last || copies[c.next].form != c.form) return 28;
+    if (c.copy_number < 1 || c.depth < 1 || c.depth > forms::kMaxDepth) return 28;
+    bool parent_found = false;
+    for (int k = 0; k <= last && !parent_found; ++k)
+      parent_found = k != i && copies[k].form == c.parent_form && copies[k].copy_number == c.parent_copy;
+    if (!parent_found) return 28;
+  }
+  return 0;
+}
+
+// Forgets the return: no copies, no form of the return in use.
+void clear_return(Program& p) {
+  for (int f = 1; f <= 32; ++f) {
+    forms::FormEntry& e = p.form_table[f];
+    e.copies_in_use = e.first_copy = e.last_copy = e.current_copy = 0;
+  }
+  p.forms.copies.fill(forms::FormCopy{});
+  p.forms.last_copy = 0;
+  p.forms.working_form = 0;
+}
+
+}  // namespace
+
+int write_return(Program& p, const std::string& path) {
+  p.fs.reset_critical_error();
+  FILE* f = p.fs.open(path, "wb");
+  if (!f) {
+    screen::show_message(p, p.fs.critical_error() != platform::kNoCriticalError ? 10 : 6);
+    return 0;
+  }
+  uint8_t attr = p.screen.current;
+  screen::set_attribute(p, p.screen.attr.message);
+  screen::put_text(p, 24, 3, "Saving tax return...");
+  screen::set_attribute(p, attr);
+  p.console.flush();
+
+  std::vector<uint8_t> out;
+  out.reserve(64 * 1024);
+  int failure = build_file(p, out);
+  if (failure == 0 && (std::fwrite(out.data(), 1, out.size(), f) != out.size() || !platform::sync_file(f)))
+    failure = 5;
+  if (std::fclose(f) != 0 && failure == 0) failure = 5;
+  if (failure != 0) {
+    screen::show_message(p, failure);
+    return 0;
+  }
+  return 1;
+}
+
+int load_return(Program& p) {
+  std::string path = make_path(p.frame.options.data_path, p.frame.return_file_name, ".CA4");
+  p.frame.saved = true;
+  p.screen.message_shown = false;
+  clear_return(p);
+  p.returns.results_block.fill(0);
+
+  p.fs.reset_critical_error();
+  FILE* f = p.fs.open(path, "rb");
+  int error = 10;
+  bool recalculate = false;
+  if (f) {
+    ReturnReader reader(p, f);
+    error = reader.read();
+    recalculate = reader.recalculate();
+    std::fclose(f);
+  }
+  if (error != 0) {
+    if (error > 0) screen::show_message(p, error);
+    clear_return(p);
+    return 0;
+  }
+  forms::load_form(p, p.forms.copies[0].form);
+  if (recalculate) calc::recalc_all(p);
+  forms::load_form(p, p.forms.copies[0].form);
+  return 1;
+}
+
+}  // namespace returns

@@ -1,0 +1,84 @@
+// Return files: the record layout of NAME.CA4, saving it through NAME.$$$ with an optional
+// NAME.BCA backup, the return directory and its lists, loading a return, and the file
+// management menu that copies, moves, deletes and restores return files.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Program;
+
+namespace returns {
+
+constexpr int kMaxDirectoryEntries = 500;
+constexpr int kResultsBlockSize = 1022;
+constexpr int kHeaderSize = 41;
+constexpr int kCopyRecordSize = 41;
+constexpr int kCopyEntrySize = 38;
+constexpr int kFileNameLength = 8;
+constexpr int kDescriptionLength = 25;
+constexpr int kPathLength = 34;
+
+// Results of show_file_list and choose_files besides 0 and 1.
+constexpr int kLeft = 27;
+constexpr int kChangedDirectory = 183;
+
+struct DirectoryEntry {
+  std::string name;  // up to 8 characters, without the extension
+  uint16_t date = 0;  // (year - 1980) << 9 | month << 5 | day
+  uint16_t time = 0;  // hours << 11 | minutes << 5 | two-second units
+};
+
+// What the return files keep between uses: the directory table, read again when the frame's
+// re-read flag is set, and the image of the cross-form results that travels in the file.
+struct ReturnsState {
+  std::vector<DirectoryEntry> directory;
+  std::array<uint8_t, kResultsBlockSize> results_block{};
+  int file_menu_choice = 0;
+};
+
+// Paths: the directory with every blank removed, a backslash after it when it is longer than
+// three characters, then the name and the extension, blanks removed again ("C:\" + "SMITH"
+// gives C:\SMITH, "C:\TAX" gives C:\TAX\SMITH, "C:" gives C:SMITH).
+std::string make_path(const std::string& directory, const std::string& name, const std::string& extension);
+
+// True when a typed file name is a DOS name: no path separator, drive colon, wildcard, dot,
+// control character or other character DOS refuses in names, and not all blanks.
+bool valid_file_name(const std::string& name);
+
+// Saving. save_screen returns 1 when the return was saved; save_return saves under the data
+// path and file name; ask_replace returns '1' (backup kept), '2', '3' or Esc; write_return
+// returns 1, or 0 after a message.
+int save_screen(Program& p);
+int save_return(Program& p);
+int ask_replace(Program& p, const std::string& return_path, const std::string& backup_path);
+int write_return(Program& p, const std::string& path);
+
+// The directory. Modes: 'C' load, 'M' federal file, 'P' print, 'D' delete, 'O' copy or move,
+// 'R' restore. marks has one character per directory entry; 251 marks a chosen entry.
+int read_directory(Program& p, const std::string& directory, const std::string& extension);
+int show_file_list(Program& p, std::string& directory, char mode, std::string& marks);
+int choose_files(Program& p, std::string& directory, const std::string& extension, char mode,
+                 std::string& marks);
+
+// Loading: the list of the data path, then the chosen return. Both return 1 when a return was
+// loaded; load_return reads data path + file name + ".CA4" and otherwise leaves no return in
+// memory.
+int load_return_menu(Program& p);
+int load_return(Program& p);
+
+// File management.
+void file_menu(Program& p);
+void copy_returns(Program& p, char mode);
+void delete_returns(Program& p);
+void restore_returns(Program& p);
+
+// Actions of the form loop and the menus.
+// F2: recalculate from the copy, save through the save screen; the saved flag becomes the result.
+int save_command(Program& p, int copy_index);
+// Return submenu "2": choose and load a return; 1 when one is in memory to work on.
+int load_command(Program& p);
+
+}  // namespace returns

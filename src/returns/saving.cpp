@@ -1,0 +1,186 @@
+// Saving: the save screen, the question about an existing file, and the save itself. The new
+// contents always go to NAME.$$$ first and reach the disk before they replace NAME.CA4 in one
+// rename, so the file on disk is at every instant the old return or the new one.
+#include <string>
+#include <vector>
+
+#include "calc/recalc.h"
+#include "forms/formhdlr.h"
+#include "platform/durable_files.h"
+#include "program.h"
+#include "returns/returns.h"
+#include "screen/screen.h"
+#include "screen/text_drawing.h"
+
+namespace returns {
+namespace {
+
+constexpr int kFrameScreen = 1;
+constexpr int kSaveScreen = 4;
+constexpr int kReplaceScreen = 5;
+constexpr int kLabelGo = 2;
+constexpr int kLabelReturn = 4;
+
+std::string trim_right(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == 0)) s.pop_back();
+  return s;
+}
+
+std::string fitted(const std::string& s, size_t width) {
+  std::string t = s.substr(0, std::min(s.size(), width));
+  t.resize(width, ' ');
+  return t;
+}
+
+// A text field's buffer: the text blank-filled to the width, then a zero byte.
+std::vector<uint8_t> field_buffer(const std::string& s, int width) {
+  std::string t = fitted(s, static_cast<size_t>(width));
+  std::vector<uint8_t> b(t.begin(), t.end());
+  b.push_back(0);
+  return b;
+}
+
+std::string buffer_text(const std::vector<uint8_t>& b) {
+  return std::string(b.begin(), b.end() - 1);
+}
+
+}  // namespace
+
+bool valid_file_name(const std::string& name) {
+  static const std::string kRefused = "\"*+,./:;<=>?[\\]|";
+  bool any = false;
+  for (char ch : name) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c == ' ') continue;
+    if (c < 32 || c == 127 || kRefused.find(ch) != std::string::npos) return false;
+    any = true;
+  }
+  return any;
+}
+
+int ask_replace(Program& p, const std::string& return_path, const std::string& backup_path) {
+  for (;;) {
+    screen::clear_keys(p);
+    screen::add_active_key(p, key::kEsc);
+    screen::add_active_key(p, key::kEnter);
+    screen::draw_key_bar(p);
+    screen::draw_screen(p, kReplaceScreen);
+    p.screen.remembered_choice = 0;
+    int k = screen::run_menu(p, kReplaceScreen);
+    switch (k) {
+      case '1':
+        // The backup is a second name for the old file, made before anything replaces it.
+        p.fs.remove(backup_path);
+        if (!platform::link_or_copy(p.fs, return_path, backup_path)) {
+          screen::show_message(p, 11);
+          return key::kEsc;
+        }
+        platform::sync_directory_of(p.fs, backup_path);
+        return '1';
+      case '2':
+      case '3':
+      case key::kEsc:
+        return k;
+      default:
+        p.console.bell();
+        break;
+    }
+  }
+}
+
+int save_return(Program& p) {
+  const std::string& dir = p.frame.options.data_path;
+  const std::string& name = p.frame.return_file_name;
+  if (!valid_file_name(name)) {
+    screen::show_message(p, 6);
+    return 0;
+  }
+  std::string final_path = make_path(dir, name, ".CA4");
+  std::string temp_path = make_path(dir, name, ".$$$");
+  std::string backup_path = make_path(dir, name, ".BCA");
+  int form = p.forms.loaded_form;
+  int copy = form >= 1 && form <= 32 ? p.form_table[form].current_copy : 0;
+
+  p.fs.reset_critical_error();
+  if (FILE* existing = p.fs.open(final_path, "r+b")) {
+    std::fclose(existing);
+    int answer = ask_replace(p, final_path, backup_path);
+    if (answer != '1' && answer != '2') return 0;
+  } else if (p.fs.critical_error() != platform::kNoCriticalError) {
+    screen::show_message(p, 10);
+    return 0;
+  }
+  int ok = write_return(p, temp_path);
+  if (ok) {
+    if (p.fs.rename(temp_path, final_path)) {
+      platform::sync_directory_of(p.fs, final_path);
+    } else {
+      screen::show_message(p, 11);
+      ok = 0;
+    }
+  }
+  p.fs.remove(temp_path);
+  if (form >= 1 && form <= 32) {
+    forms::load_form(p, form);
+    forms::select_copy(p, form, copy);
+  }
+  return ok;
+}
+
+int save_screen(Program& p) {
+  std::string remembered = p.frame.return_file_name;
+  auto& fields = p.screen.screen_set.fields;
+  int begin = forms::page_first_line(p, 0, kSaveScreen), end = forms::page_end_line(p, 0, kSaveScreen);
+  if (end - begin < 3) return 0;
+  std::vector<uint8_t> path = field_buffer(p.frame.options.data_path, fields[begin].length);
+  std::vector<uint8_t> name = field_buffer(p.frame.return_file_name, fields[begin + 1].length);
+  std::vector<uint8_t> text = field_buffer(p.frame.return_text, fields[begin + 2].length);
+  for (;;) {
+    screen::clear_keys(p);
+    screen::set_key(p, 2, kLabelGo);
+    screen::set_key(p, 10, kLabelReturn);
+    for (int k : {key::kEsc, int{'+'}, key::kF2, key::kF10}) screen::add_active_key(p, k);
+    screen::draw_key_bar(p);
+    screen::set_attribute(p, p.screen.attr.screen);
+    screen::draw_screen(p, kFrameScreen);
+    screen::draw_screen(p, kSaveScreen);
+    fields[begin].value = path.data();
+    fields[begin + 1].value = name.data();
+    fields[begin + 2].value = text.data();
+    forms::select_tables(p, 0);
+    forms::draw_page(p, 0, kSaveScreen, false);
+    int k = forms::screen_entry(p, kSaveScreen, 0);
+    for (int i = begin; i < end; ++i) fields[i].value = nullptr;
+    if (k == key::kEsc || k == key::kF10) {
+      screen::show_cursor(p, true);
+      return 0;
+    }
+    if (k != key::kF2 && k != '+') {
+      p.console.bell();
+      continue;
+    }
+    std::string dir = trim_right(buffer_text(path));
+    if (dir.size() == 1) dir += ":\\";
+    else if (dir.size() == 2) dir += "\\";
+    path = field_buffer(dir, fields[begin].length);
+    p.frame.options.data_path = dir;
+    p.frame.return_file_name = fitted(buffer_text(name), kFileNameLength);
+    p.frame.return_text = fitted(buffer_text(text), kDescriptionLength);
+    if (save_return(p) == 1) {
+      screen::show_cursor(p, true);
+      if (p.frame.return_file_name != remembered) p.frame.reread_directory = true;
+      return 1;
+    }
+  }
+}
+
+int save_command(Program& p, int copy_index) {
+  calc::recalc_from(p, copy_index);
+  int form = p.forms.current_form;
+  int r = save_screen(p);
+  p.frame.saved = r == 1;
+  forms::select_tables(p, form);
+  return r;
+}
+
+}  // namespace returns
