@@ -192,3 +192,32 @@ TEST(Statement, AnEmptiedStatementGoesButTheParentKeepsItsValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormLoop, SummaryScreenShowsTheReturnAndGoesBack) {
+  Session s;
+  new_540(s);
+  s.press(s.keys_to_line(1, forms::f540::kFederalAgi));
+  s.type("4321");
+  s.press({key::kEnter, key::kAltT});
+  EXPECT_TRUE(s.screen_contains("SUMMARY OF THE RETURN")) << s.dump();
+  EXPECT_TRUE(s.screen_contains("4321.00")) << s.dump();
+  s.press({' '});
+  EXPECT_FALSE(s.screen_contains("SUMMARY OF THE RETURN"));
+  EXPECT_EQ(s.program().screen.screen_file, "CASCRN1.S94");
+  EXPECT_EQ(s.text(25, 1, 8), "F1 Help ");
+}
+
+TEST(FormLoop, CommandsMenuReachesTheSummary) {
+  Session s;
+  new_540(s);
+  s.press({key::kF5});
+  EXPECT_TRUE(s.screen_contains("COMMANDS MENU")) << s.dump();
+  s.press({'6'});
+  EXPECT_TRUE(s.screen_contains("SUMMARY OF THE RETURN")) << s.dump();
+  s.press({key::kEsc});
+  EXPECT_TRUE(s.screen_contains("Your name and address")) << s.dump();
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
+#include "forms/layouts/main_forms.h"
+#include "forms/layouts/other_forms.h"
 #include "program.h"
 #include "screen/screen.h"
 
@@ -27,9 +29,10 @@ size_t record_capacity(const Program& p, int f) {
 
 int filing_status_line(int main_form) {
   switch (main_form) {
-    case 1: return 19;
-    case 3: return 28;
-    default: return 18;
+    case 1: return f540::kFilingStatus;
+    case 2: return f540a::kFilingStatus;
+    case 3: return f540ez::kFilingStatus;
+    default: return f540nr::kFilingStatus;
   }
 }
 
