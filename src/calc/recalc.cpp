@@ -1,6 +1,7 @@
 #include "calc/recalc.h"
 
 #include "calc/arithmetic.h"
+#include "calc/main_return.h"
 
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
@@ -55,8 +56,32 @@ void post_statement_total(Program& p, int copy_index) {
   load_copy(p, copy_index);
 }
 
-void compute_form(Program& p, int copy_index) {
+void compute_form(Program& p, int copy_index, int user_copy) {
   switch (p.forms.copies[copy_index].form) {
+    case 1:
+      compute_540(p, user_copy);
+      break;
+    case 2:
+      compute_540a(p, user_copy);
+      break;
+    case 3:
+      compute_540ez(p);
+      break;
+    case 4:
+      compute_540nr(p, user_copy);
+      break;
+    case 25:
+      count_dependents(p);
+      break;
+    case 26:
+      total_estimated_payments(p);
+      break;
+    case 27:
+      excess_sdi(p);
+      break;
+    case 32:
+      minimum_tax_540a(p);
+      break;
     case kStatementForm:
       post_statement_total(p, copy_index);
       break;
@@ -71,7 +96,7 @@ void recalc_from(Program& p, int copy_index) {
     const forms::FormCopy& copy = p.forms.copies[c];
     if (copy.form == 0) break;
     load_copy(p, c);
-    compute_form(p, c);
+    compute_form(p, c, copy_index);
     if (copy.form >= 1 && copy.form <= 4) break;
     c = copy_index_of(p, copy.parent_form, copy.parent_copy);
   }

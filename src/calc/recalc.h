@@ -8,7 +8,9 @@ namespace calc {
 
 void recalc_all(Program& p);
 void recalc_from(Program& p, int copy_index);
-void compute_form(Program& p, int copy_index);
+// user_copy: the copy the user is working on, which a computation never takes away from under
+// the user.
+void compute_form(Program& p, int copy_index, int user_copy = 0);
 // Makes a copy current: its form's definitions loaded and its values in place.
 void load_copy(Program& p, int copy_index);
 // The statement form's computation: its total, posted into the parent line.

@@ -1,0 +1,94 @@
+// Form 540A: the short resident return. Its exemption credits are checked against the minimum
+// tax by the worksheet (form 32) when the adjusted gross income is above the minimum tax
+// exemption; the computation attaches the worksheet then and takes it away again below.
+#include <algorithm>
+
+#include "calc/main_return.h"
+#include "calc/main_return_parts.h"
+#include "calc/recalc.h"
+#include "calc/tax_rates.h"
+#include "forms/formhdlr.h"
+#include "forms/layouts/main_forms.h"
+#include "program.h"
+
+namespace calc {
+
+namespace {
+
+using namespace forms::f540a;
+using namespace main_return;
+
+constexpr int kMinimumTaxWorksheet = 32;
+constexpr int kEstimatedPaymentsForm = 26;
+
+constexpr ExemptionLines kExemptions{kFilingStatus,     kYourSeniorBox,       kYourBlindBox,
+                                     kSpouseSeniorBox,  kSpouseBlindBox,      kDependentBox,
+                                     kPersonalCount,    kBlindCount,          kSeniorCount,
+                                     kDependentsCount,  kFirstDependentName,  kFirstDependentRelationship,
+                                     kSecondDependentName, kSecondDependentRelationship, kTotalExemptionsText};
+
+constexpr PaymentLines kPayments{kFilingStatus,      kTaxAfterCredits,   kTotalPayments,
+                                 kOverpaid,          kAppliedToEstimatedTax, kRefund,
+                                 kAmountOwed,        kFirstContribution, kLastContribution,
+                                 kFirstFundName,     kFirstFundAmount,   kSecondFundName,
+                                 kSecondFundAmount,  true,               kTotalContributions,
+                                 kRefundAfterContributions, kOwedAfterContributions};
+
+// The user is on the copy, or on a copy attached below it.
+bool in_use(const Program& p, int copy_index, int user_copy) {
+  int c = user_copy;
+  for (int depth = 0; depth <= forms::kMaxDepth + 1 && c > 0 && c <= p.forms.last_copy; ++depth) {
+    if (c == copy_index) return true;
+    const forms::FormCopy& copy = p.forms.copies[c];
+    if (copy.form <= 4) return false;
+    c = copy_index_of(p, copy.parent_form, copy.parent_copy);
+  }
+  return false;
+}
+
+}  // namespace
+
+void compute_540a(Program& p, int user_copy) {
+  Lines m = Lines::main_form(p);
+  char status = m.ch(kFilingStatus);
+  exemption_counts(p, m, kExemptions, minimum_tax_exemption(status), user_copy);
+
+  Money adjustments = 0;
+  for (int i = kFirstAdjustment; i <= kLastAdjustment; ++i) adjustments += m.amount(i);
+  m.set_amount(kTotalAdjustments, adjustments);
+  m.set_amount(kAgi, m.amount(kFederalAgi) - adjustments);
+  Money standard = standard_deduction(status, m.ch(kDependentBox), m.amount(kDependentEarnedIncome));
+  p.results.standard_deduction = standard;
+  if (!m.guarded(kStandardDeduction)) m.set_amount(kStandardDeduction, standard);
+  m.set_amount(kItemizedRemaining, std::max(m.amount(kItemizedDeductions) - m.amount(kItemizedSubtracted), Money{0}));
+  m.set_amount(kDeduction, std::max(m.amount(kItemizedRemaining), m.amount(kStandardDeduction)));
+  m.set_amount(kTaxableIncome, std::max(m.amount(kAgi) - m.amount(kDeduction), Money{0}));
+  m.set_amount(kTax, tax_on(m.amount(kTaxableIncome), status, p.frame.options.rounding()));
+
+  if (m.amount(kAgi) <= p.results.agi_threshold) {
+    if (attached(p, kMinimumTaxWorksheet)) {
+      int worksheet = forms::copy_of(p, kMinimumTaxWorksheet, 1);
+      if (!in_use(p, worksheet, user_copy)) {
+        forms::delete_copy(p, worksheet, false);
+        forms::compact_copies(p);
+      }
+    }
+    m.set_amount(kExemptionCredits, exemption_credits(p.results.total_exemptions));
+  } else {
+    if (!attached(p, kMinimumTaxWorksheet)) forms::add_copy_by_reference(p, kMinimumTaxWorksheet);
+    compute_attached(p, kMinimumTaxWorksheet, user_copy);
+  }
+  // The exemption credits line is where Form 540 keeps its total credits, where the estimated
+  // tax worksheet reads them whichever main form the return has.
+  m.set_amount(kTaxAfterCredits, std::max(m.amount(kTax) - m.amount(kExemptionCredits), Money{0}));
+
+  compute_attached(p, kEstimatedPaymentsForm, user_copy);
+  m.set_amount(kTotalPayments, m.amount(kWithholding) + m.amount(kEstimatedPayments));
+  settle_payments(m, kPayments);
+
+  penalty_and_estimates(p, m, kPenaltyBox, kPenalty, user_copy);
+  fill_preparer(p, m, kUsePreparerConfiguration);
+  reload_main_form(p);
+}
+
+}  // namespace calc

@@ -1,0 +1,251 @@
+#include "calc/main_return.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "calc/credit_list.h"
+#include "calc/main_return_parts.h"
+#include "calc/recalc.h"
+#include "calc/tax_rates.h"
+#include "forms/formhdlr.h"
+#include "forms/layouts/main_forms.h"
+#include "forms/layouts/other_forms.h"
+#include "program.h"
+
+namespace calc::main_return {
+namespace {
+
+constexpr int kEstimateWorksheet = 5;
+constexpr int kCredit194Worksheet = 8;
+constexpr int kFtb3800 = 9;
+constexpr int kFtb3803 = 10;
+constexpr int kForm5805 = 13;
+constexpr int kScheduleS = 22;
+constexpr int kDependentsStatement = 25;
+constexpr int kScreeningWorksheet = 31;
+
+constexpr int kScheduleSCode = 187;
+constexpr int kCredit194Code = 194;
+
+constexpr Money kJointFirstContributionLimit = 13000;
+constexpr Money kFirstContributionLimit = 6500;
+constexpr Money kFundContributionLimit = 2500;
+
+// A limit replaces a larger amount; a negative amount is the user's and stays.
+Money limited(Money v, Money limit) { return v > limit ? limit : v; }
+
+bool is_blank_answer(char c) { return c == ' ' || c == 0; }
+
+int slot_name(const CreditLines& x, int k) { return x.first_slot + forms::f540::kCreditSlotLines * k; }
+int slot_code(const CreditLines& x, int k) { return slot_name(x, k) + 1; }
+int slot_amount(const CreditLines& x, int k) { return slot_name(x, k) + 2; }
+
+// The credit goes to the first slot that is free or already holds its code.
+void place_credit(Lines& m, const CreditLines& x, int code, Money amount) {
+  for (int k = 0; k < forms::f540::kCreditSlots; ++k) {
+    int held = m.count(slot_code(x, k));
+    if (held != 0 && held != code) continue;
+    m.set_count(slot_code(x, k), static_cast<int16_t>(code));
+    m.set_amount(slot_amount(x, k), amount);
+    return;
+  }
+}
+
+}  // namespace
+
+bool attached(const Program& p, int form) { return p.form_table[form].copies_in_use > 0; }
+
+void compute_copy(Program& p, int copy_index, int user_copy) {
+  load_copy(p, copy_index);
+  compute_form(p, copy_index, user_copy);
+}
+
+void compute_attached(Program& p, int form, int user_copy) {
+  if (!attached(p, form)) return;
+  compute_copy(p, forms::copy_of(p, form, 1), user_copy);
+}
+
+void compute_every_copy(Program& p, int form, int user_copy) {
+  int c = p.form_table[form].first_copy;
+  for (int guard = 0; c != 0 && guard < forms::kMaxCopies; ++guard) {
+    int next = p.forms.copies[c].next;
+    compute_copy(p, c, user_copy);
+    if (next == c || p.forms.copies[next].form != form) break;
+    c = next;
+  }
+}
+
+Money sum_of_copies(const Program& p, int form, const CopyTable& table) {
+  int n = std::min<int>(p.form_table[form].copies_in_use, kCopyEntries);
+  Money sum = 0;
+  for (int k = 0; k < n; ++k) sum += table[k];
+  return sum;
+}
+
+void set_total_exemptions_text(Lines& m, int line, int total) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%2d", std::clamp(total, -9, 99));
+  m.set_text(line, text);
+}
+
+void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Money threshold, int user_copy) {
+  m.set_count(x.personal, personal_exemption_count(m.ch(x.filing_status)));
+  p.results.agi_threshold = threshold;
+  if (m.ch(x.dependent_box) == 'X') {
+    p.results.total_exemptions = 0;
+    for (int i : {x.personal, x.blind, x.senior, x.dependents}) m.set_count(i, 0);
+    set_total_exemptions_text(m, x.total_text, 0);
+    for (int i : {x.first_name, x.first_relationship, x.second_name, x.second_relationship}) m.set_text(i, "");
+    return;
+  }
+  auto ticked = [&](int a, int b) { return static_cast<int16_t>((m.ch(a) == 'X') + (m.ch(b) == 'X')); };
+  m.set_count(x.senior, ticked(x.your_senior, x.spouse_senior));
+  m.set_count(x.blind, ticked(x.your_blind, x.spouse_blind));
+  if (attached(p, kDependentsStatement)) {
+    compute_attached(p, kDependentsStatement, user_copy);
+  } else {
+    int named = 0;
+    for (int i : {x.first_name, x.second_name}) named += !m.blank(i, forms::f25::kNameWidth);
+    m.set_count(x.dependents, static_cast<int16_t>(named));
+  }
+  int total = m.count(x.personal) + m.count(x.blind) + m.count(x.senior) + m.count(x.dependents);
+  p.results.total_exemptions = static_cast<int16_t>(total);
+  set_total_exemptions_text(m, x.total_text, total);
+}
+
+void tax_line(Program& p, Lines& m, const TaxLines& x, int user_copy) {
+  Money taxable = m.amount(x.taxable_income);
+  m.set_amount(x.tax_on_income, tax_on(taxable, m.ch(forms::filing_status_line(m.form())), p.frame.options.rounding()));
+  for (int box : {x.tax_table_box, x.rate_schedule_box, x.ftb3800_box, x.ftb3803_box}) m.set_box(box, false);
+  compute_attached(p, kFtb3800, user_copy);
+  if (attached(p, kFtb3803)) {
+    m.set_amount(x.ftb3803_tax, sum_of_copies(p, kFtb3803, p.results.ftb3803_tax));
+    m.set_box(x.ftb3803_box, true);
+  }
+  Money tax;
+  if (m.amount(x.ftb3800_tax) > 0) {
+    tax = m.amount(x.ftb3800_tax);
+    m.set_box(x.ftb3800_box, true);
+  } else {
+    tax = m.amount(x.tax_on_income);
+    m.set_box(taxable <= kTaxTableLimit ? x.tax_table_box : x.rate_schedule_box, true);
+  }
+  m.set_amount(x.tax, tax + m.amount(x.ftb3803_tax));
+}
+
+void exemption_credit_forms(Program& p, const CreditLines& x, int user_copy) {
+  if (attached(p, kScreeningWorksheet)) {
+    p.results.schedule_p_request = 'N';
+    compute_attached(p, kScreeningWorksheet, user_copy);
+    if (p.results.schedule_p_request == 'Y' && !attached(p, x.schedule_p)) forms::add_copy_by_reference(p, x.schedule_p);
+  }
+  compute_attached(p, x.schedule_p, user_copy);
+}
+
+void credit_slots(Program& p, Lines& m, const CreditLines& x, int user_copy) {
+  bool schedule_p = attached(p, x.schedule_p);
+  if (attached(p, kScheduleS) && !schedule_p) {
+    Money others = 0;
+    for (int k = 0; k < forms::f540::kCreditSlots; ++k)
+      if (m.count(slot_code(x, k)) != kScheduleSCode) others += m.amount(slot_amount(x, k));
+    p.results.other_credits_total = others;
+    compute_attached(p, kScheduleS, user_copy);
+    place_credit(m, x, kScheduleSCode, m.amount(x.schedule_s_credit));
+  }
+  if (attached(p, kCredit194Worksheet) && !schedule_p) {
+    compute_attached(p, kCredit194Worksheet, user_copy);
+    place_credit(m, x, kCredit194Code, m.amount(x.credit_194));
+  }
+  if (schedule_p) {
+    // Schedule P orders the credits itself and fills the slots from its own list.
+    for (int k = 0; k < forms::f540::kCreditSlots; ++k) {
+      m.set_text(slot_name(x, k), "");
+      m.set_count(slot_code(x, k), 0);
+      m.set_amount(slot_amount(x, k), 0);
+    }
+    compute_attached(p, x.schedule_p, user_copy);
+    return;
+  }
+  for (int k = 0; k < forms::f540::kCreditSlots; ++k) {
+    int code = m.count(slot_code(x, k));
+    if (code <= 0) continue;
+    if (auto name = credit_name(m.form(), code)) m.set_text(slot_name(x, k), *name);
+  }
+  m.set_amount(x.further_credits, 0);
+}
+
+Money slot_amounts(const Lines& m, const CreditLines& x) {
+  Money sum = 0;
+  for (int k = 0; k < forms::f540::kCreditSlots; ++k) sum += m.amount(slot_amount(x, k));
+  return sum;
+}
+
+void settle_payments(Lines& m, const PaymentLines& x) {
+  Money tax = m.amount(x.total_tax), paid = m.amount(x.total_payments), owed = 0;
+  if (paid <= tax) {
+    m.set_amount(x.overpaid, 0);
+    if (x.applied >= 0) m.set_amount(x.applied, 0);
+    m.set_amount(x.refund, 0);
+    m.set_amount(x.refund_after_contributions, 0);
+    owed = tax - paid;
+  } else {
+    Money over = paid - tax;
+    m.set_amount(x.overpaid, over);
+    Money applied = 0;
+    if (x.applied >= 0) {
+      applied = std::min(m.amount(x.applied), over);
+      m.set_amount(x.applied, applied);
+    }
+    m.set_amount(x.refund, over - applied);
+    m.set_amount(x.refund_after_contributions, over - applied);
+  }
+  m.set_amount(x.amount_owed, owed);
+  m.set_amount(x.owed_after_contributions, owed);
+
+  if (!m.guarded(x.first_contribution)) {
+    Money limit = m.ch(x.filing_status) == '2' ? kJointFirstContributionLimit : kFirstContributionLimit;
+    m.set_amount(x.first_contribution, limited(m.amount(x.first_contribution), limit));
+  }
+  Money total = 0;
+  for (int i = x.first_contribution; i <= x.last_contribution; ++i) total += m.amount(i);
+  for (auto [name, amount] : {std::pair{x.first_fund_name, x.first_fund_amount}, std::pair{x.second_fund_name, x.second_fund_amount}}) {
+    if (amount < 0) continue;
+    m.set_amount(amount, limited(m.amount(amount), kFundContributionLimit));
+    total += m.amount(amount);
+    if (!x.capital_fund_names) continue;
+    uint8_t* t = m.place(name);
+    for (int k = 0; k < m.width(name); ++k)
+      if (t[k] >= 'a' && t[k] <= 'z') t[k] = static_cast<uint8_t>(t[k] - 'a' + 'A');
+  }
+  m.set_amount(x.total_contributions, total);
+  Money refund = m.amount(x.refund_after_contributions);
+  if (total >= refund) {
+    m.set_amount(x.owed_after_contributions, m.amount(x.owed_after_contributions) + total - refund);
+    m.set_amount(x.refund_after_contributions, 0);
+  } else {
+    m.set_amount(x.refund_after_contributions, refund - total);
+  }
+}
+
+void penalty_and_estimates(Program& p, Lines& m, int penalty_box, int penalty, int user_copy) {
+  compute_attached(p, kForm5805, user_copy);
+  m.set_box(penalty_box, m.amount(penalty) > 0);
+  compute_attached(p, kEstimateWorksheet, user_copy);
+}
+
+void fill_preparer(Program& p, Lines& m, int use_configuration) {
+  if (is_blank_answer(m.ch(use_configuration))) m.set_ch(use_configuration, 'Y');
+  if (m.ch(use_configuration) != 'Y') return;
+  const frame::Options& o = p.frame.options;
+  m.set_ch(use_configuration + 1, static_cast<char>(std::toupper(static_cast<unsigned char>(o.screen5_settings[0]))));
+  // Name, employer identification number, firm, address, city, state, ZIP code, social
+  // security number, telephone: the order of the form's lines.
+  const std::string* texts[] = {&o.l, &o.p, &o.u, &o.m, &o.n, &o.t_text, &o.o, &o.k, &o.r};
+  for (int k = 0; k < 9; ++k) m.set_text(use_configuration + 2 + k, *texts[k]);
+}
+
+void reload_main_form(Program& p) { load_copy(p, 0); }
+
+}  // namespace calc::main_return

@@ -1,0 +1,85 @@
+// The pieces the main forms' computations share: running attached forms, the exemption counts,
+// the credit slots, payments with refund, amount owed and contributions, and the preparer lines.
+// Each main form names its own line indexes for them.
+#pragma once
+
+#include "calc/arithmetic.h"
+#include "calc/record_lines.h"
+#include "calc/results.h"
+
+struct Program;
+
+namespace calc::main_return {
+
+inline constexpr int kForm540 = 1;
+inline constexpr int kForm540a = 2;
+inline constexpr int kForm540ez = 3;
+inline constexpr int kForm540nr = 4;
+
+inline constexpr Money kTaxTableLimit = 5000000;
+
+bool attached(const Program& p, int form);
+// Loads the copy and runs its computation; user_copy is the copy the user is working on.
+void compute_copy(Program& p, int copy_index, int user_copy);
+// The same for the first copy of a form, when it has one.
+void compute_attached(Program& p, int form, int user_copy);
+// Every copy of a form in chain order; a copy that deletes itself does not stop the walk.
+void compute_every_copy(Program& p, int form, int user_copy);
+// Entries 1 to (copies of form) of a per-copy result table.
+Money sum_of_copies(const Program& p, int form, const CopyTable& table);
+
+struct ExemptionLines {
+  int filing_status, your_senior, your_blind, spouse_senior, spouse_blind, dependent_box;
+  int personal, blind, senior, dependents;
+  int first_name, first_relationship, second_name, second_relationship, total_text;
+};
+// Sets the counts, the total exemptions in the cross-form results and as text on the form,
+// and the cross-form threshold (the AGI threshold, or Form 540A's minimum tax exemption).
+void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Money threshold, int user_copy);
+// The total as the form shows it: two characters, right-aligned.
+void set_total_exemptions_text(Lines& m, int line, int total);
+
+struct TaxLines {
+  int taxable_income, tax_on_income, ftb3800_tax, ftb3803_tax;
+  int tax_table_box, rate_schedule_box, ftb3800_box, ftb3803_box, tax;
+};
+// The tax on the taxable income, FTB 3800 and FTB 3803 and the boxes of the tax line.
+void tax_line(Program& p, Lines& m, const TaxLines& x, int user_copy);
+
+struct CreditLines {
+  int schedule_p;         // form number of the return's Schedule P
+  int schedule_s_credit;  // working lines the two credits arrive on
+  int credit_194;
+  int first_slot;         // name, code, amount, three times
+  int further_credits;    // line 31 or its Form 540NR place
+};
+// The screening worksheet, which may ask for Schedule P and attach it; then Schedule P.
+void exemption_credit_forms(Program& p, const CreditLines& x, int user_copy);
+// Schedule S and the code 194 credit into the slots, or Schedule P's slots, then the slot names.
+void credit_slots(Program& p, Lines& m, const CreditLines& x, int user_copy);
+Money slot_amounts(const Lines& m, const CreditLines& x);
+
+struct PaymentLines {
+  int filing_status;
+  int total_tax, total_payments;
+  int overpaid, applied;  // applied: -1 on a form without it
+  int refund, amount_owed;
+  int first_contribution, last_contribution;
+  int first_fund_name, first_fund_amount, second_fund_name, second_fund_amount;  // -1: none
+  bool capital_fund_names;
+  int total_contributions, refund_after_contributions, owed_after_contributions;
+};
+// Overpaid or owed, then the contributions taken from the refund or added to what is owed.
+void settle_payments(Lines& m, const PaymentLines& x);
+
+// Form 5805's penalty with its box, then the estimated tax worksheet.
+void penalty_and_estimates(Program& p, Lines& m, int penalty_box, int penalty, int user_copy);
+
+// The preparer lines from the configuration, unless the return says not to use it. The code
+// letter and the nine texts follow the use-configuration answer.
+void fill_preparer(Program& p, Lines& m, int use_configuration);
+
+// The main form loaded again after other copies were.
+void reload_main_form(Program& p);
+
+}  // namespace calc::main_return

@@ -1,0 +1,76 @@
+// Lines of a form's record by line index, as the computations read and write them: amounts,
+// counts, one-character boxes and answers, and blank-filled texts.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calc/arithmetic.h"
+#include "forms/formhdlr.h"
+#include "forms/layouts.h"
+#include "program.h"
+
+namespace calc {
+
+class Lines {
+ public:
+  // The lines of the return's main form, wherever its definitions are: the main-form record is
+  // resident and laid out by the form's fixed binding.
+  static Lines main_form(Program& p) {
+    int form = p.forms.copies[0].form;
+    return Lines(p, form, forms::fixed_binding(form), p.forms.main_record.data());
+  }
+  // The lines of the form whose copy is loaded now, at the places its definitions bound.
+  static Lines loaded(Program& p) { return Lines(p, p.forms.current_form, {}, nullptr); }
+
+  int form() const { return form_; }
+
+  Money amount(int i) const { return forms::get_amount(place(i)); }
+  void set_amount(int i, Money v) { forms::set_amount(place(i), v); }
+  int16_t count(int i) const { return forms::get_int16(place(i)); }
+  void set_count(int i, int16_t v) { forms::set_int16(place(i), v); }
+  char ch(int i) const { return static_cast<char>(*place(i)); }
+  void set_ch(int i, char c) { *place(i) = static_cast<uint8_t>(c); }
+  void set_box(int i, bool ticked) { set_ch(i, ticked ? 'X' : ' '); }
+
+  int width(int i) const {
+    return binding_.empty() ? p_.forms.current_set->fields[i].length : binding_[i].width;
+  }
+  std::string text(int i) const {
+    const char* t = reinterpret_cast<const char*>(place(i));
+    return std::string(t, static_cast<size_t>(width(i)));
+  }
+  // The text cut or blank-filled to the line's width, with its zero byte.
+  void set_text(int i, std::string_view s) {
+    uint8_t* t = place(i);
+    int w = width(i);
+    for (int k = 0; k < w; ++k) t[k] = static_cast<uint8_t>(k < static_cast<int>(s.size()) ? s[k] : ' ');
+    t[w] = 0;
+  }
+  // True when the first n characters are blanks (or the zero bytes of a never-filled field).
+  bool blank(int i, int n) const {
+    const uint8_t* t = place(i);
+    return std::all_of(t, t + n, [](uint8_t c) { return c == ' ' || c == 0; });
+  }
+
+  // A guarded line is the user's or an attached copy's: computations leave it alone.
+  bool guarded(int i) const { return p_.forms.line_flags[form_][i] != 0; }
+
+  uint8_t* place(int i) const {
+    return binding_.empty() ? p_.forms.current_set->fields[i].value : record_ + binding_[i].offset;
+  }
+
+ private:
+  Lines(Program& p, int form, std::span<const forms::LineBinding> binding, uint8_t* record)
+      : p_(p), form_(form), binding_(binding), record_(record) {}
+
+  Program& p_;
+  int form_;
+  std::span<const forms::LineBinding> binding_;
+  uint8_t* record_;
+};
+
+}  // namespace calc
