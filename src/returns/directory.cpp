@@ -149,7 +149,7 @@ void change_directory(Program& p, std::string& directory) {
   screen::clear_keys(p);
   screen::set_key(p, 2, kLabelGo);
   screen::set_key(p, 10, kLabelReturn);
-  for (int k : {key::kEsc, int{'+'}, key::kF2, key::kF10}) screen::add_active_key(p, k);
+  for (int k : {key::kEsc, int{'+'}}) screen::add_active_key(p, k);
   screen::draw_key_bar(p);
   screen::Field* f = first_field(p, kChangeDirScreen);
   std::vector<uint8_t> buffer = field_buffer(directory, f ? f->length : kPathLength);

@@ -18,6 +18,7 @@ namespace {
 constexpr int kFrameScreen = 1;
 constexpr int kFileMenuScreen = 14;
 constexpr int kCopyScreen = 15;
+constexpr int kLabelGo = 2;
 constexpr int kLabelReturn = 4;
 constexpr int kShownPathLength = 32;  // columns 29 to 60 of the progress box
 
@@ -76,8 +77,9 @@ void show_progress(Program& p, bool move, const std::string& from, const std::st
 void copy_returns(Program& p, char mode) {
   bool move = mode == 'M';
   screen::clear_keys(p);
+  screen::set_key(p, 2, kLabelGo);
   screen::set_key(p, 10, kLabelReturn);
-  for (int k : {key::kEsc, key::kF2, key::kF10}) screen::add_active_key(p, k);
+  screen::add_active_key(p, key::kEsc);
   auto& fields = p.screen.screen_set.fields;
   int begin = forms::page_first_line(p, 0, kCopyScreen), end = forms::page_end_line(p, 0, kCopyScreen);
   if (end - begin < 2) return;

@@ -139,7 +139,7 @@ int save_screen(Program& p) {
     screen::clear_keys(p);
     screen::set_key(p, 2, kLabelGo);
     screen::set_key(p, 10, kLabelReturn);
-    for (int k : {key::kEsc, int{'+'}, key::kF2, key::kF10}) screen::add_active_key(p, k);
+    for (int k : {key::kEsc, int{'+'}}) screen::add_active_key(p, k);
     screen::draw_key_bar(p);
     screen::set_attribute(p, p.screen.attr.screen);
     screen::draw_screen(p, kFrameScreen);
