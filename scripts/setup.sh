@@ -17,8 +17,9 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# build_program TOP [TARGET]: configures build/ and builds everything, or only TARGET.
 build_program() {
   local top="$1"
   cmake -S "$top" -B "$top/build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$top/build" -j "$(nproc)"
+  cmake --build "$top/build" -j "$(nproc)" ${2:+--target "$2"}
 }
