@@ -1,0 +1,83 @@
+// Thousands of mutated return files: each one loads with success or with a message, and a load
+// that fails leaves no return in memory.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "forms/formhdlr.h"
+#include "frame/frame.h"
+#include "program.h"
+#include "returns/returns.h"
+#include "support/return_fixture.h"
+
+using testing_support::ReturnFixture;
+
+namespace {
+
+// A return with statements on two lines and a dependents statement, saved as SEED.CA4.
+std::string seed_file(ReturnFixture& fx) {
+  Program& p = fx.p();
+  int amount_line = fx.line_of_type('$');
+  for (int k = 0; k < 2; ++k) {
+    int c = forms::add_copy(p, 28, 0, amount_line + k);
+    fx.open_copy(c);
+    int a = fx.line_of_type('$');
+    forms::set_amount(forms::line(p, a).value, 1000 * (k + 1));
+    forms::load_form(p, 1);
+  }
+  int d = forms::add_copy_by_reference(p, 25);
+  fx.open_copy(d);
+  p.frame.return_file_name = "SEED    ";
+  EXPECT_EQ(returns::save_return(p), 1);
+  return fx.file("SEED.CA4");
+}
+
+std::string mutated(const std::string& seed, std::mt19937& rng) {
+  std::string s = seed;
+  int edits = 1 + static_cast<int>(rng() % 4);
+  for (int e = 0; e < edits && !s.empty(); ++e) {
+    size_t at = rng() % s.size();
+    switch (rng() % 6) {
+      case 0: s[at] = static_cast<char>(rng()); break;
+      case 1: s[at] = static_cast<char>(s[at] ^ (1 << (rng() % 8))); break;
+      case 2: s.resize(at); break;
+      case 3: s.insert(at, std::string(1 + rng() % 8, static_cast<char>(rng()))); break;
+      case 4: s.erase(at, 1 + rng() % 16); break;
+      default: {
+        size_t from = rng() % s.size(), n = 1 + rng() % 64;
+        s.insert(at, s.substr(from, n));
+        break;
+      }
+    }
+  }
+  return s;
+}
+
+TEST(ReturnFuzz, MutatedFilesNeverHalfLoad) {
+  ReturnFixture fx;
+  Program& p = fx.p();
+  const std::string seed = seed_file(fx);
+  ASSERT_FALSE(seed.empty());
+  std::mt19937 rng(1994);
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes = mutated(seed, rng);
+    fx.session.write_file("FUZZ.CA4", bytes);
+    frame::prepare_temp_file(p, '2');
+    p.frame.return_file_name = "FUZZ    ";
+    int r = returns::load_return(p);
+    ASSERT_TRUE(r == 0 || r == 1) << round;
+    int main_form = p.forms.copies[0].form;
+    if (r == 0) {
+      ASSERT_EQ(main_form, 0) << round;
+      continue;
+    }
+    ASSERT_TRUE(main_form >= 1 && main_form <= 4) << round;
+    // A loaded return saves again without trouble.
+    fx.session.remove_file("OUT.CA4");
+    p.frame.return_file_name = "OUT     ";
+    EXPECT_EQ(returns::save_return(p), 1) << round;
+  }
+}
+
+}  // namespace
