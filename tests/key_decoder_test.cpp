@@ -69,6 +69,7 @@ const Case kComplete[] = {
     {"Alt-letters upper case", "\x1bQ\x1bK", {key::kAltQ, key::kAltK}},
     {"Alt-digits", "\x1b" "1\x1b" "9\x1b" "0", {key::kAlt1, key::kAlt1 + 8, key::kAlt0}},
     {"Alt-minus Alt-equals", "\x1b-\x1b=", {key::kAltMinus, key::kAltEquals}},
+    {"Alt-apostrophe Alt-backquote", "\x1b'\x1b`", {key::kAltApostrophe, key::kAltBackquote}},
     {"Alt-F1 as Esc prefix", "\x1b\x1bOP", {key::kAltF1}},
     {"Alt-F1 xterm modifier", "\x1b[1;3P", {key::kAltF1}},
     {"Alt-F1 Linux with prefix", "\x1b\x1b[[A", {key::kAltF1}},

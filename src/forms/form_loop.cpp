@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kStatementForm = 28;
 constexpr int kFrameScreen = 1;
-constexpr int kInsertRowKey = 162;
-constexpr int kDeleteRowKey = 163;
+constexpr int kInsertRowKey = key::kAltApostrophe;
+constexpr int kDeleteRowKey = key::kAltBackquote;
 
 // Key-bar labels of the form screen.
 constexpr int kLabelHelp = 1, kLabelSave = 5, kLabelPrime = 22, kLabelRecalc = 8, kLabelMenu = 9,

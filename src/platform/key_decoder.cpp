@@ -136,6 +136,8 @@ int alt_key(uint8_t byte) {
   if (byte == '0') return key::kAlt0;
   if (byte == '-') return key::kAltMinus;
   if (byte == '=') return key::kAltEquals;
+  if (byte == '\'') return key::kAltApostrophe;
+  if (byte == '`') return key::kAltBackquote;
   return 0;
 }
 

@@ -20,6 +20,8 @@ constexpr int kAltA = 152, kAltS = 153, kAltD = 154, kAltF = 155, kAltG = 156, k
 constexpr int kAltJ = 158, kAltK = 159, kAltL = 160;
 constexpr int kAltZ = 166, kAltX = 167, kAltC = 168, kAltV = 169, kAltB = 170, kAltN = 171;
 constexpr int kAltM = 172;
+constexpr int kAltApostrophe = 162;
+constexpr int kAltBackquote = 163;
 
 constexpr int kF1 = 181;
 constexpr int kF2 = 182, kF3 = 183, kF4 = 184, kF5 = 185, kF6 = 186;
