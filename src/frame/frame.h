@@ -22,6 +22,9 @@ void clear_return_state(Program& p);
 void new_return(Program& p, int return_type);
 void exit_sequence(Program& p);
 
+// "-I" or "-i": start from the default options.
+bool is_ignore_options_flag(const std::string& arg);
+
 // "CA94PER.mmdd" from a build date such as "Dec 26 1994"; empty when the date cannot be read.
 std::string version_label(const std::string& build_date);
 

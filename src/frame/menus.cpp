@@ -221,8 +221,7 @@ int run(Program& p, const std::vector<std::string>& args) {
   try {
     start_up(p, args);
     int pretyped = ' ';
-    if (!args.empty() && !args[0].empty() &&
-        !(args[0].size() == 2 && args[0][0] == '-' && (args[0][1] == 'I' || args[0][1] == 'i')))
+    if (!args.empty() && !args[0].empty() && !is_ignore_options_flag(args[0]))
       pretyped = static_cast<unsigned char>(args[0][0]);
     main_menu(p, pretyped);
     exit_sequence(p);

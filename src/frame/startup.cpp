@@ -2,24 +2,17 @@
 
 #include "forms/form_table.h"
 #include "forms/formhdlr.h"
+#include "frame/configuration.h"
 #include "frame/frame.h"
 #include "frame/options.h"
 #include "program.h"
 #include "screen/screen.h"
 
 namespace frame {
-namespace {
 
 bool is_ignore_options_flag(const std::string& arg) {
   return arg.size() == 2 && arg[0] == '-' && (arg[1] == 'I' || arg[1] == 'i');
 }
-
-std::string join_dir(const std::string& dir, const std::string& name) {
-  if (dir.empty() || dir.back() == '\\' || dir.back() == ':') return dir + name;
-  return dir + "\\" + name;
-}
-
-}  // namespace
 
 std::string version_label(const std::string& build_date) {
   static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -65,7 +58,7 @@ void start_up(Program& p, const std::vector<std::string>& args) {
     if (!screen::load_screen_file(p)) screen::fatal_message(p, 0);
   }
 
-  p.frame.temp_file_path = join_dir(p.frame.options.temp_path, "TEMP!.S94");
+  p.frame.temp_file_path = make_path(p.frame.options.temp_path, "TEMP!", ".S94");
   p.frame.version_label = version_label(p.frame.build_date);
   if (p.frame.version_label.size() < 12) screen::fatal_message(p, 0);
 }
