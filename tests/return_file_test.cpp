@@ -162,7 +162,7 @@ TEST(ReturnFile, SaveLoadSaveGivesTheSameBytes) {
   int dep_text = fx.line_of_type('A');
   ASSERT_GE(dep_text, 0);
   set_text(forms::line(p, dep_text), "ANNA");
-  p.returns.results_block[5] = 9;
+  p.results.standard_deduction = 254000;
   p.frame.return_text = "Round trip               ";
   name_return(fx, "TRIP");
   ASSERT_EQ(returns::save_return(p), 1);
@@ -176,6 +176,7 @@ TEST(ReturnFile, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(q.forms.last_copy, p.forms.last_copy);
   EXPECT_EQ(q.form_table[28].copies_in_use, 2);
   EXPECT_EQ(q.frame.return_text, "Round trip               ");
+  EXPECT_EQ(q.results.standard_deduction, 254000);
   again.open_copy(first);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(forms::line(q, desc).value), 20), "Interest, First Bank");
   EXPECT_EQ(forms::get_amount(forms::line(q, amount).value), 4200);

@@ -137,7 +137,8 @@ int build_file(Program& p, std::vector<uint8_t>& out) {
   }
   put16(out, 3);
   out.push_back('S');
-  out.insert(out.end(), p.returns.results_block.begin(), p.returns.results_block.end());
+  std::array<uint8_t, kResultsBlockSize> block = p.results.to_block();
+  out.insert(out.end(), block.begin(), block.end());
   return 0;
 }
 
@@ -177,9 +178,12 @@ int ReturnReader::read() {
     int error = 0;
     switch (body[0]) {
       case 'H': error = header(body); break;
-      case 'S':
-        if (std::fread(p_.returns.results_block.data(), 1, kResultsBlockSize, f_) != kResultsBlockSize) error = 28;
+      case 'S': {
+        std::array<uint8_t, kResultsBlockSize> block{};
+        if (std::fread(block.data(), 1, kResultsBlockSize, f_) != kResultsBlockSize) error = 28;
+        else p_.results = calc::CrossFormResults::from_block(block);
         break;
+      }
       case 'F': error = copy_record(body); break;
       case 'D': error = field_record(body); break;
       case 'I':
@@ -318,7 +322,7 @@ int load_return(Program& p) {
   p.frame.saved = true;
   p.screen.message_shown = false;
   clear_return(p);
-  p.returns.results_block.fill(0);
+  p.results = calc::CrossFormResults{};
 
   p.fs.reset_critical_error();
   FILE* f = p.fs.open(path, "rb");

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "calc/results.h"
+
 struct Program;
 
 namespace returns {
 
 constexpr int kMaxDirectoryEntries = 500;
-constexpr int kResultsBlockSize = 1022;
+using calc::kResultsBlockSize;
 constexpr int kHeaderSize = 41;
 constexpr int kCopyRecordSize = 41;
 constexpr int kCopyEntrySize = 38;
@@ -32,10 +34,9 @@ struct DirectoryEntry {
 };
 
 // What the return files keep between uses: the directory table, read again when the frame's
-// re-read flag is set, and the image of the cross-form results that travels in the file.
+// re-read flag is set.
 struct ReturnsState {
   std::vector<DirectoryEntry> directory;
-  std::array<uint8_t, kResultsBlockSize> results_block{};
   int file_menu_choice = 0;
 };
 
