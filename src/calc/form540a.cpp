@@ -78,8 +78,8 @@ void compute_540a(Program& p, int user_copy) {
     if (!attached(p, kMinimumTaxWorksheet)) forms::add_copy_by_reference(p, kMinimumTaxWorksheet);
     compute_attached(p, kMinimumTaxWorksheet, user_copy);
   }
-  // The exemption credits line is where Form 540 keeps its total credits, where the estimated
-  // tax worksheet reads them whichever main form the return has.
+  // The exemption credits line shares its place with Form 540's total credits, so the estimated
+  // tax worksheet finds them there whichever main form the return has.
   m.set_amount(kTaxAfterCredits, std::max(m.amount(kTax) - m.amount(kExemptionCredits), Money{0}));
 
   compute_attached(p, kEstimatedPaymentsForm, user_copy);

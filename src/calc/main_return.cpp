@@ -64,7 +64,8 @@ void compute_copy(Program& p, int copy_index, int user_copy) {
 
 void compute_attached(Program& p, int form, int user_copy) {
   if (!attached(p, form)) return;
-  compute_copy(p, forms::copy_of(p, form, 1), user_copy);
+  int c = forms::copy_of(p, form, 1);
+  if (c > 0) compute_copy(p, c, user_copy);
 }
 
 void compute_every_copy(Program& p, int form, int user_copy) {
