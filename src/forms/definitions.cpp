@@ -107,10 +107,13 @@ int load_form(Program& p, int form) {
   if (form == 0) return screen::load_screen_file(p);
   if (is_main_form(form)) p.form_table[form].copies_in_use = 1;
   if (form == e.loaded_form) return 1;
-  if (e.loaded_form != 0) e.cache[e.loaded_form] = e.form_set;
+  // The loaded form's definitions live in the form set, every other form's that were read once
+  // in the cache: switching forms moves the two, it copies nothing.
+  if (e.loaded_form != 0) e.cache[e.loaded_form] = std::move(e.form_set);
   bool ok;
   if (e.cache[form]) {
-    e.form_set = *e.cache[form];
+    e.form_set = std::move(*e.cache[form]);
+    e.cache[form].reset();
     ok = true;
   } else {
     std::string path = std::string(p.screen.files_on_drive_b ? "B:" : "") + kDefinitionFile;
@@ -120,7 +123,15 @@ int load_form(Program& p, int form) {
       p.screen.files_on_drive_b = true;
     }
   }
-  if (!ok) return 0;
+  if (!ok) {
+    // The form that was loaded stays loaded.
+    if (e.loaded_form != 0 && e.cache[e.loaded_form]) {
+      e.form_set = std::move(*e.cache[e.loaded_form]);
+      e.cache[e.loaded_form].reset();
+      select_tables(p, e.loaded_form);
+    }
+    return 0;
+  }
   e.loaded_form = form;
   select_tables(p, form);
   return 1;

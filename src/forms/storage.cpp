@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "forms/formhdlr.h"
 #include "program.h"
@@ -67,16 +69,14 @@ int write_copy(Program& p, int copy_index) {
       p.fs.disk_free_bytes(p.fs.drive_of(p.frame.temp_file_path)) < kTempFileMinimumFree)
     return temp_file_failure(p, f);
   if (!load_form(p, form)) return temp_file_failure(p, f);
-  int seek = copy.temp_position < 0 ? std::fseek(f, 0, SEEK_END) : std::fseek(f, copy.temp_position, SEEK_SET);
-  if (seek != 0) return temp_file_failure(p, f);
-  long at = std::ftell(f);
-  if (at < 0) return temp_file_failure(p, f);
-  copy.temp_position = static_cast<int32_t>(at);
+  int64_t at = copy.temp_position < 0 ? platform::file_end(f) : copy.temp_position;
+  if (at < 0 || at > INT32_MAX) return temp_file_failure(p, f);
   size_t size = p.form_table[form].data_size;
   size_t lines = static_cast<size_t>(p.form_table[form].last_line) + 1;
-  if (std::fwrite(p.forms.current_record, 1, size, f) != size ||
-      std::fwrite(p.forms.current_flags, 1, lines, f) != lines || std::fflush(f) != 0)
-    return temp_file_failure(p, f);
+  std::vector<uint8_t> record(p.forms.current_record, p.forms.current_record + size);
+  record.insert(record.end(), p.forms.current_flags, p.forms.current_flags + lines);
+  if (!platform::write_at(f, at, record.data(), record.size())) return temp_file_failure(p, f);
+  copy.temp_position = static_cast<int32_t>(at);
   release_temp_file(p, f);
   return 1;
 }
@@ -86,13 +86,14 @@ int read_copy(Program& p, int copy_index) {
   int form = copy.form;
   FILE* f = acquire_temp_file(p, false);
   if (!f) return temp_file_failure(p, f);
-  if (copy.temp_position < 0 || std::fseek(f, copy.temp_position, SEEK_SET) != 0) return temp_file_failure(p, f);
+  if (copy.temp_position < 0) return temp_file_failure(p, f);
   if (!load_form(p, form)) return temp_file_failure(p, f);
   size_t size = p.form_table[form].data_size;
   size_t lines = static_cast<size_t>(p.form_table[form].last_line) + 1;
-  if (std::fread(p.forms.current_record, 1, size, f) != size ||
-      std::fread(p.forms.current_flags, 1, lines, f) != lines)
-    return temp_file_failure(p, f);
+  std::vector<uint8_t> record(size + lines);
+  if (!platform::read_at(f, copy.temp_position, record.data(), record.size())) return temp_file_failure(p, f);
+  std::memcpy(p.forms.current_record, record.data(), size);
+  std::memcpy(p.forms.current_flags, record.data() + size, lines);
   release_temp_file(p, f);
   return 1;
 }

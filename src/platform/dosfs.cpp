@@ -176,6 +176,22 @@ bool DosFs::rename(const std::string& from, const std::string& to) {
   return a && b && std::rename(a->c_str(), b->c_str()) == 0;
 }
 
+bool read_at(FILE* f, int64_t offset, void* data, size_t size) {
+  ssize_t n = ::pread(fileno(f), data, size, static_cast<off_t>(offset));
+  return n >= 0 && static_cast<size_t>(n) == size;
+}
+
+bool write_at(FILE* f, int64_t offset, const void* data, size_t size) {
+  ssize_t n = ::pwrite(fileno(f), data, size, static_cast<off_t>(offset));
+  return n >= 0 && static_cast<size_t>(n) == size;
+}
+
+int64_t file_end(FILE* f) {
+  struct stat st{};
+  if (::fstat(fileno(f), &st) != 0) return -1;
+  return st.st_size;
+}
+
 bool dos_wildcard_match(const std::string& pattern, const std::string& name) {
   // DOS matching: the name and extension are matched separately; "*" matches the rest of its
   // part, "?" one character (or none at the end of a part).

@@ -80,6 +80,12 @@ class DosFs {
   int critical_error_ = kNoCriticalError;
 };
 
+// Positioned reads and writes on an open file, one system call each, bypassing the stream's
+// buffer (the stream itself must not hold unwritten data for the same file); the size of the file.
+bool read_at(FILE* f, int64_t offset, void* data, size_t size);
+bool write_at(FILE* f, int64_t offset, const void* data, size_t size);
+int64_t file_end(FILE* f);
+
 // DOS wildcard matching of a file name against a pattern such as "*.CA4" or "SMITH.?CA".
 bool dos_wildcard_match(const std::string& pattern, const std::string& name);
 
