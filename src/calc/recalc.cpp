@@ -86,7 +86,7 @@ void compute_form(Program& p, int copy_index, int user_copy) {
       post_statement_total(p, copy_index);
       break;
     default:
-      break;  // forms whose computations are not part of this program pass silently
+      break;  // a form without a computation of its own passes silently
   }
 }
 
