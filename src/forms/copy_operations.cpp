@@ -37,6 +37,16 @@ int copy_by_number(const Program& p, int form, int number) { return copy_of(p, f
 
 }  // namespace
 
+void clear_copies(Program& p) {
+  for (int f = 1; f <= 32; ++f) {
+    FormEntry& e = p.form_table[f];
+    e.copies_in_use = e.first_copy = e.last_copy = e.current_copy = 0;
+  }
+  p.forms.copies.fill(FormCopy{});
+  p.forms.last_copy = 0;
+  p.forms.working_form = 0;
+}
+
 int add_copy(Program& p, int form, int parent_index, int line_index) {
   int message = 0;
   if (p.form_table[form].definition_offset == 0) message = 30;

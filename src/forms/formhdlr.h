@@ -47,6 +47,8 @@ int write_copy(Program& p, int copy_index);
 int read_copy(Program& p, int copy_index);
 
 // Adding and deleting copies.
+// Forgets every copy: no form of a return is in use.
+void clear_copies(Program& p);
 int add_copy(Program& p, int form, int parent_index, int line_index);
 int add_copy_by_reference(Program& p, int form);
 void delete_copy(Program& p, int copy_index, bool zero_parent_lines);

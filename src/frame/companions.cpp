@@ -6,6 +6,7 @@
 
 #include "forms/formhdlr.h"
 #include "frame/configuration.h"
+#include "frame/frame.h"
 #include "frame/options.h"
 #include "platform/process.h"
 #include "program.h"
@@ -73,10 +74,7 @@ void run_program(Program& p, const std::string& directory, const std::string& na
   screen::set_attribute(p, p.screen.attr.screen);
   screen::clear_region(p, 0, 1, 1, 25, 80);
   write_options(p);
-  if (p.frame.temp_file) {
-    std::fclose(p.frame.temp_file);
-    p.frame.temp_file = nullptr;
-  }
+  close_temp_file(p);
   // The temp storage file holds the swapped-out copies of the return in memory, which the user
   // can go back to ("3" in the return menu reopens the file): only without a return is it
   // deleted.

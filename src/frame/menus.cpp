@@ -66,13 +66,7 @@ bool reopen_temp_file(Program& p) {
 void new_return(Program& p, int return_type) {
   p.frame.saved = true;
   p.screen.message_shown = false;
-  for (int f = 1; f <= 32; ++f) {
-    forms::FormEntry& e = p.form_table[f];
-    e.copies_in_use = e.first_copy = e.last_copy = e.current_copy = 0;
-  }
-  p.forms.copies.fill(forms::FormCopy{});
-  p.forms.last_copy = 0;
-  p.forms.working_form = 0;
+  forms::clear_copies(p);
   p.form_table[return_type].copies_in_use = 0;
   forms::load_form(p, return_type);
   forms::blank_form(p, return_type);
@@ -179,8 +173,7 @@ void return_menu(Program& p) {
 int prepare_temp_file(Program& p, char purpose) {
   p.fs.reset_critical_error();
   if (p.frame.temp_file) {
-    std::fclose(p.frame.temp_file);
-    p.frame.temp_file = nullptr;
+    close_temp_file(p);
     p.fs.remove(p.frame.temp_file_path);
   }
   if (p.frame.options.temp_storage_mode == 1) return 1;
@@ -204,14 +197,17 @@ void clear_return_state(Program& p) {
   p.frame.saved = true;
 }
 
+void close_temp_file(Program& p) {
+  if (!p.frame.temp_file) return;
+  std::fclose(p.frame.temp_file);
+  p.frame.temp_file = nullptr;
+}
+
 void exit_sequence(Program& p) {
   screen::set_attribute(p, p.screen.attr.screen);
   screen::clear_region(p, 0, 1, 1, 25, 80);
   write_options(p);
-  if (p.frame.temp_file) {
-    std::fclose(p.frame.temp_file);
-    p.frame.temp_file = nullptr;
-  }
+  close_temp_file(p);
   p.fs.remove(p.frame.temp_file_path);
   for (const ClosingLine& line : kClosingLines) screen::put_text(p, line.row, line.col, line.text);
   p.console.flush();

@@ -278,16 +278,6 @@ int ReturnReader::check_links() const {
   return 0;
 }
 
-// Forgets the return: no copies, no form of the return in use.
-void clear_return(Program& p) {
-  for (int f = 1; f <= 32; ++f) {
-    forms::FormEntry& e = p.form_table[f];
-    e.copies_in_use = e.first_copy = e.last_copy = e.current_copy = 0;
-  }
-  p.forms.copies.fill(forms::FormCopy{});
-  p.forms.last_copy = 0;
-  p.forms.working_form = 0;
-}
 
 }  // namespace
 
@@ -321,7 +311,7 @@ int load_return(Program& p) {
   std::string path = make_path(p.frame.options.data_path, p.frame.return_file_name, ".CA4");
   p.frame.saved = true;
   p.screen.message_shown = false;
-  clear_return(p);
+  forms::clear_copies(p);
   p.results = calc::CrossFormResults{};
 
   p.fs.reset_critical_error();
@@ -336,7 +326,7 @@ int load_return(Program& p) {
   }
   if (error != 0) {
     if (error > 0) screen::show_message(p, error);
-    clear_return(p);
+    forms::clear_copies(p);
     return 0;
   }
   forms::load_form(p, p.forms.copies[0].form);

@@ -15,13 +15,7 @@ void ReturnFixture::new_return(int return_type) {
   Program& pr = p();
   frame::prepare_temp_file(pr, '1');
   frame::clear_return_state(pr);
-  for (int f = 1; f <= 32; ++f) {
-    forms::FormEntry& e = pr.form_table[f];
-    e.copies_in_use = e.first_copy = e.last_copy = e.current_copy = 0;
-  }
-  pr.forms.copies.fill(forms::FormCopy{});
-  pr.forms.last_copy = 0;
-  pr.forms.working_form = 0;
+  forms::clear_copies(pr);
   forms::load_form(pr, return_type);
   forms::blank_form(pr, return_type);
   forms::FormCopy& main = pr.forms.copies[0];
