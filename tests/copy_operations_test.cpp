@@ -247,3 +247,34 @@ TEST(ChooseCopy, NewCopyRowsForWhatTheFormMayStillHave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AttachCheck, ByTheRowsOfTheCrossReferenceTable) {
+  Return540 r;
+  Program& p = r.p();
+  EXPECT_EQ(forms::attach_check(p, 26), 0);   // hangs on Form 540
+  EXPECT_EQ(forms::attach_check(p, 15), 27);  // Schedule CA (540NR) has rows, none for a 540
+  EXPECT_EQ(forms::attach_check(p, 28), 25);  // statements have no row: F6 only
+  EXPECT_EQ(forms::attach_check(p, 2), 23);   // another main form
+  EXPECT_EQ(forms::attach_check(p, 1), 0);
+  forms::Attachment a = forms::find_attachment(p, 14);
+  EXPECT_EQ(a.parent_form, 1);
+  EXPECT_EQ(a.parent_line, 40);
+  EXPECT_EQ(a.parent_line2, 42);
+}
+
+TEST(AttachCheck, AFormWithoutAValidRowIsAProgramError) {
+  Return540 r;
+  Program& p = r.p();
+  try {
+    forms::add_copy_by_reference(p, 15);
+    FAIL() << "no program error";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.code, 8);
+  }
+  EXPECT_NE(r.s.text(24).find("formhdlr"), std::string::npos) << r.s.text(24);
+  EXPECT_NE(r.s.text(24).find("FORM (15) NOT IN XREF TABLE"), std::string::npos) << r.s.text(24);
+}
+
+}  // namespace

@@ -134,3 +134,30 @@ TEST(FormLoop, F1LeavesABadDateUnchecked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormLoop, AltQUnwindsEveryLoop) {
+  Session s;
+  new_540(s);
+  int line = -1;
+  const auto& fields = s.program().forms.form_set.fields;
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].extra == 28 && !fields[i].is_protected()) {
+      line = static_cast<int>(i);
+      break;
+    }
+  ASSERT_GE(line, 0);
+  s.press(s.keys_to_line(1, line));
+  s.press({key::kF6});
+  ASSERT_EQ(s.program().forms.loaded_form, 28);
+  s.press(s.keys_to_line(28, 3));
+  s.type("Kept");
+  s.press({key::kEnter, key::kAltQ});
+  // Out of the statement and out of the main form, which asks first: the return has changes.
+  EXPECT_TRUE(s.screen_contains("OK to quit without saving tax return?")) << s.dump();
+  s.press({'Y'});
+  EXPECT_TRUE(s.screen_contains("MAIN MENU")) << s.dump();
+}
+
+}  // namespace

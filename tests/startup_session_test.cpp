@@ -140,3 +140,21 @@ TEST(ReturnMenu, TempFileOnAnUnreadyDrive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartUp, DefaultsTakeTheFederalProgramsDataPath) {
+  Session s;
+  std::filesystem::create_directories(s.dir() / "VELKR94");
+  std::filesystem::create_directories(s.dir() / "FEDDATA");
+  std::ofstream(s.dir() / "VELKR94" / "VELKR94.OPT", std::ios::binary) << "BC:\\FEDDATA\\\r\nD1511\r\n";
+  EXPECT_EQ(s.run(), -1);
+  const frame::Options& o = s.program().frame.options;
+  EXPECT_EQ(o.data_path, "C:\\FEDDATA\\");
+  EXPECT_EQ(o.federal_data_path, "C:\\FEDDATA\\");
+  EXPECT_EQ(o.federal_program_dir, "C:\\VELKR94\\");
+  EXPECT_EQ(o.print_settings[1], '1');  // a print mode above 3 becomes 1
+  EXPECT_EQ(o.temp_path, "C:\\");
+}
+
+}  // namespace
