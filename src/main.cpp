@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +47,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ca94: cannot change to %s\n", dir.c_str());
     return 8;
   }
-  auto backend = std::make_unique<platform::TerminalBackend>();
+  std::unique_ptr<platform::TerminalBackend> backend;
+  try {
+    backend = std::make_unique<platform::TerminalBackend>();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "ca94: %s\n", e.what());
+    return 1;
+  }
   platform::install_terminal_restore_handlers();
   Program p(std::move(backend), std::make_unique<platform::HostClock>());
   p.fs.map_drive('C', dir);
