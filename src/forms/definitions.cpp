@@ -11,7 +11,6 @@ namespace forms {
 namespace {
 
 constexpr const char* kDefinitionFile = "CA94.S94";
-constexpr const char* kValueLetters = "ABYIN$%Z@X";
 
 bool is_main_form(int f) { return f >= 1 && f <= 4; }
 
@@ -146,7 +145,7 @@ void bind_lines(Program& p, int form) {
   size_t offset = 0;
   for (size_t i = 0; i < fields.size(); ++i) {
     screen::Field& f = fields[i];
-    char type = kValueLetters[f.value_type() < 10 ? f.value_type() : 0];
+    char type = type_letter(f.value_type());
     size_t size = stored_size(type, f.length);
     if (i < fixed.size()) {
       offset = fixed[i].offset;

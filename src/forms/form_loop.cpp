@@ -34,8 +34,7 @@ bool is_page_key(int k) { return k >= key::kAlt1 && k <= key::kAltEquals; }
 // The stored bytes of a line, to tell afterwards whether an edit changed its value.
 std::vector<uint8_t> value_bytes(const screen::Field& f) {
   if (!f.value) return {};
-  static const char kLetters[] = "ABYIN$%Z@X";
-  int size = stored_size(kLetters[f.value_type() < 10 ? f.value_type() : 0], f.length);
+  int size = stored_size(type_letter(f.value_type()), f.length);
   return std::vector<uint8_t>(f.value, f.value + size);
 }
 

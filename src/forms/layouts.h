@@ -21,4 +21,7 @@ std::span<const LineBinding> fixed_binding(int form);
 // Bytes a line of the type takes in a record.
 int stored_size(char type, int width);
 
+// The letter of a value type code (0 "A" to 9 "X"); codes above 9 read as "A".
+constexpr char type_letter(int value_type) { return "ABYIN$%Z@X"[value_type >= 0 && value_type < 10 ? value_type : 0]; }
+
 }  // namespace forms
