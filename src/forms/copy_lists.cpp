@@ -17,8 +17,9 @@ constexpr int kCopiesOfLineScreen = 12;
 constexpr int kEnter = 13;
 constexpr int kCancelled = 27;
 
+// The row numbers of the copies lists: " 1." to "80.".
 std::string number_label(int n) {
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%2d.", n);
   return buf;
 }
