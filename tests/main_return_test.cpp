@@ -531,6 +531,35 @@ TEST(Form540a, WorksheetRemovedBelowTheExemptionUnlessTheUserIsOnIt) {
   EXPECT_EQ(r.p.forms.loaded_form, 2);
 }
 
+// The user is on a statement behind the worksheet in the copy table: when the statement's
+// total takes the income below the exemption, the worksheet goes, the table closes up, and the
+// statement the user is on must be the copy loaded afterwards.
+TEST(Form540a, WorksheetRemovedFromUnderAStatementLeavesTheStatementLoaded) {
+  Return r(2);
+  Lines m = r.m();
+  m.set_ch(f540a::kFilingStatus, '1');
+  m.set_amount(f540a::kFederalAgi, 4000000);
+  r.recalc();
+  ASSERT_EQ(forms::copy_of(r.p, 32, 1), 1);
+
+  int statement = forms::add_copy(r.p, 28, 0, f540a::kFirstAdjustment);
+  ASSERT_EQ(statement, 2);
+  calc::load_copy(r.p, statement);
+  Lines rows = Lines::loaded(r.p);
+  rows.set_text(forms::f28::description_line(0), "MOVING EXPENSES");
+  rows.set_amount(forms::f28::amount_line(0), 1500000);
+
+  calc::recalc_from(r.p, statement);
+  EXPECT_EQ(m.amount(f540a::kFirstAdjustment), 1500000);
+  EXPECT_EQ(m.amount(f540a::kAgi), 2500000);
+  EXPECT_EQ(r.p.form_table[32].copies_in_use, 0);
+  ASSERT_EQ(r.p.forms.last_copy, 1);
+  EXPECT_EQ(r.p.forms.copies[1].form, 28);
+  EXPECT_EQ(r.p.forms.loaded_form, 28);
+  EXPECT_EQ(r.p.form_table[28].current_copy, 1);
+  EXPECT_EQ(Lines::loaded(r.p).amount(forms::f28::amount_line(0)), 1500000);
+}
+
 TEST(Form540nr, ProratedTaxAndCredits) {
   Return r(4);
   Lines m = r.m();

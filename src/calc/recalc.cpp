@@ -91,16 +91,19 @@ void compute_form(Program& p, int copy_index, int user_copy) {
 }
 
 void recalc_from(Program& p, int copy_index) {
+  // A computation may take a copy away (Form 540A its minimum tax worksheet) and close up the
+  // copy table, so the copies are followed by form and copy number, not by index.
+  const forms::FormCopy start = p.forms.copies[copy_index];
   int c = copy_index;
   for (int guard = 0; guard <= forms::kMaxCopies; ++guard) {
-    const forms::FormCopy& copy = p.forms.copies[c];
+    const forms::FormCopy copy = p.forms.copies[c];
     if (copy.form == 0) break;
     load_copy(p, c);
     compute_form(p, c, copy_index);
     if (copy.form >= 1 && copy.form <= 4) break;
     c = copy_index_of(p, copy.parent_form, copy.parent_copy);
   }
-  load_copy(p, copy_index);
+  load_copy(p, start.form <= 4 ? 0 : copy_index_of(p, start.form, start.copy_number));
 }
 
 void recalc_all(Program& p) {
