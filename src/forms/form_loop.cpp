@@ -45,7 +45,8 @@ class FormLoop {
 
  private:
   bool start();
-  void redraw_screen();
+  // Recalculates and redraws; false when the copy no longer exists.
+  bool redraw_screen();
   bool find_copy_again();
   void draw_running_total();
   // Acts on a key; false when the loop must end.
@@ -97,9 +98,13 @@ bool FormLoop::find_copy_again() {
   return true;
 }
 
-void FormLoop::redraw_screen() {
+bool FormLoop::redraw_screen() {
   redraw_ = false;
+  // Copies deleted by a command, or by a computation, close up the table: find this copy again
+  // by its form and copy number before and after recalculating.
+  if (!find_copy_again()) return false;
   calc::recalc_from(p_, a_);
+  if (!find_copy_again()) return false;
   screen::set_attribute(p_, p_.screen.attr.msgline);
   if (full_) {
     screen::clear_region(p_, 0, 1, 1, 23, 80);
@@ -118,6 +123,7 @@ void FormLoop::redraw_screen() {
   full_ = true;
   draw_form_frame(p_, f_, page_);
   if (!p_.screen.message_shown) draw_tax_summary(p_);
+  return true;
 }
 
 void FormLoop::draw_running_total() {
@@ -142,10 +148,7 @@ void FormLoop::run() {
       p_.forms.exit_request = 0;
       redraw_ = true;
     }
-    if (redraw_ && p_.forms.exit_request == 0) {
-      if (!find_copy_again()) return;
-      redraw_screen();
-    }
+    if (redraw_ && p_.forms.exit_request == 0 && !redraw_screen()) return;
     int key;
     for (;;) {
       if (p_.forms.exit_request != 0) {
