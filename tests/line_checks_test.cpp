@@ -142,6 +142,18 @@ TEST(CheckLine, MonthAndDayNumbers) {
   }
 }
 
+TEST(CheckLine, UpperCasingAOneCharacterLineLeavesTheNextValueAlone) {
+  for (const char* field_string : {"UP", "SDX"}) {
+    Fixture fx;
+    fx.add(forms::kChar, 3, field_string);
+    fx.put(0, "s");
+    fx.values[1] = 'q';
+    EXPECT_EQ(forms::check_line(*fx.bp, 1, 0), 1) << field_string;
+    EXPECT_EQ(fx.values[0], 'S') << field_string;
+    EXPECT_EQ(fx.values[1], 'q') << field_string;
+  }
+}
+
 TEST(CheckLine, LineWithoutFieldStringIsAlwaysAccepted) {
   Fixture fx;
   fx.add(forms::kText, 4, nullptr);

@@ -44,9 +44,11 @@ std::string text_of(const screen::Field& f) {
   return std::string(1, static_cast<char>(f.value[0]));
 }
 
+// Writes back only the bytes the value holds: a "B" or "Y" line keeps one character, however
+// wide it is drawn.
 void put_text_of(screen::Field& f, const std::string& t) {
   std::string padded = t;
-  padded.resize(f.length, ' ');
+  padded.resize(f.value_type() == kText ? f.length : 1, ' ');
   std::copy(padded.begin(), padded.end(), f.value);
 }
 
