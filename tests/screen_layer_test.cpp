@@ -165,6 +165,8 @@ TEST(KeyBar, DrawsLabelsAndTheTenthKeyAsF0) {
   EXPECT_FALSE(screen::is_active_key(*bp, key::kF2));
   screen::add_active_key(*bp, key::kAltT);
   EXPECT_TRUE(screen::is_active_key(*bp, key::kAltT));
+  screen::add_active_key(*bp, key::kF2);  // a function key in the list is active without a label
+  EXPECT_TRUE(screen::is_active_key(*bp, key::kF2));
 }
 
 TEST(Messages, TableTextsAndBells) {

@@ -51,10 +51,9 @@ void draw_key_bar(Program& p) {
 }
 
 bool is_active_key(const Program& p, int code) {
-  if (code >= key::kF1 && code <= key::kF10) return p.screen.key_slots[code - key::kF1] != 0;
   for (int k : p.screen.active_keys)
     if (k != 0 && k == code) return true;
-  return false;
+  return code >= key::kF1 && code <= key::kF10 && p.screen.key_slots[code - key::kF1] != 0;
 }
 
 }  // namespace screen
