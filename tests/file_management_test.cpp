@@ -70,6 +70,22 @@ TEST(CopyReturns, AMoveThatRunsOutOfRoomKeepsItsSource) {
   EXPECT_EQ(fx.session.read_file("OUT/C.CA4"), "return C");
 }
 
+// A target that cannot be created stops the work: the files after it are not copied.
+TEST(CopyReturns, ATargetThatCannotBeCreatedStopsTheRest) {
+  ReturnFixture fx;
+  fs::create_directory(fx.session.dir() / "OUT");
+  for (const char* n : {"A", "B", "C"}) fx.session.write_file(std::string(n) + ".CA4", std::string("return ") + n);
+  fs::create_directory(fx.session.dir() / "OUT" / "B.CA4");
+  copy_keys(fx, "C:\\OUT");
+  returns::copy_returns(fx.p(), 'M');
+  EXPECT_NE(fx.session.text(24).find(message(39)), std::string::npos) << fx.session.text(24);
+  EXPECT_EQ(fx.session.read_file("OUT/A.CA4"), "return A");
+  EXPECT_FALSE(fx.session.file_exists("A.CA4"));
+  EXPECT_EQ(fx.session.read_file("B.CA4"), "return B");
+  EXPECT_EQ(fx.session.read_file("C.CA4"), "return C");
+  EXPECT_FALSE(fx.session.file_exists("OUT/C.CA4"));
+}
+
 TEST(CopyReturns, EscOnTheCopyScreenDoesNothing) {
   ReturnFixture fx;
   fx.session.write_file("A.CA4", "first");

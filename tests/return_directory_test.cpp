@@ -106,6 +106,28 @@ TEST(FileList, DescriptionsDatesAndTimes) {
   EXPECT_NE(fx.session.dump().find("LOAD A TAX RETURN"), std::string::npos) << fx.session.dump();
 }
 
+// Paging down reads the descriptions of the files that come into view.
+TEST(FileList, PagingDownShowsTheDescriptionsOfTheNewRows) {
+  ReturnFixture fx;
+  Program& p = fx.p();
+  for (int i = 0; i < 40; ++i) {
+    std::string name = "R" + std::to_string(10 + i);
+    std::string text = "Return of " + name;
+    text.resize(25, ' ');
+    fx.session.write_file(name + ".CA4", std::string("\x29\x00H04/10/9514:30", 16) + text);
+  }
+  fx.session.keys().push_key(key::kPgDn);
+  fx.session.keys().push_key(key::kEsc);
+  std::string dir = "C:\\", marks;
+  EXPECT_EQ(returns::choose_files(p, dir, ".CA4", 'D', marks), returns::kLeft);
+  ASSERT_NE(fx.session.text(6, 9, 11), "R10") << fx.session.dump();
+  for (int row = 6; row <= 21; ++row) {
+    std::string name = fx.session.text(row, 9, 11);
+    ASSERT_EQ(name[0], 'R') << fx.session.dump();
+    EXPECT_EQ(fx.session.text(row, 37, 49), "Return of " + name) << row;
+  }
+}
+
 // F3 to a directory without returns: message 13, and the caller's directory comes back with
 // nothing marked.
 TEST(FileList, ChangingToAnEmptyDirectoryPutsTheDirectoryBack) {

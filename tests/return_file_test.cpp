@@ -2,6 +2,7 @@
 // which message a bad name or drive gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -73,10 +74,10 @@ TEST(ReturnFile, MainFormOnlyGivesHeaderCopyFieldsAndTotals) {
   std::vector<Record> r = records_of(fx.file("SMITH.CA4"));
   ASSERT_GE(r.size(), 5u);
   EXPECT_EQ(r[0].bytes, std::string("\x29\x00H04/10/9514:30Smith household          ", 41));
-  EXPECT_EQ(r[1].type, 'F');
-  ASSERT_EQ(r[1].bytes.size(), 41u);
-  EXPECT_EQ(r[1].bytes[3], 1);                              // form 540
-  EXPECT_EQ(r[1].bytes.substr(37), std::string(4, '\xFF'));  // no temp file position
+  // Form 540, copy 1, no parent, blank line tag, no next copy, depth 0, a blank copy name,
+  // the reserved bytes, and no temp file position.
+  EXPECT_EQ(r[1].bytes, std::string("\x29\x00" "F" "\x01\x01\x00\x00\x00\x00" "   \x00" "\x00\x00", 15) +
+                            std::string(20, ' ') + std::string("\x00\x00\xFF\xFF\xFF\xFF", 6));
   size_t d = 2;
   bool money_written = false;
   for (; r[d].type == 'D'; ++d) {
@@ -98,13 +99,15 @@ TEST(ReturnFile, OnlyFieldsThatHoldSomethingOrCarryAFlagAreWritten) {
   struct Case {
     char type;
     std::string value;  // text, or the character of a B/Y line
-    int32_t amount;
+    int32_t amount;     // of a money or integer line
     uint8_t flags;
     bool written;
   } cases[] = {
       {'A', "          ", 0, 0, false}, {'A', "x", 0, 0, true},       {'Y', "_", 0, 0, false},
       {'Y', "Y", 0, 0, true},          {'$', "", 0, 0, false},        {'$', "", 0, 0x80, true},
-      {'$', "", -1, 0, true},          {'A', "", 0, 0x80, true},
+      {'$', "", -1, 0, true},          {'A', "", 0, 0x80, true},      {'B', " ", 0, 0, false},
+      {'B', "X", 0, 0, true},          {'I', "", 0, 0, false},        {'I', "", 3, 0, true},
+      {'Y', "_", 0, 0x05, true},
   };
   for (const Case& c : cases) {
     ReturnFixture fx;
@@ -114,7 +117,8 @@ TEST(ReturnFile, OnlyFieldsThatHoldSomethingOrCarryAFlagAreWritten) {
     ASSERT_GE(i, 0) << c.type;
     screen::Field& f = forms::line(p, i);
     if (c.type == 'A') set_text(f, c.value);
-    else if (c.type == 'Y') f.value[0] = static_cast<uint8_t>(c.value[0]);
+    else if (c.type == 'Y' || c.type == 'B') f.value[0] = static_cast<uint8_t>(c.value[0]);
+    else if (c.type == 'I') forms::set_int16(f.value, static_cast<int16_t>(c.amount));
     else forms::set_amount(f.value, c.amount);
     p.forms.current_flags[i] = c.flags;
     name_return(fx, "RULES");
@@ -126,9 +130,9 @@ TEST(ReturnFile, OnlyFieldsThatHoldSomethingOrCarryAFlagAreWritten) {
       if (index != i) continue;
       found = true;
       EXPECT_EQ(static_cast<uint8_t>(r.bytes[6]), c.flags);
-      if (c.type == '$') {
-        EXPECT_EQ(r.bytes.substr(7), std::string(reinterpret_cast<const char*>(f.value), 4));
-      }
+      size_t size = c.type == 'A' ? f.length + 1u : c.type == 'I' ? 2u : c.type == '$' ? 4u : 1u;
+      EXPECT_EQ(r.bytes.size(), 7 + size) << c.type;
+      EXPECT_EQ(r.bytes.substr(7), std::string(reinterpret_cast<const char*>(f.value), size)) << c.type;
     }
     EXPECT_EQ(found, c.written) << c.type << " '" << c.value << "' flags " << int(c.flags);
   }
@@ -167,6 +171,16 @@ TEST(ReturnFile, SaveLoadSaveGivesTheSameBytes) {
   name_return(fx, "TRIP");
   ASSERT_EQ(returns::save_return(p), 1);
   std::string saved = fx.file("TRIP.CA4");
+  std::vector<Record> records = records_of(saved);
+  auto statement = std::find_if(records.begin(), records.end(),
+                                [](const Record& r) { return r.type == 'F' && r.bytes[3] == 28; });
+  ASSERT_NE(statement, records.end());
+  // Form 28, copy 1, attached to copy 1 of Form 540 at the amount line, the next copy of the
+  // chain, one level below the main form.
+  const std::string& e = statement->bytes;
+  EXPECT_EQ(std::vector<int>(e.begin() + 3, e.begin() + 8), (std::vector<int>{28, 1, 1, 1, amount_line}));
+  EXPECT_EQ(static_cast<uint8_t>(e[13]), second);
+  EXPECT_EQ(e[14], 1);
 
   ReturnFixture again;
   Program& q = again.p();
@@ -247,6 +261,42 @@ TEST(Saving, AnUnmappedDriveGivesDiskDriveError) {
   EXPECT_TRUE(line24_shows(fx, 10)) << fx.session.text(24);
 }
 
+// The save screen completes a bare drive letter to the root of that drive before saving.
+TEST(SaveScreen, ADriveAloneBecomesItsRoot) {
+  for (const char* typed : {"C", "C:", "C:\\"}) {
+    ReturnFixture fx;
+    Program& p = fx.p();
+    p.frame.options.data_path = typed;
+    name_return(fx, "DRIVE");
+    fx.session.keys().push_key(key::kF2);
+    EXPECT_EQ(returns::save_screen(p), 1) << typed << ": " << fx.session.text(24);
+    EXPECT_EQ(p.frame.options.data_path, "C:\\") << typed;
+    EXPECT_TRUE(fx.session.file_exists("DRIVE.CA4")) << typed;
+  }
+}
+
+// Esc leaves without saving; a save under another name has the directory read again.
+TEST(SaveScreen, EscAndANewName) {
+  ReturnFixture fx;
+  Program& p = fx.p();
+  name_return(fx, "OLD");
+  p.frame.reread_directory = false;
+  fx.session.keys().push_key(key::kEsc);
+  EXPECT_EQ(returns::save_screen(p), 0);
+  EXPECT_FALSE(fx.session.file_exists("OLD.CA4"));
+  fx.session.keys().push_key(key::kF2);
+  EXPECT_EQ(returns::save_screen(p), 1);
+  EXPECT_TRUE(fx.session.file_exists("OLD.CA4"));
+  EXPECT_FALSE(p.frame.reread_directory);
+  fx.session.keys().push_key(key::kEnter);
+  fx.session.keys().push_text("NEWNAME");
+  fx.session.keys().push_key(key::kF2);
+  EXPECT_EQ(returns::save_screen(p), 1) << fx.session.dump();
+  EXPECT_EQ(p.frame.return_file_name, "NEWNAME ");
+  EXPECT_TRUE(fx.session.file_exists("NEWNAME.CA4"));
+  EXPECT_TRUE(p.frame.reread_directory);
+}
+
 TEST(Paths, MakePath) {
   struct Case {
     const char* dir;
@@ -324,7 +374,101 @@ TEST(Loading, MalformedFilesAreRefused) {
   EXPECT_TRUE(line24_shows(fx, 10));
 }
 
-// A "TAX" stamp asks for a recalculation after loading; records of other types are passed over.
+// The type letters of a field record and of the form's line must agree whenever either is a
+// text, a box, a yes/no line or a 16-bit integer; the 4-byte types stand in for one another.
+TEST(Loading, TypeLettersOfFieldRecords) {
+  ReturnFixture fx;
+  Program& p = fx.p();
+  name_return(fx, "GOOD");
+  ASSERT_EQ(returns::save_return(p), 1);
+  const std::string good = fx.file("GOOD.CA4");
+  // After the main form's own field records, which would otherwise overwrite the value.
+  const size_t field_at = good.size() - 1022 - 3;
+  static const std::string kLetters = "ABYIN$%Z@X";
+  struct Case {
+    char stored;
+    char defined;
+    bool loads;
+  } cases[] = {
+      {'$', 'Z', true},  {'Z', '$', true},  {'%', '$', true},  {'N', 'Z', true},  {'Y', 'Y', true},
+      {'$', 'A', false}, {'A', '$', false}, {'Y', 'B', false}, {'B', 'Y', false}, {'I', '$', false},
+      {'$', 'I', false}, {'B', 'A', false},
+  };
+  for (const Case& c : cases) {
+    int index = fx.line_of_type(c.defined);
+    ASSERT_GE(index, 0) << c.defined;
+    const screen::Field& f = forms::line(p, index);
+    // A value of the size the line takes, so that only the letters decide.
+    size_t size = c.defined == 'A' ? f.length + 1u : c.defined == 'I' ? 2u : c.defined == 'B' || c.defined == 'Y' ? 1u : 4u;
+    std::string value = c.defined == 'Y' ? "Y" : std::string(size, '\x01');
+    std::string record(2, '\0');
+    record[0] = static_cast<char>(7 + size);
+    record += 'D';
+    record += static_cast<char>(index & 0xFF);
+    record += static_cast<char>(index >> 8);
+    record += static_cast<char>(kLetters.find(c.stored));
+    record += '\0';
+    fx.session.write_file("TYPES.CA4", good.substr(0, field_at) + record + value + good.substr(field_at));
+    name_return(fx, "TYPES");
+    p.screen.message_shown = false;
+    EXPECT_EQ(returns::load_return(p), c.loads ? 1 : 0) << c.stored << " into " << c.defined;
+    EXPECT_EQ(line24_shows(fx, 28), !c.loads) << c.stored << " into " << c.defined;
+    if (c.loads) {
+      forms::select_tables(p, 1);
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(forms::line(p, index).value), size), value)
+          << c.stored << " into " << c.defined;
+    }
+  }
+}
+
+// A form that takes one copy cannot come twice.
+TEST(Loading, ASecondCopyOfASingleCopyFormIsRefused) {
+  ReturnFixture fx;
+  Program& p = fx.p();
+  ASSERT_EQ(p.form_table[25].max_copies, 1);
+  ASSERT_GT(forms::add_copy_by_reference(p, 25), 0);
+  name_return(fx, "DEPS");
+  ASSERT_EQ(returns::save_return(p), 1);
+  const std::string once = fx.file("DEPS.CA4");
+  std::vector<Record> r = records_of(once);
+  auto dependents = std::find_if(r.begin(), r.end(), [](const Record& x) { return x.type == 'F' && x.bytes[3] == 25; });
+  ASSERT_NE(dependents, r.end());
+  ASSERT_EQ(returns::load_return(p), 1) << fx.session.text(24);
+  size_t block_at = once.size() - 1022 - 3;
+  fx.session.write_file("DEPS.CA4", once.substr(0, block_at) + dependents->bytes + once.substr(block_at));
+  EXPECT_EQ(returns::load_return(p), 0);
+  EXPECT_TRUE(line24_shows(fx, 28)) << fx.session.text(24);
+  EXPECT_EQ(p.forms.copies[0].form, 0);
+}
+
+// A stamp that begins with "TAX" has the whole return recalculated after loading; any other
+// stamp leaves the values as the file holds them.
+TEST(Loading, ATaxStampRecalculatesTheReturn) {
+  for (const char* stamp : {"TAX", "TAX99999", "04/10/95", "TA/10/95"}) {
+    ReturnFixture fx;
+    Program& p = fx.p();
+    const auto& fields = p.forms.current_set->fields;
+    std::vector<int> money;
+    for (size_t i = 0; i < fields.size(); ++i)
+      if (fields[i].value && fields[i].value_type() == 5) money.push_back(static_cast<int>(i));
+    ASSERT_FALSE(money.empty());
+    // Every amount, computed ones included, holds a value no computation would give.
+    for (int i : money) forms::set_amount(forms::line(p, i).value, 777);
+    name_return(fx, "STAMP");
+    ASSERT_EQ(returns::save_return(p), 1);
+    std::string file = fx.file("STAMP.CA4");
+    file.replace(3, std::string(stamp).size(), stamp);
+    fx.session.write_file("STAMP.CA4", file);
+    ASSERT_EQ(returns::load_return(p), 1) << fx.session.text(24);
+    forms::select_tables(p, 1);
+    int changed = 0;
+    for (int i : money) changed += forms::get_amount(forms::line(p, i).value) != 777;
+    if (std::string(stamp).rfind("TAX", 0) == 0) EXPECT_GT(changed, 0) << stamp;
+    else EXPECT_EQ(changed, 0) << stamp;
+  }
+}
+
+// Records of other types are passed over, with the bytes that follow the "I", "B" and "A" ones.
 TEST(Loading, StampAndDescriptionAndSkippedRecords) {
   ReturnFixture fx;
   Program& p = fx.p();
@@ -334,12 +478,17 @@ TEST(Loading, StampAndDescriptionAndSkippedRecords) {
   name_return(fx, "STAMP");
   ASSERT_EQ(returns::save_return(p), 1);
   std::string file = fx.file("STAMP.CA4");
-  std::string other = file.substr(0, 41) + std::string("\x03\x00Z", 3) + std::string("\x03\x00" "A", 3) + "1234" + file.substr(41);
-  other.replace(3, 3, "TAX");
+  // The skipped bytes look like records that would fail the load if they were read.
+  std::string bad(7920, '\x01');
+  std::string other = file.substr(0, 41) + std::string("\x03\x00Z", 3) + std::string("\x03\x00" "A", 3) + "\x01\x01\x01\x01" +
+                      std::string("\x03\x00I", 3) + bad + std::string("\x03\x00" "B", 3) + bad + file.substr(41);
   fx.session.write_file("STAMP.CA4", other);
+  forms::set_amount(forms::line(p, money).value, 0);
   ASSERT_EQ(returns::load_return(p), 1) << fx.session.text(24);
   EXPECT_EQ(p.frame.return_text, std::string("Described") + std::string(16, ' '));
   EXPECT_EQ(p.forms.copies[0].form, 1);
+  forms::select_tables(p, 1);
+  EXPECT_EQ(forms::get_amount(forms::line(p, money).value), 500);
 }
 
 }  // namespace
