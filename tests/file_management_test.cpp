@@ -92,6 +92,10 @@ TEST(CopyReturns, EscOnTheCopyScreenDoesNothing) {
   fx.session.keys().push_key(key::kEsc);
   returns::copy_returns(fx.p(), 'M');
   EXPECT_TRUE(fx.session.file_exists("A.CA4"));
+  // F2 goes on without a label of its own; only F10 is labelled.
+  std::string bar = fx.session.text(25);
+  EXPECT_EQ(bar.substr(10, 6), std::string(6, ' ')) << bar;
+  EXPECT_NE(bar.substr(74, 6), std::string(6, ' ')) << bar;
 }
 
 TEST(DeleteReturns, TheAnswerDecides) {

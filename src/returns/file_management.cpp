@@ -18,7 +18,6 @@ namespace {
 constexpr int kFrameScreen = 1;
 constexpr int kFileMenuScreen = 14;
 constexpr int kCopyScreen = 15;
-constexpr int kLabelGo = 2;
 constexpr int kLabelReturn = 4;
 constexpr int kShownPathLength = 32;  // columns 29 to 60 of the progress box
 
@@ -77,9 +76,9 @@ void show_progress(Program& p, bool move, const std::string& from, const std::st
 void copy_returns(Program& p, char mode) {
   bool move = mode == 'M';
   screen::clear_keys(p);
-  screen::set_key(p, 2, kLabelGo);
   screen::set_key(p, 10, kLabelReturn);
   screen::add_active_key(p, key::kEsc);
+  screen::add_active_key(p, key::kF2);
   auto& fields = p.screen.screen_set.fields;
   int begin = forms::page_first_line(p, 0, kCopyScreen), end = forms::page_end_line(p, 0, kCopyScreen);
   if (end - begin < 2) return;
