@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "calc/recalc.h"
+#include "fill_form.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
 #include "program.h"
@@ -14,21 +15,7 @@
 
 namespace {
 
-void fill_loaded_form(Program& p, int32_t amount) {
-  for (screen::Field& f : p.forms.current_set->fields) {
-    if (!f.value) continue;
-    switch (f.value_type()) {
-      case forms::kText:
-        std::memset(f.value, 'X', f.length);
-        f.value[f.length] = 0;
-        break;
-      case forms::kChar:
-      case forms::kYesNo: f.value[0] = 'Y'; break;
-      case forms::kInt16: forms::set_int16(f.value, 1); break;
-      default: forms::set_amount(f.value, amount); break;
-    }
-  }
-}
+using bench_support::fill_loaded_form;
 
 struct LargestReturn {
   LargestReturn() {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "forms/formhdlr.h"
+#include "fill_form.h"
 #include "frame/frame.h"
 #include "program.h"
 #include "returns/returns.h"
@@ -12,32 +13,18 @@
 
 namespace {
 
-void fill_loaded_form(Program& p) {
-  for (screen::Field& f : p.forms.current_set->fields) {
-    if (!f.value) continue;
-    switch (f.value_type()) {
-      case forms::kText:
-        std::memset(f.value, 'X', f.length);
-        f.value[f.length] = 0;
-        break;
-      case forms::kChar:
-      case forms::kYesNo: f.value[0] = 'Y'; break;
-      case forms::kInt16: forms::set_int16(f.value, 1); break;
-      default: forms::set_amount(f.value, 12345); break;
-    }
-  }
-}
+using bench_support::fill_loaded_form;
 
 struct MaximalReturn {
   MaximalReturn() {
     Program& p = fx.p();
-    fill_loaded_form(p);
+    fill_loaded_form(p, 12345);
     int amount_line = fx.line_of_type('$');
     int limit = p.form_table[28].max_copies;
     for (int k = 0; k < limit && p.forms.last_copy < forms::kMaxCopies - 1; ++k) {
       int c = forms::add_copy(p, 28, 0, amount_line);
       fx.open_copy(c);
-      fill_loaded_form(p);
+      fill_loaded_form(p, 12345);
       forms::load_form(p, 1);
     }
     p.frame.return_file_name = "MAXIMAL ";
