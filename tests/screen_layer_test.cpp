@@ -213,6 +213,10 @@ TEST(Clock, DrawnOnlyWhenTheMinuteChanges) {
   static_cast<platform::FixedClock&>(*bp->clock).set(platform::DateTime{1995, 1, 5, 9, 8, 0});
   screen::update_clock(*bp);
   EXPECT_EQ(bp.text(1, 75, 79), "09:08");
+  // A screen cleared over the clock gets it back at once, within the same minute.
+  screen::clear_region(*bp, 0, 1, 1, 25, 80);
+  screen::update_clock(*bp);
+  EXPECT_EQ(bp.text(1, 75, 79), "09:08");
 }
 
 std::string yes_no_screen() {

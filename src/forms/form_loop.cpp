@@ -114,7 +114,6 @@ bool FormLoop::redraw_screen() {
   set_form_keys(p_);
   p_.forms.page_keys = true;
   screen::draw_key_bar(p_);
-  p_.screen.last_time.clear();
   screen::update_clock(p_);
   // The frame behind the form; the version label is page 1's alone.
   screen::draw_items(p_, p_.screen.screen_set, kFrameScreen, false);

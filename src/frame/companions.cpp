@@ -38,7 +38,6 @@ void set_keys(Program& p, bool menu) {
 void draw_menu(Program& p) {
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 1, 1, p.screen.message_shown ? 23 : 25, 80);
-  p.screen.last_time.clear();
   screen::update_clock(p);
   set_keys(p, true);
   show_screen(p, kMenuScreen);

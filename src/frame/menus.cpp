@@ -86,10 +86,7 @@ void main_menu(Program& p, int pretyped_key) {
   bool redraw = true;
   for (;;) {
     set_menu_keys(p);
-    if (redraw) {
-      p.screen.last_time.clear();
-      draw_menu_screen(p, kMainMenuScreen);
-    }
+    if (redraw) draw_menu_screen(p, kMainMenuScreen);
     redraw = true;
     int k;
     if (pretyped_key != ' ' && pretyped_key != 0) {

@@ -28,6 +28,8 @@ void put_text(Program& p, int row, int col, const std::string& text) {
 }
 
 void clear_region(Program& p, int lines, int top, int left, int bottom, int right) {
+  // Clearing over the clock makes the next wait for a key draw it again.
+  if (top <= 1 && bottom >= 1 && left <= 79 && right >= 66) p.screen.last_time.clear();
   if (lines > 0) {
     for (int r = top; r <= bottom; ++r)
       for (int c = left; c <= right; ++c) {
