@@ -33,7 +33,7 @@ text 4 3 "Your first name"
 field 4 22 A 20 line=10
 text 4 45 "Last name"
 field 4 56 A 20 line=11
-text 5 3 "Social security no."
+text 5 3 "Social sec. no."
 field 5 22 A 11 string="SSN" line=12
 text 5 45 "Occupation"
 field 5 56 A 20 line=13
@@ -41,11 +41,11 @@ text 6 3 "Daytime telephone"
 field 6 22 A 12 string="PH" line=14
 text 6 45 "Birth date"
 field 6 56 A 8 string="MDY" line=15
-text 8 3 "Spouse's first name"
+text 8 3 "Spouse first name"
 field 8 22 A 20 line=16
 text 8 45 "Last name"
 field 8 56 A 20 line=17
-text 9 3 "Social security no."
+text 9 3 "Social sec. no."
 field 9 22 A 11 string="SSN" line=18
 text 9 45 "Occupation"
 field 9 56 A 20 line=19

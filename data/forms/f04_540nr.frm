@@ -9,7 +9,7 @@ text 4 3 "Your first name"
 field 4 22 A 20 line=0
 text 4 45 "Last name"
 field 4 56 A 20 line=1
-text 5 3 "Social security no."
+text 5 3 "Social sec. no."
 field 5 22 A 11 string="SSN" line=2
 text 5 45 "Occupation"
 field 5 56 A 20 line=3
@@ -17,11 +17,11 @@ text 6 3 "Daytime telephone"
 field 6 22 A 12 string="PH" line=4
 text 6 45 "Birth date"
 field 6 56 A 8 string="MDY" line=5
-text 8 3 "Spouse's first name"
+text 8 3 "Spouse first name"
 field 8 22 A 20 line=6
 text 8 45 "Last name"
 field 8 56 A 20 line=7
-text 9 3 "Social security no."
+text 9 3 "Social sec. no."
 field 9 22 A 11 string="SSN" line=8
 text 9 45 "Occupation"
 field 9 56 A 20 line=9
@@ -46,7 +46,7 @@ field 17 64 B 1 string="1-5" line=18
 text 18 6 "1 Single          2 Married filing joint return"
 text 19 6 "3 Married filing separate return: spouse's name"
 field 19 56 A 15 line=19
-text 20 6 "4 Head of household: name of the qualifying person"
+text 20 6 "4 Head of household: name of qualifying person"
 field 20 56 A 15 line=20
 text 21 6 "5 Qualifying widow(er): year your spouse died (19..)"
 field 21 64 A 2 line=21
