@@ -64,7 +64,9 @@ void expect_invariants(Program& p) {
       ASSERT_LE(n, forms::kMaxCopies);
     }
     EXPECT_EQ(n, e.copies_in_use) << "form " << f;
-    if (n > 0) EXPECT_EQ(e.last_copy, i) << "form " << f;
+    if (n > 0) {
+      EXPECT_EQ(e.last_copy, i) << "form " << f;
+    }
   }
   for (int c = 1; c <= p.forms.last_copy; ++c) {
     const forms::FormCopy copy = p.forms.copies[c];

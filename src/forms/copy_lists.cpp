@@ -52,14 +52,7 @@ std::vector<int> chain_of(const Program& p, int form) {
 int pick_copy(Program& p, int form, const std::vector<int>& copies, int new_rows) {
   PickList list;
   list.screen = kCopiesOfLineScreen;
-  list.box_top = 3;
-  list.box_left = 19;
-  list.box_bottom = 22;
-  list.box_right = 57;
-  list.first_row = 6;
-  list.rows = 13;
-  list.mark_col = 24;
-  list.text_cols = {26, 30, 0, 0};
+  place_list(list, {3, 19, 22, 57, 6, 13, 24, {26, 30, 0, 0}});
   int n = 0;
   for (int c : copies) {
     PickEntry e;
@@ -140,14 +133,8 @@ int copies_list(Program& p, int screen) {
   list.digit_marks = screen == kPrintCopiesScreen;
   list.marking = screen == kDeleteCopiesScreen || screen == kPrintCopiesScreen;
   list.search = screen == kGoToCopyScreen;
-  list.box_top = 22;
-  list.box_left = 2;
-  list.box_bottom = 22;
-  list.box_right = 66;
-  list.first_row = 8;
-  list.rows = 14;
-  list.mark_col = 6;
-  list.text_cols = {9, 30, 39, 44};
+  // The screen draws the frame; the list's own box is its bottom row.
+  place_list(list, {22, 2, 22, 66, 8, 14, 6, {9, 30, 39, 44}});
   list.search_row = 6;
   list.search_col = 9;
   list.search_length = 8;

@@ -63,14 +63,7 @@ void forms_list(Program& p, int form) {
   PickList list;
   list.search = true;
   list.screen = kFormsListScreen;
-  list.box_top = 3;
-  list.box_left = 4;
-  list.box_bottom = 23;
-  list.box_right = 78;
-  list.first_row = 6;
-  list.rows = 17;
-  list.mark_col = 11;
-  list.text_cols = {12, 32, 0, 0};
+  place_list(list, {3, 4, 23, 78, 6, 17, 11, {12, 32, 0, 0}});
   list.search_row = 4;
   list.search_col = 8;
   list.search_length = 15;

@@ -55,6 +55,25 @@ struct PickList {
   std::vector<PickEntry> entries;
 };
 
+// Where a list stands on the screen: its box, its visible rows, its mark and text columns.
+struct ListPlace {
+  int box_top, box_left, box_bottom, box_right;
+  int first_row, rows;
+  int mark_col;
+  std::array<int, 4> text_cols;
+};
+
+inline void place_list(PickList& list, const ListPlace& at) {
+  list.box_top = at.box_top;
+  list.box_left = at.box_left;
+  list.box_bottom = at.box_bottom;
+  list.box_right = at.box_right;
+  list.first_row = at.first_row;
+  list.rows = at.rows;
+  list.mark_col = at.mark_col;
+  list.text_cols = at.text_cols;
+}
+
 // Runs the list until the user chooses an entry (its index), leaves (kPickCancelled), presses
 // F3 (kPickChangeDir) or scrolls the view (kPickViewMoved), as the block enables.
 int pick_list(Program& p, PickList& list);

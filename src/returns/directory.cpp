@@ -212,13 +212,7 @@ int show_file_list(Program& p, std::string& directory, char mode, std::string& m
   l.view_returns = true;
   l.f3_returns = true;
   l.screen = title_screen(mode);
-  l.box_top = l.box_bottom = 22;
-  l.box_left = 2;
-  l.box_right = 63;
-  l.first_row = 6;
-  l.rows = kVisibleRows;
-  l.mark_col = 6;
-  l.text_cols = {9, 20, 29, 37};
+  forms::place_list(l, {22, 2, 22, 63, 6, kVisibleRows, 6, {9, 20, 29, 37}});
   for (const DirectoryEntry& d : p.returns.directory) {
     forms::PickEntry e;
     e.texts[0] = d.name;
