@@ -7,6 +7,7 @@
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
 #include "program.h"
+#include "returns/field_buffers.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
@@ -24,11 +25,6 @@ constexpr int kVisibleRows = 16;
 
 std::string without_blanks(std::string s) {
   s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-  return s;
-}
-
-std::string trim_right(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == 0)) s.pop_back();
   return s;
 }
 
@@ -72,14 +68,6 @@ screen::Field* first_field(Program& p, int s) {
   int begin = forms::page_first_line(p, 0, s), end = forms::page_end_line(p, 0, s);
   if (begin >= end || begin >= static_cast<int>(p.screen.screen_set.fields.size())) return nullptr;
   return &p.screen.screen_set.fields[static_cast<size_t>(begin)];
-}
-
-std::vector<uint8_t> field_buffer(const std::string& s, int width) {
-  std::string t = s.substr(0, std::min(s.size(), static_cast<size_t>(width)));
-  t.resize(static_cast<size_t>(width), ' ');
-  std::vector<uint8_t> b(t.begin(), t.end());
-  b.push_back(0);
-  return b;
 }
 
 void draw_bound_screen(Program& p, int s, std::vector<uint8_t>& buffer) {
@@ -156,7 +144,7 @@ void change_directory(Program& p, std::string& directory) {
   draw_bound_screen(p, kChangeDirScreen, buffer);
   if (f) forms::screen_entry(p, kChangeDirScreen, 0);
   unbind(p, kChangeDirScreen);
-  directory = trim_right(std::string(buffer.begin(), buffer.end() - 1));
+  directory = trim_right(buffer_text(buffer));
   screen::show_cursor(p, true);
 }
 

@@ -8,6 +8,7 @@
 #include "forms/pick_list.h"
 #include "platform/durable_files.h"
 #include "program.h"
+#include "returns/field_buffers.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
@@ -20,19 +21,6 @@ constexpr int kFileMenuScreen = 14;
 constexpr int kCopyScreen = 15;
 constexpr int kLabelReturn = 4;
 constexpr int kShownPathLength = 32;  // columns 29 to 60 of the progress box
-
-std::string trim_right(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == 0)) s.pop_back();
-  return s;
-}
-
-std::vector<uint8_t> field_buffer(const std::string& s, int width) {
-  std::string t = s.substr(0, std::min(s.size(), static_cast<size_t>(width)));
-  t.resize(static_cast<size_t>(width), ' ');
-  std::vector<uint8_t> b(t.begin(), t.end());
-  b.push_back(0);
-  return b;
-}
 
 bool marked(const std::string& marks, size_t i) { return i < marks.size() && marks[i] != ' '; }
 
@@ -96,8 +84,8 @@ void copy_returns(Program& p, char mode) {
   screen::show_cursor(p, true);
   if (k == key::kEsc || k == key::kF10) return;
 
-  std::string source = trim_right(std::string(from.begin(), from.end() - 1));
-  std::string target = trim_right(std::string(to.begin(), to.end() - 1));
+  std::string source = trim_right(buffer_text(from));
+  std::string target = trim_right(buffer_text(to));
   std::string marks;
   int r = choose_files(p, source, ".CA4", 'O', marks);
   p.frame.reread_directory = true;

@@ -8,6 +8,7 @@
 #include "forms/formhdlr.h"
 #include "platform/durable_files.h"
 #include "program.h"
+#include "returns/field_buffers.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
@@ -20,29 +21,6 @@ constexpr int kSaveScreen = 4;
 constexpr int kReplaceScreen = 5;
 constexpr int kLabelGo = 2;
 constexpr int kLabelReturn = 4;
-
-std::string trim_right(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == 0)) s.pop_back();
-  return s;
-}
-
-std::string fitted(const std::string& s, size_t width) {
-  std::string t = s.substr(0, std::min(s.size(), width));
-  t.resize(width, ' ');
-  return t;
-}
-
-// A text field's buffer: the text blank-filled to the width, then a zero byte.
-std::vector<uint8_t> field_buffer(const std::string& s, int width) {
-  std::string t = fitted(s, static_cast<size_t>(width));
-  std::vector<uint8_t> b(t.begin(), t.end());
-  b.push_back(0);
-  return b;
-}
-
-std::string buffer_text(const std::vector<uint8_t>& b) {
-  return std::string(b.begin(), b.end() - 1);
-}
 
 }  // namespace
 
