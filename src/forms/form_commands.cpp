@@ -95,6 +95,8 @@ void forms_list(Program& p, int form) {
     add_section(false);
     heading("------ Worksheets ----------------------------");
     add_section(true);
+    // The list comes back where it was, but every showing starts a new search.
+    list.search_shown = false;
     int r = pick_list(p, list);
     if (r < 0 || r >= static_cast<int>(listed.size()) || listed[r].form == 0) return;
     reset_copies_position(p);
