@@ -89,7 +89,7 @@ field 12 25 A 20 line=35
 text 12 48 "Relationship"
 field 12 61 A 11 line=36
 text 13 2 "11 Total exemptions. Add lines 7 through 10"
-field 13 74 A 3 protected line=37
+field 13 75 A 2 protected line=37
 text 14 2 title "Taxable income"
 text 15 2 "12 State wages from your Form(s) W-2"
 field 15 65 $ 12 support=28 string="12" line=38

@@ -87,7 +87,7 @@ field 12 25 A 20 line=34
 text 12 48 "Relationship"
 field 12 61 A 11 line=35
 text 13 2 "11 Total exemptions. Add lines 7 through 10"
-field 13 74 A 3 protected line=36
+field 13 75 A 2 protected line=36
 text 14 2 title "Adjusted gross income"
 text 15 2 "12 Federal adjusted gross income"
 field 15 65 $ 12 support=28 string="12" line=37

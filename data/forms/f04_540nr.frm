@@ -82,7 +82,7 @@ text 18 3 "    2"
 field 18 9 A 20 line=34
 field 18 33 A 11 line=35
 text 20 3 "11  Total exemptions: lines 7 to 10 .............................."
-field 20 73 A 3 protected line=36
+field 20 74 A 2 protected line=36
 
 page 3
 text 2 3 title "Income and deductions"

@@ -33,7 +33,7 @@ constexpr std::array<RecordField, f540::kLines> kFields = {
     box(), box(), answer(), box(), text(15), text(15), text(2),
     // 23-37: exemptions
     box(), box(), box(), box(), box(), amount(), count(2), count(2), count(2), count(2),
-    text(20), text(11), text(20), text(11), text(3),
+    text(20), text(11), text(20), text(11), {'A', 2, 4},  // the total: two characters
     // 38-48: income, deduction, tax
     amount(), amount(), amount(), amount(), amount(), amount(), amount(), amount(), amount(),
     amount(), amount(),
