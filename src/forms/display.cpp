@@ -19,6 +19,10 @@ constexpr int kTotalTaxLine = 84;
 constexpr int kOverpaidLine = 89;
 constexpr int kOwedAfterContributionsLine = 109;
 
+// Where "INS" stands while insert mode is on.
+constexpr int kInsRow = 24;
+constexpr int kInsCol = 65;
+
 std::string right_aligned(const std::string& s, int width) {
   if (static_cast<int>(s.size()) > width) return std::string(width, '*');
   return std::string(width - s.size(), ' ') + s;
@@ -200,6 +204,13 @@ void draw_tax_summary(Program& p) {
     screen::put_text(p, 24, 25, "  AMOUNT OWED = ");
     screen::put_text(p, 24, 41, money_picture(amount_at(p, kOwedAfterContributionsLine), 10, true));
   }
+}
+
+void draw_insert_mode(Program& p) {
+  uint8_t attr = p.screen.current;
+  screen::set_attribute(p, p.forms.insert_mode ? p.screen.attr.keynum : p.screen.attr.msgline);
+  screen::put_text(p, kInsRow, kInsCol, p.forms.insert_mode ? "INS" : "   ");
+  screen::set_attribute(p, attr);
 }
 
 }  // namespace forms

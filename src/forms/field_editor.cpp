@@ -18,8 +18,6 @@ namespace {
 // descriptions), and typing at the start does not wipe the field.
 constexpr int kWideField = 30;
 constexpr int kWideStep = 5;
-constexpr int kInsRow = 24;
-constexpr int kInsCol = 65;
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -171,13 +169,6 @@ struct Editor {
     screen::put_char(p, f.row, f.col + width, ' ');
   }
 
-  void show_insert_mode() {
-    uint8_t attr = p.screen.current;
-    screen::set_attribute(p, p.forms.insert_mode ? p.screen.attr.keynum : p.screen.attr.msgline);
-    screen::put_text(p, kInsRow, kInsCol, p.forms.insert_mode ? "INS" : "   ");
-    screen::set_attribute(p, attr);
-  }
-
   void blank_from(int from) { std::fill(buf.begin() + from, buf.end(), ' '); }
 
   // An editing key; false when the field has none of that name (the bell).
@@ -196,7 +187,7 @@ struct Editor {
         break;
       case key::kIns:
         p.forms.insert_mode = !p.forms.insert_mode;
-        show_insert_mode();
+        draw_insert_mode(p);
         break;
       case key::kDel:
         std::copy(buf.begin() + pos + 1, buf.end(), buf.begin() + pos);
@@ -259,7 +250,7 @@ struct Editor {
     if (pos == 0 && width < kWideField) {
       blank_from(0);
       p.forms.insert_mode = false;
-      show_insert_mode();
+      draw_insert_mode(p);
     }
     if (p.forms.insert_mode) std::copy_backward(buf.begin() + pos, buf.end() - 1, buf.end());
     buf[pos] = c;

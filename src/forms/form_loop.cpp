@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "calc/recalc.h"
@@ -38,6 +40,23 @@ std::vector<uint8_t> value_bytes(const screen::Field& f) {
   return std::vector<uint8_t>(f.value, f.value + size);
 }
 
+// While the loop waits in a line, line 24 shows the tax summary whenever no message stands
+// there: a key that clears a message brings it back at once.
+class SummaryBetweenMessages {
+ public:
+  SummaryBetweenMessages(Program& p, std::function<void()> draw)
+      : p_(p), outer_(std::move(p.screen.message_line_idle)) {
+    p_.screen.message_line_idle = std::move(draw);
+  }
+  ~SummaryBetweenMessages() { p_.screen.message_line_idle = std::move(outer_); }
+  SummaryBetweenMessages(const SummaryBetweenMessages&) = delete;
+  SummaryBetweenMessages& operator=(const SummaryBetweenMessages&) = delete;
+
+ private:
+  Program& p_;
+  std::function<void()> outer_;
+};
+
 class FormLoop {
  public:
   FormLoop(Program& p, int copy_index) : p_(p), a_(copy_index) {}
@@ -48,6 +67,9 @@ class FormLoop {
   // Recalculates and redraws; false when the copy no longer exists.
   bool redraw_screen();
   bool find_copy_again();
+  // Line 24 besides the page counter: the tax summary unless a message stands there, and the
+  // insert mode indicator.
+  void draw_message_line();
   void draw_running_total();
   // Acts on a key; false when the loop must end.
   bool act(int key);
@@ -121,8 +143,13 @@ bool FormLoop::redraw_screen() {
   draw_page(p_, f_, page_, full_);
   full_ = true;
   draw_form_frame(p_, f_, page_);
-  if (!p_.screen.message_shown) draw_tax_summary(p_);
+  draw_message_line();
   return true;
+}
+
+void FormLoop::draw_message_line() {
+  if (!p_.screen.message_shown) draw_tax_summary(p_);
+  draw_insert_mode(p_);
 }
 
 void FormLoop::draw_running_total() {
@@ -156,7 +183,10 @@ void FormLoop::run() {
       }
       const screen::Field& field = p_.forms.current_set->fields[line_];
       std::vector<uint8_t> before = value_bytes(field);
-      key = edit_field(p_, line_);
+      {
+        SummaryBetweenMessages summary(p_, [this] { draw_message_line(); });
+        key = edit_field(p_, line_);
+      }
       bool changed = value_bytes(p_.forms.current_set->fields[line_]) != before;
       if (key == -key::kF1 || check_line(p_, f_, line_)) {
         // A changed value is followed by a recalculation, so that line 24 shows its effect.

@@ -68,6 +68,8 @@ std::string field_picture(const screen::Field& f, bool blank_texts_stay_blank);
 // in the last four columns.
 std::string money_picture(int32_t value, int width, bool zero_as_0_00);
 void draw_tax_summary(Program& p);
+// "INS" on line 24 while insert mode is on, blanks otherwise.
+void draw_insert_mode(Program& p);
 
 // Field entry.
 int edit_field(Program& p, int line_index);

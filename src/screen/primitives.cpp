@@ -130,11 +130,12 @@ void wait_key(Program& p) {
     if (p.console.wait_input(ms_to_next_minute(p.clock->now()))) break;
   }
   if (p.screen.message_shown) {
+    p.screen.message_shown = false;
     with_cursor_saved(p, [&] {
       set_attribute(p, p.screen.attr.msgline);
       clear_region(p, 0, 24, 1, 24, 56);
+      if (p.screen.message_line_idle) p.screen.message_line_idle();
     });
-    p.screen.message_shown = false;
   }
 }
 

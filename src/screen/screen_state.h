@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,9 @@ struct ScreenState {
   std::optional<uint16_t> last_shift_shown;
 
   bool message_shown = false;
+  // What line 24 shows while no message stands there, drawn again when a key press clears a
+  // message; empty when the line stays blank.
+  std::function<void()> message_line_idle;
 
   std::array<int, kKeySlots> key_slots{};
   std::array<int, kActiveKeys> active_keys{};
