@@ -38,7 +38,7 @@ field 11 22 A 35 line=12
 text 12 2 "City, town or P.O."
 field 12 22 A 25 line=13
 text 12 49 "State"
-field 12 55 A 2 string="UP" line=14
+field 12 55 A 2 string="ST" line=14
 text 12 59 "ZIP code"
 field 12 68 A 10 line=15
 text 13 2 "Mark X if you filed no federal return for 1994"
@@ -83,11 +83,11 @@ field 10 75 I 2 support=25 string="10" line=32
 text 11 5 "Dependent's name"
 field 11 25 A 20 line=33
 text 11 48 "Relationship"
-field 11 61 A 11 line=34
+field 11 61 A 11 string="REL" line=34
 text 12 5 "Dependent's name"
 field 12 25 A 20 line=35
 text 12 48 "Relationship"
-field 12 61 A 11 line=36
+field 12 61 A 11 string="REL" line=36
 text 13 2 "11 Total exemptions. Add lines 7 through 10"
 field 13 75 A 2 protected line=37
 text 14 2 title "Taxable income"
@@ -272,7 +272,7 @@ field 13 25 A 30 line=122
 text 14 2 "City"
 field 14 25 A 20 line=123
 text 14 48 "State"
-field 14 54 A 2 string="UP" line=124
+field 14 54 A 2 string="ST" line=124
 text 14 58 "ZIP code"
 field 14 67 A 10 line=125
 text 15 2 "Preparer's SSN"

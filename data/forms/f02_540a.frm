@@ -38,7 +38,7 @@ field 11 22 A 35 line=12
 text 12 2 "City, town or P.O."
 field 12 22 A 25 line=13
 text 12 49 "State"
-field 12 55 A 2 string="UP" line=14
+field 12 55 A 2 string="ST" line=14
 text 12 58 "ZIP code"
 field 12 67 A 11 line=15
 text 13 2 "Mark X if your name has changed since your last return"
@@ -81,11 +81,11 @@ field 10 75 I 2 support=25 string="10" line=31
 text 11 5 "Dependent's name"
 field 11 25 A 20 line=32
 text 11 48 "Relationship"
-field 11 61 A 11 line=33
+field 11 61 A 11 string="REL" line=33
 text 12 5 "Dependent's name"
 field 12 25 A 20 line=34
 text 12 48 "Relationship"
-field 12 61 A 11 line=35
+field 12 61 A 11 string="REL" line=35
 text 13 2 "11 Total exemptions. Add lines 7 through 10"
 field 13 75 A 2 protected line=36
 text 14 2 title "Adjusted gross income"
@@ -209,7 +209,7 @@ field 13 25 A 30 line=89
 text 14 2 "City"
 field 14 25 A 20 line=90
 text 14 48 "State"
-field 14 54 A 2 string="UP" line=91
+field 14 54 A 2 string="ST" line=91
 text 14 58 "ZIP code"
 field 14 67 A 10 line=92
 text 15 2 "Preparer's SSN"
