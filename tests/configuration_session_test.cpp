@@ -48,10 +48,11 @@ TEST(ConfigurationMenu, PathsAreCheckedUpperCasedAndStored) {
   EXPECT_EQ(refused.run(), -1);
   EXPECT_EQ(refused.text(24, 3, 28), kPathRefused) << refused.dump();
 
+  // A path field is wide: typing over the refused path leaves its end, which Ctrl-End blanks.
   Session s;
   fs::create_directory(s.dir() / "Sub");
-  s.keys().push_text("41C:\\NOPE\rc:\\sub\r");
-  push_keys(s, {key::kEsc, 'Q', 'Q'});
+  s.keys().push_text("41C:\\NOPE\rc:\\sub");
+  push_keys(s, {key::kCtrlEnd, key::kEnter, key::kEsc, 'Q', 'Q'});
   EXPECT_EQ(s.run(), 0);
   EXPECT_EQ(option_line(s, 'B'), "C:\\SUB");
 
@@ -61,7 +62,7 @@ TEST(ConfigurationMenu, PathsAreCheckedUpperCasedAndStored) {
   again.write_file("CA94.OPT", s.read_file("CA94.OPT"));
   again.keys().push_text("41");
   EXPECT_EQ(again.run(), -1);
-  EXPECT_EQ(again.text(8, 43, 48), "C:\\SUB") << again.dump();
+  EXPECT_EQ(again.text(8, 38, 43), "C:\\SUB") << again.dump();
 }
 
 TEST(ConfigurationMenu, SettingsFields) {
@@ -92,8 +93,9 @@ TEST(ConfigurationMenu, Colours) {
       // The seventh field is the frame, stored last.
       {{key::kEnter, key::kEnter, key::kEnter, key::kEnter, key::kEnter, key::kEnter, '1', '2'},
        "01071507111103001512"},
-      // Text on its own background is unreadable: the colour defaults come back.
-      {{key::kF3, '0', '7'}, "01071507111103001515"},
+      // Text on its own background is unreadable: leaving is refused at each such text colour
+      // in turn (screen text, then field text), and the changes made stay.
+      {{'0', '7', key::kEsc, '0', '1', key::kEsc, '0', '1'}, "07011501111103001515"},
   };
   for (const Case& c : cases) {
     Session s;

@@ -272,6 +272,8 @@ void FormLoop::toggle_override() {
   redraw_ = true;
   full_ = false;
   if (shown != 'C' && shown != 'O') return;
+  // Either way the return's figures change: leaving must ask about saving.
+  p_.frame.saved = false;
   uint8_t& flags = p_.forms.current_flags[line_];
   if (flags & kOverrideBit) {
     flags = static_cast<uint8_t>(flags & ~kOverrideBit);

@@ -11,6 +11,7 @@
 #include "platform/process.h"
 #include "program.h"
 #include "screen/screen.h"
+#include "screen/text_drawing.h"
 
 namespace frame {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 constexpr const char* kCompanionFile = "CASCRN3.S94";
 constexpr const char* kMainScreenFile = "CASCRN1.S94";
 constexpr const char* kFederalProgramName = "VELKR";
+constexpr int kFrameScreen = 1;
 constexpr int kMenuScreen = 7;
 constexpr int kSetupScreen = 8;
 constexpr int kReturnLabel = 4;
@@ -34,10 +36,11 @@ void set_keys(Program& p, bool menu) {
   screen::draw_key_bar(p);
 }
 
-// The whole menu, after another program has had the screen.
+// The whole menu with the frame above it, after another program has had the screen.
 void draw_menu(Program& p) {
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 1, 1, p.screen.message_shown ? 23 : 25, 80);
+  screen::draw_screen(p, kFrameScreen);
   screen::update_clock(p);
   set_keys(p, true);
   show_screen(p, kMenuScreen);

@@ -23,6 +23,7 @@ struct FrameState {
   int configuration_choice = 0;  // the configuration menu's remembered choice
   int companion_choice = 0;      // the companion-program menu's remembered choice
   bool reread_directory = true;  // the return directory must be read again before it is shown
+  bool drive_c_refused = false;  // the drive setting mapped C: away from the program directory
 };
 
 }  // namespace frame

@@ -111,7 +111,9 @@ void main_menu(Program& p, int pretyped_key) {
         returns::file_menu(p);
         break;
       case '2':
-        // Printing opens from here.
+        // Printing is not built yet: the bell, as for the form keys that are not there.
+        p.console.bell();
+        redraw = false;
         break;
       default:
         if (is_quit_key(k)) return;

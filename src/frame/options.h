@@ -64,7 +64,10 @@ void set_temp_storage_mode(Program& p);
 void set_defaults(Program& p);
 // The attribute roles from the ten colour codes.
 void derive_attributes(Program& p);
-// Replaces colours that cannot be read (equal or out-of-range pairs) by the default set.
+// The text colour of the first pair that cannot be read (text and background equal or out of
+// range), as an index into the colour codes; -1 when every pair can be read.
+int unreadable_colour(const std::array<int, 10>& colours);
+// Replaces colours that cannot be read by the default set.
 void check_colours(Program& p);
 
 }  // namespace frame

@@ -57,6 +57,8 @@ int run_menu_selection(Program& p, int screen, bool return_unmatched);
 int message_count();
 const char* message_text(int number);  // with its severity digit first
 void show_message(Program& p, int number);
+// An error that the table has no text for, shown and rung as the table's errors are.
+void show_error(Program& p, const std::string& text);
 void show_status(Program& p, const std::string& text);
 void clear_status(Program& p);
 [[noreturn]] void fatal_message(Program& p, int number);
