@@ -47,6 +47,17 @@ int HeadlessBackend::bells() const {
   return bells_;
 }
 
+void HeadlessBackend::set_size(int rows, int cols) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  rows_ = rows;
+  cols_ = cols;
+}
+
+bool HeadlessBackend::screen_fits() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return fits();
+}
+
 void HeadlessBackend::wait_until_idle() {
   std::unique_lock<std::mutex> lock(mutex_);
   changed_.wait(lock, [&] { return ended_ || (waiting_ && keys_.empty()); });

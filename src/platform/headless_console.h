@@ -31,10 +31,13 @@ class HeadlessBackend : public ConsoleBackend {
   int take_key() override;
   void bell() override;
   bool has_colours() const override { return colours_; }
+  bool screen_fits() const override;
   void suspend() override { suspended_ = true; }
   void resume() override { suspended_ = false; }
 
   void set_colours(bool colours) { colours_ = colours; }
+  // The size of the pretended terminal; 25 lines of 80 columns to begin with.
+  void set_size(int rows, int cols);
   int bells() const;
   bool suspended() const { return suspended_; }
 
@@ -46,11 +49,15 @@ class HeadlessBackend : public ConsoleBackend {
   void close_input();
 
  private:
+  bool fits() const { return rows_ >= kRows && cols_ >= kCols; }
+
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<int> keys_;
   int bells_ = 0;
   bool colours_ = true;
+  int rows_ = kRows;
+  int cols_ = kCols;
   bool suspended_ = false;
   bool threaded_ = false;
   bool waiting_ = false;
