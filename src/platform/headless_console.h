@@ -22,7 +22,8 @@ struct InputExhausted : std::runtime_error {
 class HeadlessBackend : public ConsoleBackend {
  public:
   void push_key(int code);
-  // Each character of the text is one key.
+  // The text as a terminal would send it (UTF-8), decoded into keys as the terminal's are: a
+  // character the code page cannot hold is refused with the bell when the program reads it.
   void push_text(const std::string& text);
   bool keys_left() const;
 
