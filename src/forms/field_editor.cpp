@@ -8,6 +8,7 @@
 #include <string>
 
 #include "forms/formhdlr.h"
+#include "platform/keys.h"
 #include "program.h"
 #include "screen/screen.h"
 
@@ -24,8 +25,8 @@ bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 bool is_lower(int c) { return c >= 'a' && c <= 'z'; }
 char to_upper(char c) { return is_lower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
 char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-// Codes from 123 up also name extended keys, so only ASCII counts as a printable character.
-bool is_printable(int c) { return c > ' ' && c < 127; }
+// A printable character other than the blank: ASCII, or one of the code page's upper half.
+bool is_printable(int c) { return key::typed_byte(c) > ' '; }
 
 uint8_t flags_of(const Program& p, int i) { return p.forms.current_flags ? p.forms.current_flags[i] : 0; }
 
@@ -401,7 +402,7 @@ int edit_field(Program& p, int line_index) {
       if (leave) break;
       continue;
     }
-    char c = accepted_char(f.value_type(), static_cast<char>(key));
+    char c = accepted_char(f.value_type(), static_cast<char>(key::typed_byte(key)));
     if (c == 0) {
       p.console.bell();
       continue;

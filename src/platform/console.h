@@ -38,6 +38,8 @@ class ConsoleBackend {
   virtual int take_key() = 0;
   virtual void bell() = 0;
   virtual bool has_colours() const = 0;
+  // False while the whole 80x25 screen cannot be shown (a terminal made too small).
+  virtual bool screen_fits() const = 0;
   // Give the terminal back to the host (before running another program or at exit) and take
   // it again afterwards.
   virtual void suspend() = 0;
@@ -64,6 +66,8 @@ class Console {
 
   // Push pending changes to the backend.
   void flush();
+  // True when a key is waiting. While the screen does not fit, keys are thrown away as they
+  // come, and the wait ends as if none had come.
   bool wait_input(int timeout_ms);
   int take_key();
   void bell();

@@ -1,5 +1,9 @@
 #include "platform/headless_console.h"
 
+#include <optional>
+
+#include "platform/key_decoder.h"
+
 namespace platform {
 
 void HeadlessBackend::push_key(int code) {
@@ -9,7 +13,10 @@ void HeadlessBackend::push_key(int code) {
 }
 
 void HeadlessBackend::push_text(const std::string& text) {
-  for (unsigned char c : text) push_key(c);
+  KeyDecoder decoder;
+  for (unsigned char c : text) decoder.feed(c);
+  decoder.timeout();
+  while (std::optional<int> k = decoder.next_key()) push_key(*k);
 }
 
 bool HeadlessBackend::keys_left() const {
@@ -19,7 +26,13 @@ bool HeadlessBackend::keys_left() const {
 
 bool HeadlessBackend::wait_input(int) {
   std::unique_lock<std::mutex> lock(mutex_);
-  while (keys_.empty()) {
+  for (;;) {
+    // A refused character is only heard, as on the terminal.
+    while (!keys_.empty() && keys_.front() == KeyDecoder::kRefusedCharacter) {
+      keys_.pop_front();
+      if (fits()) ++bells_;
+    }
+    if (!keys_.empty()) break;
     if (!threaded_ || closed_) throw InputExhausted();
     waiting_ = true;
     changed_.notify_all();
@@ -45,6 +58,17 @@ void HeadlessBackend::bell() {
 int HeadlessBackend::bells() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return bells_;
+}
+
+void HeadlessBackend::set_size(int rows, int cols) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  rows_ = rows;
+  cols_ = cols;
+}
+
+bool HeadlessBackend::screen_fits() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return fits();
 }
 
 void HeadlessBackend::wait_until_idle() {

@@ -328,9 +328,10 @@ void KeyDecoder::feed_utf8(uint8_t byte) {
   char32_t ch = static_cast<uint8_t>(pending_[0]) & (0xFF >> (length + 1));
   for (size_t i = 1; i < length; ++i) ch = (ch << 6) | (static_cast<uint8_t>(pending_[i]) & 0x3F);
   pending_.clear();
-  // Only the code page's upper half: its glyphs for bytes below 128 stand for control keys.
+  // Only the code page's upper half is text: its glyphs for bytes below 128 stand for control
+  // keys.
   int cp = unicode_to_cp437(ch);
-  if (cp >= 0x80) emit(cp);
+  emit(cp >= 0x80 ? key::character(static_cast<uint8_t>(cp)) : kRefusedCharacter);
 }
 
 void KeyDecoder::timeout() {

@@ -2,7 +2,8 @@
 //
 // Terminals send most keys as one byte, but function and cursor keys as escape sequences
 // (xterm, the Linux console and rxvt each have their own), Alt as an Esc prefix and non-ASCII
-// characters as UTF-8. The decoder is fed bytes one at a time and queues the keys it recognises.
+// characters as UTF-8 (delivered as the code page's characters, keys.h). The decoder is fed
+// bytes one at a time and queues the keys it recognises.
 // Because Esc is also the first byte of every sequence, a lone Esc stays pending until either
 // more bytes arrive or the caller reports that none came in time (timeout()).
 #pragma once
@@ -16,6 +17,9 @@ namespace platform {
 
 class KeyDecoder {
  public:
+  // Queued in place of a typed character the code page cannot hold: no key, only the bell.
+  static constexpr int kRefusedCharacter = -1;
+
   void feed(uint8_t byte);
   // True while bytes are held that may still become part of a longer sequence.
   bool pending_prefix() const { return !pending_.empty(); }

@@ -267,8 +267,15 @@ void TerminalBackend::apply_size() {
 }
 
 bool TerminalBackend::key_waiting() {
-  if (!next_key_) next_key_ = decoder_.next_key();
-  return next_key_.has_value();
+  while (!next_key_) {
+    next_key_ = decoder_.next_key();
+    if (!next_key_) return false;
+    if (*next_key_ == KeyDecoder::kRefusedCharacter) {
+      if (!too_small_) beep();
+      next_key_.reset();
+    }
+  }
+  return true;
 }
 
 void TerminalBackend::read_input() {

@@ -31,6 +31,7 @@ class TerminalBackend : public ConsoleBackend {
   int take_key() override;
   void bell() override;
   bool has_colours() const override { return colours_; }
+  bool screen_fits() const override { return !too_small_; }
   void suspend() override;
   void resume() override;
 
