@@ -76,13 +76,14 @@ const char* message_text(int number) {
   return number >= 0 && number < 59 ? kMessages[number] : kMessages[58];
 }
 
-void show_message(Program& p, int number) {
-  std::string text = message_text(number);
+void show_message(Program& p, int number) { show_message_text(p, message_text(number)); }
+
+void show_message_text(Program& p, std::string_view text) {
   uint8_t saved = p.screen.current;
   set_attribute(p, p.screen.attr.msgline);
   clear_region(p, 0, 24, 1, 24, 53);
   set_attribute(p, p.screen.attr.message);
-  if (text.size() > 1) put_text(p, 24, 3, text.substr(1));
+  if (text.size() > 1) put_text(p, 24, 3, std::string(text.substr(1)));
   if (!text.empty() && text[0] != '0') p.console.bell();
   p.screen.current = saved;
   p.screen.message_shown = true;
