@@ -62,6 +62,7 @@ int32_t amount_at(const Program& p, int line_index) {
 }  // namespace
 
 std::string money_picture(int32_t value, int width, bool zero_as_0_00) {
+  if (value == kOverflowedAmount) return std::string(width, '*');
   if (value == 0) {
     std::string s(width, ' ');
     if (zero_as_0_00 && width >= 4) s.replace(width - 4, 4, "0.00");
@@ -98,6 +99,7 @@ std::string field_picture(const screen::Field& f, bool blank_texts_stay_blank) {
     }
     case kWhole: {
       int32_t n = get_amount(v);
+      if (n == kOverflowedAmount) return std::string(w, '*');
       return n == 0 ? std::string(w, ' ') : right_aligned(whole_text(n), w);
     }
     case kMoney:
@@ -108,6 +110,7 @@ std::string field_picture(const screen::Field& f, bool blank_texts_stay_blank) {
       return money_picture(get_amount(v), w, true);
     case kDollars: {
       int32_t n = get_amount(v);
+      if (n == kOverflowedAmount) return std::string(w, '*');
       return n == 0 ? std::string(w, ' ') : right_aligned(whole_text(n / 100) + ".", w);
     }
     default:

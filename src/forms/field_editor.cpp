@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/computed_lines.h"
 #include "forms/formhdlr.h"
 #include "platform/keys.h"
 #include "program.h"
@@ -29,6 +30,20 @@ char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' 
 bool is_printable(int c) { return key::typed_byte(c) > ' '; }
 
 uint8_t flags_of(const Program& p, int i) { return p.forms.current_flags ? p.forms.current_flags[i] : 0; }
+
+// Why a line the computation writes takes no typing, or null when it takes it: what is typed
+// there would be replaced at the next recalculation.
+const char* computed_line_refusal(const Program& p, int i) {
+  if (flags_of(p, i) & kOverrideBit) return nullptr;
+  switch (calc::computed_line(p.forms.current_form, i)) {
+    case calc::ComputedLine::kOverridable:
+      return "1Computed line. Press F9 to override.";
+    case calc::ComputedLine::kFromSupportingForm:
+      return "1Entry not permitted. Line is computed.";
+    default:
+      return nullptr;
+  }
+}
 
 // Input masks: separators typed by hand are dropped and put in by the editor instead, once the
 // field has begun with a digit.
@@ -393,6 +408,10 @@ int edit_field(Program& p, int line_index) {
     }
     if (flags_of(p, line_index) & kCopyIndexMask) {
       screen::show_message(p, 29);
+      continue;
+    }
+    if (const char* refusal = computed_line_refusal(p, line_index)) {
+      screen::show_message_text(p, refusal);
       continue;
     }
     if (e.width == 0) continue;

@@ -81,6 +81,9 @@ void read_code_lists(Program& p);
 int screen_entry(Program& p, int screen, int wrap_result, int start_line = -1);
 
 // Typed access to values of the current record.
+// An amount line holding this was given a result too large for it; it is drawn as stars. No
+// amount that fits a line is this value, which has no positive counterpart in 32 bits.
+constexpr int32_t kOverflowedAmount = INT32_MIN;
 int32_t get_amount(const uint8_t* place);
 void set_amount(uint8_t* place, int32_t value);
 int16_t get_int16(const uint8_t* place);

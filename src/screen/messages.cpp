@@ -87,9 +87,10 @@ const char* message_text(int number) {
   return number >= 0 && number < 59 ? kMessages[number] : kMessages[58];
 }
 
-void show_message(Program& p, int number) {
-  std::string text = message_text(number);
-  put_message(p, text.size() > 1 ? text.substr(1) : std::string(), !text.empty() && text[0] != '0');
+void show_message(Program& p, int number) { show_message_text(p, message_text(number)); }
+
+void show_message_text(Program& p, std::string_view text) {
+  put_message(p, text.size() > 1 ? std::string(text.substr(1)) : std::string(), !text.empty() && text[0] != '0');
 }
 
 void show_error(Program& p, const std::string& text) { put_message(p, text, true); }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/keys.h"
 #include "screen/screen_state.h"
@@ -57,6 +58,8 @@ int run_menu_selection(Program& p, int screen, bool return_unmatched);
 int message_count();
 const char* message_text(int number);  // with its severity digit first
 void show_message(Program& p, int number);
+// A text of the program's own shown as a table message is: its severity digit first.
+void show_message_text(Program& p, std::string_view text);
 // An error that the table has no text for, shown and rung as the table's errors are.
 void show_error(Program& p, const std::string& text);
 void show_status(Program& p, const std::string& text);
