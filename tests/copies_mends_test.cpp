@@ -2,69 +2,21 @@
 // and the survivors reach the return file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstring>
 #include <map>
 
 #include "forms/formhdlr.h"
 #include "platform/keys.h"
 #include "support/session.h"
+#include "support/statement_keys.h"
 
-using testing_support::Session;
-namespace fs = std::filesystem;
+using namespace testing_support;
 
 namespace {
 
-constexpr int kStatement = 28;
-constexpr int kLine12 = 38;  // Form 540 line 12, state wages, with a statement on F6
-constexpr int kLine13 = 39;  // line 13, federal adjusted gross income
+constexpr int kStatement = testing_support::kStatementForm;
 constexpr int kFirstRowAmount = 4;  // the statement's line of its first row's amount
 constexpr int kFirstRowDescriptionOffset = 87;
-
-// F6 on a line of Form 540 and, when a row is given, one row typed into the statement; Esc.
-void statement_on(Session& s, int line, const std::string& description, const std::string& amount) {
-  s.press(s.keys_to_line(1, line));
-  s.press({key::kF6});
-  if (!description.empty()) {
-    s.press(s.keys_to_line(kStatement, 3));
-    s.type(description);
-    s.press({key::kEnter});
-    s.type(amount);
-    s.press({key::kEnter});
-  }
-  s.press({key::kEsc});
-}
-
-// Whether F6 on the line shows a statement whose first row reads description and amount.
-::testing::AssertionResult statement_shows(Session& s, int line, const std::string& description,
-                                           const std::string& amount) {
-  s.press(s.keys_to_line(1, line));
-  s.press({key::kF6});
-  auto [row, col] = s.line_position(kStatement, 3);
-  auto [amount_row, amount_col] = s.line_position(kStatement, 4);
-  std::string shown = s.text(row, col, col + static_cast<int>(description.size()) - 1);
-  std::string money = s.text(amount_row, amount_col, amount_col + 11);
-  std::string screen = s.dump();
-  s.press({key::kEsc});
-  if (shown == description && money.find(amount) != std::string::npos) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "line " << line << " shows \"" << shown << "\" / \"" << money
-                                       << "\"\n" << screen;
-}
-
-void save_as(Session& s, const std::string& name) {
-  s.press({key::kF2, key::kEnter});
-  s.type(name);
-  s.press({key::kF2});
-}
-
-// A fresh program on a copy of a saved return, loaded through the return menu.
-void load_in(Session& s, const Session& from, const std::string& name) {
-  fs::copy_file(from.dir() / (name + ".CA4"), s.dir() / (name + ".CA4"));
-  s.start();
-  s.type("12");
-  s.type(name);
-  s.press({key::kEnter});
-}
 
 TEST(DeletingAStatement, AnEmptyNewStatementLeavesTheOtherOneWhole) {
   Session s;
