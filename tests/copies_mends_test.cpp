@@ -10,7 +10,13 @@
 #include "support/session.h"
 #include "support/statement_keys.h"
 
-using namespace testing_support;
+using testing_support::kLine12;
+using testing_support::kLine13;
+using testing_support::load_in;
+using testing_support::save_as;
+using testing_support::Session;
+using testing_support::statement_on;
+using testing_support::statement_shows;
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "forms/formhdlr.h"
-#include "platform/keys.h"
 #include "returns/returns.h"
 #include "support/return_fixture.h"
 #include "support/session.h"
@@ -19,26 +19,14 @@ using testing_support::kLine12;
 using testing_support::kLine13;
 using testing_support::kStatementForm;
 using testing_support::ReturnFixture;
+using testing_support::quit_unsaved;
 using testing_support::Session;
 using testing_support::statement_on;
 using testing_support::statement_shows;
+using testing_support::temp_storage_files;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The temp storage files standing in a directory (any number after "TEMP!").
-std::vector<std::string> temp_files(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    std::string n = e.path().filename().string();
-    if (n.rfind("TEMP!", 0) == 0 && n.size() > 4 && n.substr(n.size() - 4) == ".S94") names.push_back(n);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// From the main form of a return with unsaved changes: out of the return and out of the program.
-void quit(Session& s) { s.press({key::kEsc, 'Y', key::kEsc}); }
 
 TEST(SharedDirectory, EachProgramKeepsItsOwnTempStorageFile) {
   Session a;
@@ -53,18 +41,18 @@ TEST(SharedDirectory, EachProgramKeepsItsOwnTempStorageFile) {
   b.type("11");
   statement_on(b, kLine12, "Other", "300");
   statement_on(b, kLine13, "More", "400");
-  EXPECT_EQ(temp_files(a.dir()).size(), 2u);
+  EXPECT_EQ(temp_storage_files(a.dir()).size(), 2u);
   EXPECT_TRUE(statement_shows(b, kLine12, "Other", "300.00"));
-  quit(b);
+  quit_unsaved(b);
   ASSERT_TRUE(b.ended()) << b.dump();
   EXPECT_EQ(b.finish(), 0);
 
-  EXPECT_EQ(temp_files(a.dir()), std::vector<std::string>{"TEMP!.S94"});
+  EXPECT_EQ(temp_storage_files(a.dir()), std::vector<std::string>{"TEMP!.S94"});
   EXPECT_TRUE(statement_shows(a, kLine12, "First", "100.00"));
   EXPECT_TRUE(statement_shows(a, kLine13, "Second", "200.00"));
-  quit(a);
+  quit_unsaved(a);
   EXPECT_EQ(a.finish(), 0);
-  EXPECT_TRUE(temp_files(a.dir()).empty());
+  EXPECT_TRUE(temp_storage_files(a.dir()).empty());
 }
 
 constexpr int kSaves = 200;

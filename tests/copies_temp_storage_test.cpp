@@ -13,26 +13,14 @@
 
 using testing_support::kLine12;
 using testing_support::kLine13;
+using testing_support::quit_unsaved;
 using testing_support::Session;
 using testing_support::statement_on;
 using testing_support::statement_shows;
+using testing_support::temp_storage_files;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The temp storage files standing in a directory (any number after "TEMP!").
-std::vector<std::string> temp_files(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    std::string n = e.path().filename().string();
-    if (n.rfind("TEMP!", 0) == 0 && n.size() > 4 && n.substr(n.size() - 4) == ".S94") names.push_back(n);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// From the main form of a return with unsaved changes: out of the return and out of the program.
-void quit(Session& s) { s.press({key::kEsc, 'Y', key::kEsc}); }
 
 // What may stand under the temp storage file's name before the program starts: a link to
 // another file, a link to nothing, a second name of another file, or a file that a program left
@@ -59,7 +47,7 @@ TEST(TempStorage, APlantedNameIsNeitherFollowedNorReused) {
       statement_on(s, kLine13, "Second", "200");
       EXPECT_TRUE(statement_shows(s, kLine12, "First", "100.00")) << what;
       EXPECT_TRUE(statement_shows(s, kLine13, "Second", "200.00")) << what;
-      quit(s);
+      quit_unsaved(s);
       EXPECT_EQ(s.finish(), 0) << what;
 
       if (planted == kDanglingLink) {
@@ -69,9 +57,9 @@ TEST(TempStorage, APlantedNameIsNeitherFollowedNorReused) {
       }
       if (planted == kLink || planted == kDanglingLink) {
         EXPECT_TRUE(fs::is_symlink(name)) << what;
-        EXPECT_EQ(temp_files(s.dir()), std::vector<std::string>{"TEMP!.S94"}) << what;
+        EXPECT_EQ(temp_storage_files(s.dir()), std::vector<std::string>{"TEMP!.S94"}) << what;
       } else {
-        EXPECT_TRUE(temp_files(s.dir()).empty()) << what;
+        EXPECT_TRUE(temp_storage_files(s.dir()).empty()) << what;
       }
     }
   }
@@ -104,9 +92,9 @@ TEST(TempStorage, ChangingTheTempPathAfterAnotherProgramKeepsTheReturn) {
   s.type("13");
   EXPECT_TRUE(statement_shows(s, kLine12, "First", "100.00"));
   EXPECT_TRUE(statement_shows(s, kLine13, "Second", "200.00"));
-  EXPECT_EQ(temp_files(s.dir() / "WORK"), std::vector<std::string>{"TEMP!.S94"});
-  EXPECT_TRUE(temp_files(s.dir()).empty());
-  quit(s);
+  EXPECT_EQ(temp_storage_files(s.dir() / "WORK"), std::vector<std::string>{"TEMP!.S94"});
+  EXPECT_TRUE(temp_storage_files(s.dir()).empty());
+  quit_unsaved(s);
   EXPECT_EQ(s.finish(), 0);
 }
 

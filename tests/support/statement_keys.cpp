@@ -1,5 +1,6 @@
 #include "support/statement_keys.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/keys.h"
@@ -46,6 +47,18 @@ void load_in(Session& s, const Session& from, const std::string& name) {
   s.type("12");
   s.type(name);
   s.press({key::kEnter});
+}
+
+void quit_unsaved(Session& s) { s.press({key::kEsc, 'Y', key::kEsc}); }
+
+std::vector<std::string> temp_storage_files(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    std::string n = e.path().filename().string();
+    if (n.rfind("TEMP!", 0) == 0 && n.size() > 4 && n.substr(n.size() - 4) == ".S94") names.push_back(n);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace testing_support

@@ -1,10 +1,13 @@
 // Statements on Form 540 through the keys of a started session: making one, looking at one,
-// saving the return and loading it into a fresh program.
+// saving the return, loading it into a fresh program and leaving; the temp storage files that
+// the programs leave in a directory.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/session.h"
 
@@ -24,5 +27,9 @@ void statement_on(Session& s, int line, const std::string& description, const st
 void save_as(Session& s, const std::string& name);
 // Starts the session and loads a copy of a return saved in another session's directory.
 void load_in(Session& s, const Session& from, const std::string& name);
+// From the main form of a return with unsaved changes: out of the return and out of the program.
+void quit_unsaved(Session& s);
+// The temp storage files standing in a directory (any number after "TEMP!"), sorted.
+std::vector<std::string> temp_storage_files(const std::filesystem::path& dir);
 
 }  // namespace testing_support
