@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "forms/storage_file.h"
 #include "frame/configuration.h"
 #include "platform/keys.h"
 #include "platform/process.h"
@@ -189,16 +190,16 @@ TEST(TempFile, MovesWithItsContentsToTheNewTempPath) {
     p.fs.map_drive('D', (s.dir() / "d").string());
     p.frame.options.temp_storage_mode = mode;
     p.frame.temp_file_path = "C:\\TEMP!.S94";
-    s.write_file("TEMP!.S94", "copy records");
-    if (mode == 2) p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "r+b");
+    ASSERT_TRUE(forms::create_temp_file(p));
+    ASSERT_TRUE(platform::write_at(p.frame.temp_file, 0, "copy records", 12));
     p.frame.options.temp_path = "D:\\";
     frame::move_temp_file(p);
     EXPECT_EQ(p.frame.temp_file_path, "D:\\TEMP!.S94");
+    EXPECT_EQ(p.frame.temp_file_name, "D:\\TEMP!.S94");
     EXPECT_FALSE(s.file_exists("TEMP!.S94")) << mode;
     ASSERT_NE(p.frame.temp_file, nullptr);
-    std::fclose(p.frame.temp_file);
-    p.frame.temp_file = nullptr;
     EXPECT_EQ(s.read_file("d/TEMP!.S94"), "copy records") << mode;
+    forms::delete_temp_file(p);
   }
 }
 

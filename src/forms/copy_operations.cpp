@@ -35,6 +35,27 @@ void fill_entry(Program& p, int n, int form, int parent_form, int parent_copy, c
 // The copy index of the copy named by form number and copy number (the main form for 1-4).
 int copy_by_number(const Program& p, int form, int number) { return copy_of(p, form, number); }
 
+// After deleting copy `deleted` of a form its first copy becomes current. When the deleted copy
+// was current, the working area holds its blanked values, which belong to no copy any more: the
+// first copy comes back from the temp storage file (blank when it was never written) and nothing
+// is written over it.
+void select_first_copy(Program& p, int form, int deleted) {
+  FormEntry& entry = p.form_table[form];
+  int first = entry.first_copy;
+  if (first == 0) {
+    entry.current_copy = 0;
+    return;
+  }
+  load_form(p, form);
+  if (entry.current_copy != deleted) {
+    select_copy(p, form, first);
+    return;
+  }
+  if (p.forms.copies[first].temp_position >= 0) read_copy(p, first);
+  else blank_form(p, form);
+  entry.current_copy = static_cast<uint8_t>(first);
+}
+
 }  // namespace
 
 void clear_copies(Program& p) {
@@ -160,13 +181,9 @@ void delete_copy(Program& p, int c, bool zero_parent_lines) {
   p.results.drop_copy_entry(form, doomed.copy_number);
   if (entry.first_copy == c) entry.first_copy = static_cast<uint8_t>(successor);
   if (entry.copies_in_use <= 1) entry.first_copy = entry.last_copy = 0;
-  if (entry.current_copy == c) entry.current_copy = 0;
   if (entry.copies_in_use > 0) --entry.copies_in_use;
   doomed.form = 0;
-  if (entry.first_copy != 0) {
-    load_form(p, form);
-    select_copy(p, form, entry.first_copy);
-  }
+  select_first_copy(p, form, c);
 }
 
 void compact_copies(Program& p) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms/formhdlr.h"
+#include "forms/storage_file.h"
 #include "frame/configuration.h"
 #include "frame/frame.h"
 #include "frame/options.h"
@@ -76,12 +77,12 @@ void run_program(Program& p, const std::string& directory, const std::string& na
   screen::set_attribute(p, p.screen.attr.screen);
   screen::clear_region(p, 0, 1, 1, 25, 80);
   write_options(p);
-  close_temp_file(p);
   // The temp storage file holds the swapped-out copies of the return in memory, which the user
-  // can go back to ("3" in the return menu reopens the file): only without a return is it
-  // deleted.
+  // can go back to ("3" in the return menu): it stays open and locked while the other program
+  // runs (which does not inherit it), so that no program started meanwhile takes it. Only
+  // without a return is it deleted.
   bool return_in_memory = p.forms.copies[0].form >= 1 && p.forms.copies[0].form <= 4;
-  if (!return_in_memory) p.fs.remove(p.frame.temp_file_path);
+  if (!return_in_memory) forms::delete_temp_file(p);
   screen::show_cursor(p, false);
 
   std::optional<std::string> file = program_file(p, directory, name);

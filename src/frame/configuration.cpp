@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "forms/formhdlr.h"
+#include "forms/storage_file.h"
 #include "frame/options.h"
 #include "program.h"
 #include "screen/screen.h"
@@ -68,11 +69,6 @@ void drives_and_settings(Program& p) {
   p.frame.reread_directory = true;
   if (o.temp_path != upper(old_temp_path)) move_temp_file(p);
   set_temp_storage_mode(p);
-  if (p.frame.temp_file) {
-    std::fclose(p.frame.temp_file);
-    p.frame.temp_file = nullptr;
-  }
-  if (o.temp_storage_mode == 2) p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "r+b");
 }
 
 void colours(Program& p) {
@@ -201,27 +197,8 @@ std::string make_path(const std::string& directory, const std::string& name, con
 }
 
 void move_temp_file(Program& p) {
-  std::string new_name = make_path(p.frame.options.temp_path, "TEMP!", ".S94");
-  FILE* old_file = p.frame.temp_file;
-  if (!old_file && p.frame.options.temp_storage_mode == 1) old_file = p.fs.open(p.frame.temp_file_path, "r+b");
-  // The same file under another spelling keeps its contents where they are.
-  if (old_file && p.fs.host_path(new_name) != p.fs.host_path(p.frame.temp_file_path)) {
-    FILE* new_file = p.fs.open(new_name, "w+b");
-    if (!new_file) {
-      if (!p.frame.temp_file) std::fclose(old_file);
-      screen::show_message(p, 19);
-      return;
-    }
-    std::rewind(old_file);
-    int c;
-    while ((c = std::fgetc(old_file)) != EOF) std::fputc(c, new_file);
-    std::fflush(new_file);
-    std::fclose(old_file);
-    p.fs.remove(p.frame.temp_file_path);
-    old_file = new_file;
-  }
-  p.frame.temp_file = old_file;
-  p.frame.temp_file_path = new_name;
+  p.frame.temp_file_path = make_path(p.frame.options.temp_path, "TEMP!", ".S94");
+  forms::move_temp_file(p);
 }
 
 void configuration_menu(Program& p) {

@@ -12,7 +12,8 @@ namespace frame {
 
 // Main-menu choice "4": drives and settings, colours, preparer information.
 void configuration_menu(Program& p);
-// Moves the temp storage file (with its contents when it is in use) to the temp path.
+// Makes the temp path of the options the temp storage file's directory; the file of the return
+// in memory moves there with its contents.
 void move_temp_file(Program& p);
 
 // Main-menu choice "6": starts companion programs 1 to 3 or the federal program, or sets

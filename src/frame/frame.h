@@ -25,8 +25,6 @@ void clear_return_state(Program& p);
 // Creates a return of the type (the main form's number, 1 to 4) and works on it.
 void new_return(Program& p, int return_type);
 void exit_sequence(Program& p);
-// Closes the temp storage file when it is kept open; the file itself stays.
-void close_temp_file(Program& p);
 
 // "-I" or "-i": start from the default options.
 bool is_ignore_options_flag(const std::string& arg);

@@ -2,6 +2,7 @@
 #include "frame/frame.h"
 #include "forms/form_loop.h"
 #include "forms/formhdlr.h"
+#include "forms/storage_file.h"
 #include "frame/options.h"
 #include "program.h"
 #include "returns/returns.h"
@@ -52,13 +53,11 @@ int return_type_of_key(int k) {
 
 bool return_in_memory(const Program& p) { return p.forms.copies[0].form >= 1 && p.forms.copies[0].form <= 4; }
 
-// Going back to the return in memory: a temp storage file kept open for the whole run was
-// closed by the menus; open it again, or create it.
+// Going back to the return in memory: its temp storage file stays held meanwhile; in mode 2 a
+// return without one (it began in mode 1 and wrote nothing yet) gets it now.
 bool reopen_temp_file(Program& p) {
   if (p.frame.options.temp_storage_mode != 2 || p.frame.temp_file) return true;
-  p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "r+b");
-  if (!p.frame.temp_file) p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "w+b");
-  return p.frame.temp_file != nullptr;
+  return forms::create_temp_file(p);
 }
 
 }  // namespace
@@ -171,13 +170,9 @@ void return_menu(Program& p) {
 
 int prepare_temp_file(Program& p, char purpose) {
   p.fs.reset_critical_error();
-  if (p.frame.temp_file) {
-    close_temp_file(p);
-    p.fs.remove(p.frame.temp_file_path);
-  }
+  forms::delete_temp_file(p);
   if (p.frame.options.temp_storage_mode == 1) return 1;
-  p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "w+b");
-  if (!p.frame.temp_file) {
+  if (!forms::create_temp_file(p)) {
     screen::show_message(p, p.fs.critical_error() == platform::kNoCriticalError ? 1 : 7);
     return 0;
   }
@@ -196,18 +191,11 @@ void clear_return_state(Program& p) {
   p.frame.saved = true;
 }
 
-void close_temp_file(Program& p) {
-  if (!p.frame.temp_file) return;
-  std::fclose(p.frame.temp_file);
-  p.frame.temp_file = nullptr;
-}
-
 void exit_sequence(Program& p) {
   screen::set_attribute(p, p.screen.attr.screen);
   screen::clear_region(p, 0, 1, 1, 25, 80);
   write_options(p);
-  close_temp_file(p);
-  p.fs.remove(p.frame.temp_file_path);
+  forms::delete_temp_file(p);
   for (const ClosingLine& line : kClosingLines) screen::put_text(p, line.row, line.col, line.text);
   p.console.flush();
 }

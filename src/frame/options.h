@@ -41,7 +41,9 @@ struct Options {
   std::array<std::array<int, 5>, 11> printer_codes{};
   std::array<CompanionProgram, 3> companions;  // X, Y, Z
   std::string federal_program_dir;              // t
-  int temp_storage_mode = 2;  // 2: temp file kept open; 1: opened for each access
+  // 2: the temp storage file is made when a return starts; 1: at its first write, and every
+  // write first checks the free space on the temp drive.
+  int temp_storage_mode = 2;
 
   char rounding() const { return settings[0]; }
 };
