@@ -75,7 +75,8 @@ int classify_key(const Program& p, int key_code, int line_index);
 int check_line(Program& p, int form, int line_index);
 int check_screen_field(Program& p, int line_index, int screen);
 void read_code_lists(Program& p);
-int screen_entry(Program& p, int screen, int wrap_result);
+// start_line: the line the cursor starts on, -1 for the screen's first.
+int screen_entry(Program& p, int screen, int wrap_result, int start_line = -1);
 
 // Typed access to values of the current record.
 int32_t get_amount(const uint8_t* place);
