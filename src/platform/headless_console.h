@@ -25,6 +25,8 @@ class HeadlessBackend : public ConsoleBackend {
   // Each character of the text is one key.
   void push_text(const std::string& text);
   bool keys_left() const;
+  // After the keys pushed so far, the program is asked to end as by the signal.
+  void request_end(int signal);
 
   void present(const CellGrid&, const CursorState&) override {}
   bool wait_input(int timeout_ms) override;
@@ -33,6 +35,7 @@ class HeadlessBackend : public ConsoleBackend {
   bool has_colours() const override { return colours_; }
   void suspend() override { suspended_ = true; }
   void resume() override { suspended_ = false; }
+  int end_request() const override;
 
   void set_colours(bool colours) { colours_ = colours; }
   int bells() const;
@@ -48,7 +51,12 @@ class HeadlessBackend : public ConsoleBackend {
  private:
   mutable std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<int> keys_;
+  struct Input {
+    int key = 0;
+    int end_signal = 0;  // not a key: the request to end
+  };
+  std::deque<Input> keys_;
+  int end_signal_ = 0;
   int bells_ = 0;
   bool colours_ = true;
   bool suspended_ = false;

@@ -84,6 +84,17 @@ int load_return(Program& p);
 // Reads the return file at the path into memory: 1, or 0 after a message with no return left.
 int load_return_file(Program& p, const std::string& path);
 
+// The recovery file of a return with unsaved changes when the program is asked to end:
+// data path + the return's file name + ".RCV" (kUnnamedRecovery for a return without a name),
+// written as a save writes. save_recovery returns 1 when it was written; find_recovery gives
+// the name of one in the data path, empty when there is none; load_recovery loads it as the
+// return in memory, with its name and unsaved, and removes the file (1), or gives 0 after a
+// message.
+constexpr const char* kUnnamedRecovery = "UNNAMED!";
+int save_recovery(Program& p);
+std::string find_recovery(Program& p);
+int load_recovery(Program& p, const std::string& name);
+
 // File management.
 void file_menu(Program& p);
 void copy_returns(Program& p, char mode);

@@ -1,0 +1,108 @@
+// A terminal that goes away, or a termination signal, while a return has unsaved changes: the
+// return is kept in its recovery file, and the next start offers it.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "platform/keys.h"
+#include "program.h"
+#include "support/session.h"
+
+using testing_support::Session;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A new Form 540 with a name typed on its first line.
+void typed_return(Session& s, const std::string& name) {
+  s.start();
+  s.type("11");
+  s.type(name);
+  s.press({key::kEnter});
+}
+
+// A second run of the program over the files the first one left.
+void start_after(Session& first, Session& next) {
+  for (const auto& e : fs::directory_iterator(first.dir())) {
+    std::string ext = e.path().extension().string();
+    if (ext == ".RCV" || ext == ".CA4" || ext == ".OPT")
+      fs::copy_file(e.path(), next.dir() / e.path().filename(), fs::copy_options::overwrite_existing);
+  }
+  next.start();
+}
+
+TEST(Recovery, AnEndRequestKeepsTheUnsavedReturnAndTheNextStartOffersIt) {
+  for (int signal : {SIGHUP, SIGTERM}) {
+    Session s;
+    typed_return(s, "SMOKEY");
+    s.keys().request_end(signal);
+    s.settle();
+    ASSERT_TRUE(s.ended()) << s.dump();
+    EXPECT_EQ(s.finish(), 128 + signal);
+    EXPECT_TRUE(s.file_exists("UNNAMED!.RCV")) << signal;
+    EXPECT_FALSE(s.file_exists("TEMP!.S94")) << signal;
+    EXPECT_TRUE(s.file_exists("CA94.OPT")) << signal;
+
+    Session next;
+    start_after(s, next);
+    EXPECT_TRUE(next.screen_contains("A new return was not saved when the program stopped. Recover it?")) << next.dump();
+    next.press({'Y'});
+    EXPECT_TRUE(next.screen_contains("SMOKEY")) << next.dump();
+    EXPECT_EQ(next.text(1, 55, 64), "[        ]");
+    EXPECT_FALSE(next.program().frame.saved);
+    EXPECT_FALSE(next.file_exists("UNNAMED!.RCV"));
+    next.finish();
+  }
+}
+
+// A named return comes back under its name; answering no leaves the file to be offered again.
+TEST(Recovery, ANamedReturnComesBackUnderItsName) {
+  Session s;
+  typed_return(s, "SMOKEY");
+  s.press({key::kF2, key::kEnter});
+  s.type("SMITH");
+  s.press({key::kF2});
+  ASSERT_TRUE(s.file_exists("SMITH.CA4"));
+  s.type("JONES");
+  s.press({key::kEnter});
+  s.keys().request_end(SIGHUP);
+  s.settle();
+  ASSERT_TRUE(s.ended()) << s.dump();
+  s.finish();
+  ASSERT_TRUE(s.file_exists("SMITH.RCV"));
+
+  Session declined;
+  start_after(s, declined);
+  const std::string question = "Return SMITH was not saved when the program stopped. Recover it?";
+  EXPECT_TRUE(declined.screen_contains(question)) << declined.dump();
+  declined.press({'N'});
+  EXPECT_TRUE(declined.screen_contains("MAIN MENU")) << declined.dump();
+  EXPECT_TRUE(declined.file_exists("SMITH.RCV"));
+  declined.finish();
+
+  Session taken;
+  start_after(s, taken);
+  EXPECT_TRUE(taken.screen_contains(question)) << taken.dump();
+  taken.press({'Y'});
+  EXPECT_EQ(taken.text(1, 55, 64), "[SMITH   ]") << taken.dump();
+  EXPECT_TRUE(taken.screen_contains("JONES")) << taken.dump();
+  EXPECT_FALSE(taken.file_exists("SMITH.RCV"));
+  taken.finish();
+}
+
+// Nothing unsaved, nothing kept.
+TEST(Recovery, AReturnWithoutChangesLeavesNoRecoveryFile) {
+  Session s;
+  s.start();
+  s.type("11");
+  s.keys().request_end(SIGTERM);
+  s.settle();
+  ASSERT_TRUE(s.ended());
+  s.finish();
+  for (const auto& e : fs::directory_iterator(s.dir())) EXPECT_NE(e.path().extension(), ".RCV") << e.path();
+}
+
+}  // namespace
