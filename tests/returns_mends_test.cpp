@@ -305,6 +305,23 @@ TEST(SaveScreen, TheTitleShowsTheNameThatWasUsed) {
   s.finish();
 }
 
+// Leaving the save screen, with Esc or by saving, gives the form its screen back.
+TEST(SaveScreen, LeavingItGivesTheFormItsScreenBack) {
+  Session s;
+  s.start();
+  s.type("11");
+  s.type("SMOKEY");
+  const std::string form = s.dump();
+  s.press({key::kF2, key::kEsc});
+  EXPECT_EQ(s.dump(), form);
+  s.press({key::kF2, key::kEnter});
+  s.type("KEPT");
+  s.press({key::kF2});
+  ASSERT_TRUE(s.file_exists("KEPT.CA4"));
+  for (int row = 2; row <= 25; ++row) EXPECT_EQ(s.text(row), form.substr((row - 1) * 81, 80)) << row;
+  s.finish();
+}
+
 // --- What the lists and file management leave on the screen ----------------------------------
 
 // Leaving a list, or changing to a directory without returns, gives the menu its own key bar

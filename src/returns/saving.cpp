@@ -140,6 +140,18 @@ int save_screen(Program& p) {
   std::vector<uint8_t> path = field_buffer(p.frame.options.data_path, fields[begin].length);
   std::vector<uint8_t> name = field_buffer(p.frame.return_file_name, fields[begin + 1].length);
   std::vector<uint8_t> text = field_buffer(p.frame.return_text, fields[begin + 2].length);
+  // The form loop's screen and keys, given back however the dialog ends.
+  std::vector<uint8_t> beneath(static_cast<size_t>(platform::kRows * platform::kCols * 2));
+  screen::save_region(p, 1, 1, platform::kRows, platform::kCols, beneath.data());
+  const auto caller_slots = p.screen.key_slots;
+  const auto caller_active = p.screen.active_keys;
+  auto leave = [&](int result) {
+    screen::restore_region(p, 1, 1, platform::kRows, platform::kCols, beneath.data());
+    p.screen.key_slots = caller_slots;
+    p.screen.active_keys = caller_active;
+    screen::show_cursor(p, true);
+    return result;
+  };
   int start = begin;
   for (;;) {
     screen::clear_keys(p);
@@ -157,10 +169,7 @@ int save_screen(Program& p) {
     forms::draw_page(p, 0, kSaveScreen, false);
     int k = forms::screen_entry(p, kSaveScreen, 0, start);
     for (int i = begin; i < end; ++i) fields[i].value = nullptr;
-    if (k == key::kEsc || k == key::kF10) {
-      screen::show_cursor(p, true);
-      return 0;
-    }
+    if (k == key::kEsc || k == key::kF10) return leave(0);
     if (k != key::kF2 && k != '+') {
       p.console.bell();
       continue;
@@ -175,9 +184,8 @@ int save_screen(Program& p) {
     p.frame.return_file_name = used;
     p.frame.return_text = fitted(buffer_text(text), kDescriptionLength);
     if (save_return(p) == 1) {
-      screen::show_cursor(p, true);
       if (p.frame.return_file_name != remembered) p.frame.reread_directory = true;
-      return 1;
+      return leave(1);
     }
     // A drive that failed sends the user back to the path; anything else to the name.
     start = p.fs.critical_error() != platform::kNoCriticalError ? begin : begin + 1;
