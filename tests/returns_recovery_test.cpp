@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/keys.h"
 #include "program.h"
@@ -91,6 +92,51 @@ TEST(Recovery, ANamedReturnComesBackUnderItsName) {
   EXPECT_TRUE(taken.screen_contains("JONES")) << taken.dump();
   EXPECT_FALSE(taken.file_exists("SMITH.RCV"));
   taken.finish();
+}
+
+std::vector<int> statement_lines(Session& s) {
+  std::vector<int> out;
+  const auto& fields = s.program().forms.form_set.fields;
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].extra == 28 && !fields[i].is_protected()) out.push_back(static_cast<int>(i));
+  return out;
+}
+
+// The copies swapped out to the temp storage file are kept too, even after another program
+// ran and the file was closed for it.
+TEST(Recovery, StatementsSwappedOutAreKept) {
+  Session s;
+  s.start();
+  s.type("11");
+  std::vector<int> lines = statement_lines(s);
+  ASSERT_GE(lines.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    s.press(s.keys_to_line(1, lines[k]));
+    s.press({key::kF6});
+    s.press(s.keys_to_line(28, 3));
+    s.type(k == 0 ? "First statement" : "Second statement");
+    s.press({key::kEnter});
+    s.type("10");
+    s.press({key::kEnter, key::kEsc});
+  }
+  s.press({key::kEsc, 'Y'});
+  s.press({'6', '1', key::kEsc});  // another program, not set up
+  ASSERT_TRUE(s.screen_contains("MAIN MENU")) << s.dump();
+  s.keys().request_end(SIGHUP);
+  s.settle();
+  ASSERT_TRUE(s.ended());
+  s.finish();
+
+  Session next;
+  start_after(s, next);
+  next.press({'Y'});
+  for (int k = 0; k < 2; ++k) {
+    next.press(next.keys_to_line(1, lines[k]));
+    next.press({key::kF6});
+    EXPECT_TRUE(next.screen_contains(k == 0 ? "First statement" : "Second statement")) << next.dump();
+    next.press({key::kEsc});
+  }
+  next.finish();
 }
 
 // Nothing unsaved, nothing kept.

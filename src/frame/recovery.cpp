@@ -22,7 +22,12 @@ void end_on_request(Program& p, int /*signal*/) {
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 24, 1, 24, 80);
   int main_form = p.forms.copies[0].form;
-  if (main_form >= 1 && main_form <= 4 && !p.frame.saved) returns::save_recovery(p);
+  if (main_form >= 1 && main_form <= 4 && !p.frame.saved) {
+    // The copies not in memory are in the temp storage file, closed if another program ran.
+    if (p.frame.options.temp_storage_mode == 2 && !p.frame.temp_file)
+      p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "r+b");
+    returns::save_recovery(p);
+  }
   // What the exit sequence does, but for the closing screen nobody may be there to see.
   write_options(p);
   close_temp_file(p);
