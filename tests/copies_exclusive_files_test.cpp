@@ -47,46 +47,6 @@ void plant(const Drive& d, Standing what) {
   if (what == kDirectory) fs::create_directory(name);
 }
 
-TEST(ExclusiveFiles, CreateNewMakesOnlyFilesThatDidNotExist) {
-  for (Standing what : {kNothing, kPlainFile, kLink, kDanglingLink, kDirectory}) {
-    Drive d;
-    plant(d, what);
-    errno = 0;
-    FILE* f = d.dos.create_new("C:\\TEMP!.S94");
-    EXPECT_EQ(f != nullptr, what == kNothing) << what;
-    if (f) {
-      EXPECT_EQ(std::fputs("new", f), 1);
-      std::fclose(f);
-      EXPECT_EQ(d.read("TEMP!.S94"), "new");
-    } else {
-      EXPECT_EQ(errno, EEXIST) << what;
-    }
-    if (what == kPlainFile) {
-      EXPECT_EQ(d.read("TEMP!.S94"), "left behind");
-    }
-    if (what == kLink) {
-      EXPECT_EQ(d.read("TARGET.TXT"), "keep");
-    }
-    if (what == kDanglingLink) {
-      EXPECT_FALSE(fs::exists(d.dir / "TARGET.TXT"));
-    }
-  }
-}
-
-TEST(ExclusiveFiles, RemovePlainFileLeavesEverythingElse) {
-  for (Standing what : {kNothing, kPlainFile, kLink, kDanglingLink, kDirectory}) {
-    Drive d;
-    plant(d, what);
-    EXPECT_EQ(d.dos.remove_plain_file("C:\\TEMP!.S94"), what == kPlainFile) << what;
-    EXPECT_EQ(fs::exists(fs::symlink_status(d.dir / "TEMP!.S94")), what != kNothing && what != kPlainFile) << what;
-    if (what == kLink) {
-      EXPECT_EQ(d.read("TARGET.TXT"), "keep");
-    }
-  }
-}
-
-// A file left behind by a program that ended abnormally is replaced; a link, a directory or a
-// file that a running program holds is a taken name.
 TEST(ExclusiveFiles, ClaimTakesANewOrAbandonedNameOnly) {
   for (Standing what : {kNothing, kPlainFile, kLink, kDanglingLink, kDirectory}) {
     Drive d;

@@ -106,3 +106,44 @@ TEST(SharedDirectory, AReturnBeingSavedByTheOtherProgramLoadsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two programs saving the same return at the same moment: each save either lands whole or is
+// refused because the other holds the temporary file; no load ever sees a mixture.
+TEST(SharedDirectory, TwoProgramsSavingOneReturnAtOnceNeverMixIt) {
+  ReturnFixture alice, bob;
+  prepare(alice, "ALICE", true, nullptr);
+  prepare(bob, "BOB", true, &alice);
+  ASSERT_EQ(returns::save_return(alice.p()), 1);
+  const std::string alices = "ALICE " + std::to_string(alice.p().forms.last_copy);
+  const std::string bobs = "BOB " + std::to_string(bob.p().forms.last_copy);
+  for (int i = 0; i < kSaves; ++i) {
+    alice.session.keys().push_key('2');
+    bob.session.keys().push_key('2');
+  }
+  ReturnFixture reader;
+  reader.p().fs.map_drive('C', alice.session.dir().string());
+
+  std::atomic<int> saved{0};
+  auto saves = [&](ReturnFixture& fx) {
+    return std::thread([&] {
+      for (int i = 0; i < kSaves; ++i) saved += returns::save_return(fx.p());
+    });
+  };
+  std::thread a = saves(alice), b = saves(bob);
+  int broken = 0;
+  for (int i = 0; i < kSaves; ++i) {
+    std::string seen = loaded(reader.p());
+    if (seen != alices && seen != bobs) ++broken;
+  }
+  a.join();
+  b.join();
+  EXPECT_EQ(broken, 0) << "of " << kSaves << " loads";
+  EXPECT_GT(saved, 0);
+  std::string last = loaded(reader.p());
+  EXPECT_TRUE(last == alices || last == bobs) << last;
+  EXPECT_FALSE(fs::exists(alice.session.dir() / "SMITH.$$$"));
+}
+
+}  // namespace

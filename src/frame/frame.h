@@ -26,6 +26,13 @@ void clear_return_state(Program& p);
 void new_return(Program& p, int return_type);
 void exit_sequence(Program& p);
 
+// The program has been asked to end: a return with unsaved changes goes to its recovery file,
+// the options are written and the temp storage file removed.
+void end_on_request(Program& p, int signal);
+// At start-up: a recovery file in the data path is offered with a yes/no question; yes loads it
+// and works on it.
+void offer_recovery(Program& p);
+
 // "-I" or "-i": start from the default options.
 bool is_ignore_options_flag(const std::string& arg);
 

@@ -44,6 +44,9 @@ class ConsoleBackend {
   // it again afterwards.
   virtual void suspend() = 0;
   virtual void resume() = 0;
+  // The signal (SIGHUP, SIGTERM) that has asked the program to end, 0 while none has. A backend
+  // that has one pending stops waiting for keys.
+  virtual int end_request() const { return 0; }
 };
 
 // The screen the program draws on. Coordinates are 1-based, row 1..25, column 1..80; writes
@@ -74,6 +77,7 @@ class Console {
   bool has_colours() const { return backend_->has_colours(); }
   void suspend();
   void resume();
+  int end_request() const { return backend_->end_request(); }
 
   ConsoleBackend& backend() { return *backend_; }
 

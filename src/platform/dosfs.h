@@ -50,14 +50,9 @@ class DosFs {
   bool is_directory(const std::string& dos_path);
   bool remove(const std::string& dos_path);
   bool rename(const std::string& from, const std::string& to);
-  // Exclusive creation (dosfs_exclusive.cpp), for the files the program makes under fixed names.
-  // create_new makes a file that did not exist, open for reading and writing: never through a
-  // symbolic link and never an existing file (a taken name fails with errno EEXIST).
-  // remove_plain_file deletes a name only when it is a plain file itself, not a link, a
-  // directory or a device. Programs this one starts inherit neither.
-  FILE* create_new(const std::string& dos_path);
-  bool remove_plain_file(const std::string& dos_path);
-  // A file that this program alone uses while it keeps the stream open: created new and locked
+  // Exclusive creation (dosfs_exclusive.cpp), for the files the program makes under fixed names:
+  // never through a symbolic link, never into an existing file, and not inherited by the
+  // programs this one starts. A file that this program alone uses while it keeps the stream open: created new and locked
   // against every other program. A plain file of that name that no program holds (left by a
   // program that did not end normally) is replaced. Null with errno EEXIST when a running
   // program holds the name or it is not a plain file. discard_claimed closes such a stream and

@@ -60,19 +60,6 @@ bool remove_unheld(const std::string& host) {
 
 }  // namespace
 
-FILE* DosFs::create_new(const std::string& dos_path) {
-  auto h = resolve(dos_path);
-  if (!h) return nullptr;
-  int fd = ::open(h->c_str(), kCreateFlags, 0666);
-  return fd < 0 ? nullptr : stream_of(fd);
-}
-
-bool DosFs::remove_plain_file(const std::string& dos_path) {
-  auto h = resolve(dos_path);
-  struct stat st{};
-  return h && ::lstat(h->c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(h->c_str()) == 0;
-}
-
 FILE* DosFs::claim(const std::string& dos_path) {
   auto h = resolve(dos_path);
   if (!h) return nullptr;

@@ -8,8 +8,19 @@ namespace platform {
 
 void HeadlessBackend::push_key(int code) {
   std::lock_guard<std::mutex> lock(mutex_);
-  keys_.push_back(code);
+  keys_.push_back(Input{code, 0});
   changed_.notify_all();
+}
+
+void HeadlessBackend::request_end(int signal) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  keys_.push_back(Input{0, signal});
+  changed_.notify_all();
+}
+
+int HeadlessBackend::end_request() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return end_signal_;
 }
 
 void HeadlessBackend::push_text(const std::string& text) {
@@ -26,9 +37,11 @@ bool HeadlessBackend::keys_left() const {
 
 bool HeadlessBackend::wait_input(int) {
   std::unique_lock<std::mutex> lock(mutex_);
+  if (end_signal_ != 0) return false;
   for (;;) {
     // A refused character is only heard, as on the terminal.
-    while (!keys_.empty() && keys_.front() == KeyDecoder::kRefusedCharacter) {
+    while (!keys_.empty() && keys_.front().key == KeyDecoder::kRefusedCharacter &&
+           keys_.front().end_signal == 0) {
       keys_.pop_front();
       if (fits()) ++bells_;
     }
@@ -39,13 +52,18 @@ bool HeadlessBackend::wait_input(int) {
     changed_.wait(lock);
   }
   waiting_ = false;
+  if (keys_.front().end_signal != 0) {
+    end_signal_ = keys_.front().end_signal;
+    keys_.pop_front();
+    return false;
+  }
   return true;
 }
 
 int HeadlessBackend::take_key() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (keys_.empty()) throw InputExhausted();
-  int k = keys_.front();
+  int k = keys_.front().key;
   keys_.pop_front();
   return k;
 }

@@ -26,6 +26,8 @@ class HeadlessBackend : public ConsoleBackend {
   // character the code page cannot hold is refused with the bell when the program reads it.
   void push_text(const std::string& text);
   bool keys_left() const;
+  // After the keys pushed so far, the program is asked to end as by the signal.
+  void request_end(int signal);
 
   void present(const CellGrid&, const CursorState&) override {}
   bool wait_input(int timeout_ms) override;
@@ -35,6 +37,7 @@ class HeadlessBackend : public ConsoleBackend {
   bool screen_fits() const override;
   void suspend() override { suspended_ = true; }
   void resume() override { suspended_ = false; }
+  int end_request() const override;
 
   void set_colours(bool colours) { colours_ = colours; }
   // The size of the pretended terminal; 25 lines of 80 columns to begin with.
@@ -54,7 +57,12 @@ class HeadlessBackend : public ConsoleBackend {
 
   mutable std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<int> keys_;
+  struct Input {
+    int key = 0;
+    int end_signal = 0;  // not a key: the request to end
+  };
+  std::deque<Input> keys_;
+  int end_signal_ = 0;
   int bells_ = 0;
   bool colours_ = true;
   int rows_ = kRows;

@@ -49,6 +49,7 @@ struct RestoreState {
 
 RestoreState g_restore;
 volatile sig_atomic_t g_wake_fd = -1;
+volatile sig_atomic_t g_end_signal = 0;  // the signal that asked the program to end
 
 // Async-signal-safe: write(2) and tcsetattr only.
 void restore_terminal_now() {
@@ -70,14 +71,28 @@ void on_fatal_signal(int sig) {
   raise(sig);
 }
 
-void on_window_change(int) {
-  int saved = errno;
+// Async-signal-safe: wakes a key wait through the self-pipe.
+void wake_key_wait() {
   int fd = g_wake_fd;
   if (fd >= 0) {
     char byte = 'w';
     ssize_t ignored = write(fd, &byte, 1);
     (void)ignored;
   }
+}
+
+void on_window_change(int) {
+  int saved = errno;
+  wake_key_wait();
+  errno = saved;
+}
+
+// The request is left to the key wait. A hangup often comes twice (from the terminal and from
+// the kernel when the session ends): later requests change nothing.
+void on_end_signal(int sig) {
+  int saved = errno;
+  if (g_end_signal == 0) g_end_signal = sig;
+  wake_key_wait();
   errno = saved;
 }
 
@@ -288,14 +303,14 @@ void TerminalBackend::read_input() {
   }
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
   // The terminal is gone (end of file or a read error): the same as a hangup.
-  raise(SIGHUP);
-  throw std::runtime_error("the terminal has gone");
+  if (g_end_signal == 0) g_end_signal = SIGHUP;
 }
 
 bool TerminalBackend::wait_input(int timeout_ms) {
   Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
   bool polled = false;
   for (;;) {
+    if (g_end_signal != 0) return false;
     if (key_waiting()) return true;
     Clock::time_point now = Clock::now();
     if (decoder_.pending_prefix() && now >= last_byte_ + kEscDelay) {
@@ -339,6 +354,8 @@ int TerminalBackend::take_key() {
 
 void TerminalBackend::bell() { beep(); }
 
+int TerminalBackend::end_request() const { return g_end_signal; }
+
 void TerminalBackend::suspend() {
   if (suspended_) return;
   g_restore.active = 0;
@@ -359,11 +376,19 @@ void install_terminal_restore_handlers() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT}) {
+  for (int sig : {SIGINT, SIGQUIT, SIGSEGV, SIGABRT}) {
     struct sigaction action {};
     action.sa_handler = on_fatal_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;
+    sigaction(sig, &action, nullptr);
+  }
+  for (int sig : {SIGTERM, SIGHUP}) {
+    struct sigaction action {};
+    action.sa_handler = on_end_signal;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGTERM);
+    sigaddset(&action.sa_mask, SIGHUP);
     sigaction(sig, &action, nullptr);
   }
   // std::exit skips the destructors of objects still alive on the stack.

@@ -34,6 +34,7 @@ class TerminalBackend : public ConsoleBackend {
   bool screen_fits() const override { return !too_small_; }
   void suspend() override;
   void resume() override;
+  int end_request() const override;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -70,9 +71,12 @@ class TerminalBackend : public ConsoleBackend {
   Clock::time_point last_byte_{};
 };
 
-// Installs handlers for SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV and SIGABRT, and an exit hook,
-// that put a terminal taken by a live TerminalBackend back into its normal state before the
-// process ends, so that a crash or kill never leaves the user's shell in raw mode.
+// Installs handlers for SIGINT, SIGQUIT, SIGSEGV and SIGABRT, and an exit hook, that put a
+// terminal taken by a live TerminalBackend back into its normal state before the process ends,
+// so that a crash or kill never leaves the user's shell in raw mode. SIGHUP and SIGTERM (and
+// the terminal going away) only record the request to end, which the backend reports from its
+// key wait so that the program can put its work in a safe place and restore the terminal as
+// it ends.
 void install_terminal_restore_handlers();
 
 }  // namespace platform

@@ -123,8 +123,21 @@ void update_lock_indicators(Program& p, bool force) {
   });
 }
 
+namespace {
+
+[[noreturn]] void end_on_request(Program& p, int signal) {
+  // Taken out first: whatever the hook does, a second pass through here only ends.
+  auto hook = std::move(p.screen.on_end_request);
+  p.screen.on_end_request = nullptr;
+  if (hook) hook(p, signal);
+  throw ProgramExit(128 + signal);
+}
+
+}  // namespace
+
 void wait_key(Program& p) {
   for (;;) {
+    if (int signal = p.console.end_request()) end_on_request(p, signal);
     update_lock_indicators(p, false);
     update_clock(p);
     if (p.console.wait_input(ms_to_next_minute(p.clock->now()))) break;

@@ -29,6 +29,8 @@ void restore_region(Program& p, int top, int left, int bottom, int right, const 
 void draw_box(Program& p, int top, int left, int bottom, int right);
 
 // Keyboard.
+// Waits for a key. When the program has been asked to end, runs the end-request hook and ends
+// the program (ProgramExit, 128 + the signal) instead.
 void wait_key(Program& p);
 int read_key(Program& p);
 void update_clock(Program& p);

@@ -10,6 +10,8 @@
 #include "screen/attributes.h"
 #include "screen/definitions.h"
 
+struct Program;
+
 namespace screen {
 
 constexpr int kKeySlots = 10;
@@ -32,6 +34,10 @@ struct ScreenState {
   // What line 24 shows while no message stands there, drawn again when a key press clears a
   // message; empty when the line stays blank.
   std::function<void()> message_line_idle;
+
+  // Called from the key wait when the program has been asked to end (a hangup or a termination
+  // signal), to put the work in a safe place before the program ends.
+  std::function<void(Program&, int signal)> on_end_request;
 
   std::array<int, kKeySlots> key_slots{};
   std::array<int, kActiveKeys> active_keys{};
