@@ -42,7 +42,12 @@ constexpr int kIns = 204;
 constexpr int kDel = 205;
 
 constexpr int kAltF1 = 226;
+constexpr int kCtrlLeft = 237;
+constexpr int kCtrlRight = 238;
 constexpr int kCtrlEnd = 239;
+constexpr int kCtrlPgDn = 240;
+constexpr int kCtrlHome = 241;
+constexpr int kCtrlPgUp = 254;
 
 // Alt-1 .. Alt-9, Alt-0, Alt-minus, Alt-equals.
 constexpr int kAlt1 = 242;

@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "platform/cp437.h"
+#include "platform/terminfo_keys.h"
 
 namespace platform {
 namespace {
@@ -143,9 +144,12 @@ TerminalBackend::TerminalBackend() {
   noecho();
   nonl();
   meta(stdscr, TRUE);
-  // Keys are read from the descriptor and decoded here, never by curses; and curses must not
-  // cut an update short because input is waiting.
+  // Keys are read from the descriptor and decoded here, never by curses, with the terminal's
+  // own key strings added to the built-in ones; and curses must not cut an update short because
+  // input is waiting. With the keypad off curses sends rmkx, keeping the terminal in its normal
+  // key mode.
   keypad(stdscr, FALSE);
+  decoder_ = KeyDecoder(terminfo_keys());
   typeahead(-1);
   intrflush(stdscr, FALSE);
   leaveok(stdscr, FALSE);

@@ -1,6 +1,7 @@
 // The console backend for a real terminal, on ncursesw. The 80x25 grid is drawn at the top-left
-// corner with CP437 shown as Unicode; keys are read as raw bytes and decoded by KeyDecoder, so
-// Alt, function keys and a lone Esc behave the same on every terminal type.
+// corner with CP437 shown as Unicode; keys are read as raw bytes and decoded by KeyDecoder, which
+// also knows the key strings of the terminal's terminfo entry, so Alt, function keys and a lone
+// Esc behave the same on every terminal type.
 #pragma once
 
 #include <chrono>
