@@ -67,4 +67,7 @@ SMOKE_TERM=screen-256color try_form_keys
 sent=([Tab]=09 [BTab]="1b 5b 5a" [End]="1b 5b 46" [Home]="1b 5b 48" [PageDown]="1b 5b 47"
       [PageUp]="1b 5b 49" [F5]="1b 5b 51" [F8]="1b 5b 54" [F10]="1b 5b 56")
 smoke_tmux kill-session -t "$SMOKE_TARGET"
+# The hangup kept the unsaved return for recovery; the second run starts without it.
+for _ in $(seq 50); do compgen -G "$SMOKE_DIR/*.RCV" >/dev/null && break; sleep 0.1; done
+rm -f "$SMOKE_DIR"/*.RCV
 SMOKE_TERM=cons25 try_form_keys
