@@ -144,6 +144,10 @@ smoke_expect_exit() {
 
 smoke_cleanup() {
   smoke_tmux kill-server 2>/dev/null
-  [[ -n ${SMOKE_DIR:-} ]] && rm -rf "$SMOKE_DIR"
+  # A program that the hangup found with unsaved changes may still be writing its recovery
+  # file for a moment.
+  if [[ -n ${SMOKE_DIR:-} ]]; then
+    for _ in $(seq 20); do rm -rf "$SMOKE_DIR" 2>/dev/null && break; sleep 0.1; done
+  fi
   return 0
 }
