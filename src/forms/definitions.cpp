@@ -104,6 +104,7 @@ int read_definitions(Program& p, int form, const std::string& path) {
 
 int have_definitions(Program& p, int form) {
   FormEngine& e = p.forms;
+  if (form < 1 || form >= kFormNumbers) return 0;
   if (form == e.loaded_form || e.cache[form]) return 1;
   if (p.form_table[form].definition_offset <= 0) return 0;
   // Where the program's files were found is tried first, then the other place.
@@ -120,7 +121,6 @@ int have_definitions(Program& p, int form) {
 
 int load_form(Program& p, int form) {
   FormEngine& e = p.forms;
-  if (form < 0 || form >= kFormNumbers) return 0;
   if (form == 0) {
     select_tables(p, 0);
     return screen::load_screen_file(p);

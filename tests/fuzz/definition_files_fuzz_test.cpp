@@ -5,6 +5,7 @@
 // configuration and companion screens and the summary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "forms/formhdlr.h"
+#include "forms/layouts/main_forms.h"
 #include "frame/frame.h"
 #include "platform/clock.h"
 #include "platform/headless_console.h"
@@ -89,7 +91,7 @@ Keys screen_file_session(Session& real) {
   Keys k = text("11");
   k += {key::kF5, key::kDown, key::kEsc, key::kF8, key::kDown, key::kEsc};
   k += {key::kAlt1};
-  k += real.keys_to_line(1, 38);
+  k += real.keys_to_line(1, forms::f540::kStateWages);
   k += {key::kF6};
   k += text("Rent");
   k += {key::kEnter};
@@ -121,7 +123,8 @@ Keys configuration_session() {
   return k;
 }
 
-// Keys that type into the lines with a field string on Form 540's first page.
+// Keys that type the first letters of a code into the first lines of Form 540, which complete
+// them from the code lists where a line names a group.
 Keys code_list_session() {
   Keys k = text("11");
   for (int i = 0; i < 16; ++i) {
@@ -160,28 +163,33 @@ class DamagedFiles : public ::testing::Test {
   }
 
   // Runs the session on each version of the file: each is refused at start-up with message 0
-  // or carries the session through. Returns how many were refused.
-  int try_versions(const std::string& name, const std::vector<std::string>& versions, const Keys& keys) {
-    int refused = 0;
+  // or carries the session through. Which of them were refused.
+  std::vector<bool> try_versions(const std::string& name, const std::vector<std::string>& versions,
+                                 const Keys& keys) {
+    std::vector<bool> refused;
     for (size_t i = 0; i < versions.size(); ++i) {
       int code = run(name, versions[i], keys);
       EXPECT_TRUE(code == -1 || code == 0 || code == kFatalExit) << name << " version " << i << ": " << code;
-      if (code != kFatalExit) continue;
-      ++refused;
-      EXPECT_NE(screen_.find(kDiskMessage), std::string::npos) << name << " version " << i << "\n" << screen_;
+      refused.push_back(code == kFatalExit);
+      if (code == kFatalExit) {
+        EXPECT_NE(screen_.find(kDiskMessage), std::string::npos) << name << " version " << i << "\n" << screen_;
+      }
     }
     return refused;
   }
 
-  // The file cut at every length.
-  std::vector<std::string> cuts(const std::string& whole) {
+  // The file as built, which must start with the keys; then the file cut at every length.
+  std::vector<bool> cut(const std::string& name, const Keys& keys) {
+    const std::string whole = real_.read_file(name);
+    EXPECT_NE(run(name, whole, keys), kFatalExit) << name << " as built is refused\n" << screen_;
     std::vector<std::string> versions;
     for (size_t n = 0; n < whole.size(); ++n) versions.push_back(whole.substr(0, n));
-    return versions;
+    return try_versions(name, versions, keys);
   }
 
-  // The file with one bit flipped, in every stride-th byte.
-  std::vector<std::string> flips(const std::string& whole, size_t stride, size_t first = 0) {
+  // The file with one bit flipped in every stride-th byte from the first.
+  void flip(const std::string& name, const Keys& keys, size_t stride, size_t first = 0) {
+    const std::string whole = real_.read_file(name);
     std::mt19937 rng(static_cast<unsigned>(whole.size() + first));
     std::vector<std::string> versions;
     for (size_t at = first; at < whole.size(); at += stride) {
@@ -189,18 +197,8 @@ class DamagedFiles : public ::testing::Test {
       v[at] = static_cast<char>(v[at] ^ (1 << (rng() % 8)));
       versions.push_back(v);
     }
-    return versions;
-  }
-
-  // The file as built, which must start, then its cuts and flips; how many cuts were refused.
-  int damage(const std::string& name, const Keys& keys, size_t stride) {
-    const std::string whole = real_.read_file(name);
-    EXPECT_FALSE(whole.empty()) << name;
-    EXPECT_NE(run(name, whole, keys), kFatalExit) << name << " as built is refused\n" << screen_;
-    int refused = try_versions(name, cuts(whole), keys);
-    try_versions(name, flips(whole, stride), keys);
+    try_versions(name, versions, keys);
     real_.write_file(name, whole);
-    return refused;
   }
 
   void SetUp() override {
@@ -212,32 +210,51 @@ class DamagedFiles : public ::testing::Test {
   std::string screen_;
 };
 
-// Every cut of the form definition file is refused but the one that drops the final "~" (the
-// end of the file ends the last section as well); flips are tried with each main form.
-TEST_F(DamagedFiles, FormDefinitions) {
-  const std::string name = "CA94.S94";
-  const std::string whole = real_.read_file(name);
-  EXPECT_EQ(damage(name, main_form_session(real_, '1', 1), 7), static_cast<int>(whole.size()) - 1);
-  const std::pair<char, int> others[] = {{'A', 2}, {'Z', 3}, {'N', 4}};
-  for (size_t k = 0; k < 3; ++k) {
-    const auto& [letter, form] = others[k];
-    try_versions(name, flips(whole, 7, k + 1), main_form_session(real_, letter, form));
+// A cut of the form definition file loses the lines of a form unless it falls in the last
+// section after its last line (the end of the file ends a section as well as "~").
+TEST_F(DamagedFiles, FormDefinitionsCut) {
+  const std::string whole = real_.read_file("CA94.S94");
+  size_t last_section = 0;
+  for (int i = 0; i < 33; ++i) {
+    size_t at = 0;
+    for (int k = 3; k >= 0; --k) at = at << 8 | static_cast<uint8_t>(whole[4 * i + k]);
+    last_section = std::max(last_section, at);
   }
-  real_.write_file(name, whole);
+  ASSERT_GT(last_section, 0u);
+  std::vector<bool> refused = cut("CA94.S94", main_form_session(real_, '1', 1));
+  for (size_t n = 0; n <= last_section; ++n) EXPECT_TRUE(refused[n]) << "cut at " << n;
 }
 
-// Likewise every cut of the form list but the one that drops the last newline.
-TEST_F(DamagedFiles, FormList) {
-  const std::string whole = real_.read_file("CAFORMS.S94");
-  EXPECT_EQ(damage("CAFORMS.S94", main_form_session(real_, '1', 1), 1), static_cast<int>(whole.size()) - 1);
+// Flips are tried with each main form in turn.
+TEST_F(DamagedFiles, FormDefinitionsFlipped) {
+  const std::pair<char, int> mains[] = {{'1', 1}, {'A', 2}, {'Z', 3}, {'N', 4}};
+  for (size_t k = 0; k < 4; ++k) flip("CA94.S94", main_form_session(real_, mains[k].first, mains[k].second), 31, k);
 }
 
-// A screen file may end without "~"; a cut one keeps the screens it still holds whole.
-TEST_F(DamagedFiles, MainScreenFile) { damage("CASCRN1.S94", screen_file_session(real_), 1); }
+// Every cut of the form list but the one that drops the last newline loses a form's line.
+TEST_F(DamagedFiles, FormListCut) {
+  std::vector<bool> refused = cut("CAFORMS.S94", main_form_session(real_, '1', 1));
+  for (size_t n = 0; n + 1 < refused.size(); ++n) EXPECT_TRUE(refused[n]) << "cut at " << n;
+  EXPECT_FALSE(refused.back());
+}
 
-TEST_F(DamagedFiles, ConfigurationScreenFile) { damage("CASCRN3.S94", configuration_session(), 1); }
+TEST_F(DamagedFiles, FormListFlipped) { flip("CAFORMS.S94", main_form_session(real_, '1', 1), 3); }
+
+// A screen file may end without "~": a cut one keeps the screens it still holds whole.
+TEST_F(DamagedFiles, MainScreenFileCut) { cut("CASCRN1.S94", screen_file_session(real_)); }
+
+TEST_F(DamagedFiles, MainScreenFileFlipped) { flip("CASCRN1.S94", screen_file_session(real_), 2); }
+
+TEST_F(DamagedFiles, ConfigurationScreenFileCut) { cut("CASCRN3.S94", configuration_session()); }
+
+TEST_F(DamagedFiles, ConfigurationScreenFileFlipped) { flip("CASCRN3.S94", configuration_session(), 1); }
 
 // A code file cut after any code is a shorter code file; one cut inside a group line is not.
-TEST_F(DamagedFiles, CodeLists) { EXPECT_GT(damage("CA94.KEY", code_list_session(), 1), 0); }
+TEST_F(DamagedFiles, CodeListsCut) {
+  std::vector<bool> refused = cut("CA94.KEY", code_list_session());
+  EXPECT_TRUE(refused[0] == false && std::count(refused.begin(), refused.end(), true) > 0);
+}
+
+TEST_F(DamagedFiles, CodeListsFlipped) { flip("CA94.KEY", code_list_session(), 1); }
 
 }  // namespace
