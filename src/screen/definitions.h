@@ -64,8 +64,8 @@ constexpr int kLastScreenNumber = 49;
 
 // Reads records from data[0..size) until "~" or the end: page starts, items and fields. Page n
 // becomes global page (page_base + n) in the page tables; page_base 0 reads a screen file
-// (screens 0 to 49, and the screens it does not hold become empty), any other base a form's
-// section (pages from 1). Returns false, leaving set and pages as they were, for a stream that
+// (screens 0 to 49), any other base a form's section (pages from 1). A screen or page that the
+// stream skips is empty. Returns false, leaving set and pages as they were, for a stream that
 // anything would index wrongly: a record cut short, records before the first page start, pages
 // out of order or beyond the tables, more than 255 items or fields (their indexes are single
 // bytes), an item or field off the 80x25 screen, a field too narrow for its value.
