@@ -57,6 +57,7 @@ constexpr int kMaxFieldString = 4;       // the longest code-list tag
 constexpr int kMaxLineTag = 3;           // a supporting line's string becomes a copy's line tag
 constexpr int kFormSlots = 33;           // offsets in the form definition file header: 1..33
 constexpr int kMaxForm = 32;
+constexpr int kFirstSupportingForm = 5;  // forms 1 to 4 are main forms
 constexpr int kRows = 25;
 constexpr int kColumns = 80;
 

@@ -80,6 +80,7 @@ int add_copy(Program& p, int form, int parent_index, int line_index) {
     screen::show_message(p, message);
     return -2;
   }
+  if (!have_definitions(p, form)) return -2;
   Attachment at = find_attachment(p, form);
   if (at.parent_form == 0) at.parent_line = at.parent_line2 = line_index;
   p.frame.saved = false;
@@ -103,9 +104,10 @@ int add_copy_by_reference(Program& p, int form) {
     screen::show_message(p, 16);
     return -2;
   }
-  p.frame.saved = false;
+  if (!have_definitions(p, form)) return -2;
   int remembered = p.forms.loaded_form;
-  if (p.form_table[at.parent_form].copies_in_use == 0) add_copy_by_reference(p, at.parent_form);
+  if (p.form_table[at.parent_form].copies_in_use == 0 && add_copy_by_reference(p, at.parent_form) < 0) return -2;
+  p.frame.saved = false;
   load_form(p, at.parent_form);
   int parent_index = at.parent_form <= 4 ? 0 : copy_of(p, at.parent_form, 1);
   if (at.parent_form >= 5) select_copy(p, at.parent_form, parent_index);

@@ -62,7 +62,7 @@ void start_up(Program& p, const std::vector<std::string>& args) {
 
   if (!forms::read_form_list(p)) screen::fatal_message(p, 0);
 
-  forms::read_code_lists(p);
+  if (!forms::read_code_lists(p)) screen::fatal_message(p, 0);
   p.frame.return_file_name = std::string(8, ' ');
   p.frame.return_text = std::string(25, ' ');
 

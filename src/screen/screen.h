@@ -45,6 +45,8 @@ bool is_active_key(const Program& p, int code);
 const char* key_label(int label);
 
 // Screen set and menus.
+// Loads the screen file named in the slot unless it is loaded; 0, with no screens in memory,
+// when neither it nor its copy on drive B: can be read or the file is broken.
 int load_screen_file(Program& p);
 void switch_screen_file(Program& p, const std::string& name);
 int first_choice(const Program& p, int screen);

@@ -46,7 +46,10 @@ std::span<const LineBinding> fixed_binding(int form) {
     case 3: return form540ez_binding();
     case 4: return form540nr_binding();
     case 25: return dependents_binding();
+    case 26: return estimated_payments_binding();
+    case 27: return excess_sdi_binding();
     case 28: return kStatementBinding;
+    case 32: return minimum_tax_540a_binding();
     default: return {};
   }
 }

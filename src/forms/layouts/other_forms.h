@@ -14,6 +14,9 @@ namespace forms {
 std::span<const LineBinding> form540ez_binding();
 std::span<const LineBinding> form540nr_binding();
 std::span<const LineBinding> dependents_binding();
+std::span<const LineBinding> estimated_payments_binding();
+std::span<const LineBinding> excess_sdi_binding();
+std::span<const LineBinding> minimum_tax_540a_binding();
 
 namespace f540ez {
 // Nine eligibility questions; "Y" to each means the return may be filed on Form 540EZ.
