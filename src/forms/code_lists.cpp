@@ -14,8 +14,8 @@ constexpr const char* kCodeFile = "CA94.KEY";
 constexpr size_t kMaxGroups = 9;
 constexpr int kMaxCodeCharacters = 2000;  // room the codes of all groups share
 
-FILE* open_code_file(Program& p) {
-  if (FILE* f = p.fs.open(kCodeFile, "rb")) return f;
+platform::File open_code_file(Program& p) {
+  if (platform::File f = p.fs.open(kCodeFile, "rb")) return f;
   return p.fs.open(std::string("B:") + kCodeFile, "rb");
 }
 
@@ -42,11 +42,11 @@ CodeGroup group_from(const std::string& line) {
 void read_code_lists(Program& p) {
   std::vector<CodeGroup>& groups = p.forms.code_groups;
   groups.clear();
-  FILE* f = open_code_file(p);
+  platform::File f = open_code_file(p);
   if (!f) return;
   std::string line;
   int characters = 0;
-  while (read_line(f, line)) {
+  while (read_line(f.get(), line)) {
     if (!line.empty() && line[0] == '#') {
       if (groups.size() == kMaxGroups) break;
       groups.push_back(group_from(line));
@@ -60,7 +60,6 @@ void read_code_lists(Program& p) {
     line.resize(static_cast<size_t>(g.width), ' ');
     g.codes.push_back(line);
   }
-  std::fclose(f);
 }
 
 }  // namespace forms

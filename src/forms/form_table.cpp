@@ -11,8 +11,8 @@ constexpr uint16_t kDataSizes[kFormNumbers] = {
     0,   1136, 1136, 1136, 1136, 156, 1594, 24,  50,   132, 100, 50,  134, 406, 496, 878, 170,
     410, 684,  914,  1004, 100,  156, 1666, 76,  495,  28,  28,  1662, 40, 2556, 78,  34,  0};
 
-FILE* open_data_file(Program& p, const std::string& name, const char* mode) {
-  if (FILE* f = p.fs.open(name, mode)) return f;
+platform::File open_data_file(Program& p, const std::string& name, const char* mode) {
+  if (platform::File f = p.fs.open(name, mode)) return f;
   return p.fs.open("B:" + name, mode);
 }
 
@@ -40,7 +40,7 @@ bool parse_form_list_line(const std::string& line, FormEntry& entry) {
 
 int read_form_list(Program& p) {
   p.fs.reset_critical_error();
-  FILE* f = open_data_file(p, "CAFORMS.S94", "r");
+  platform::File f = open_data_file(p, "CAFORMS.S94", "r");
   if (!f) return 0;
   FormTable& table = p.form_table;
   std::string line;
@@ -51,18 +51,16 @@ int read_form_list(Program& p) {
     if (form < kFormNumbers && parse_form_list_line(line, table[form])) ++form;
     line.clear();
   };
-  while ((c = std::fgetc(f)) != EOF) {
+  while ((c = std::fgetc(f.get())) != EOF) {
     if (c == '\n') finish_line();
     else line += static_cast<char>(c);
   }
   if (!line.empty()) finish_line();
-  std::fclose(f);
 
-  FILE* d = open_data_file(p, "CA94.S94", "rb");
+  platform::File d = open_data_file(p, "CA94.S94", "rb");
   if (!d) return 0;
   uint8_t header[4 * 33] = {};
-  size_t got = std::fread(header, 1, sizeof header, d);
-  std::fclose(d);
+  size_t got = std::fread(header, 1, sizeof header, d.get());
   if (got != sizeof header) return 0;
   for (int i = 0; i < 33; ++i) {
     uint32_t v = header[4 * i] | header[4 * i + 1] << 8 | header[4 * i + 2] << 16 |
