@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,10 +17,12 @@
 #include "screen/screen.h"
 #include "support/faulty_files.h"
 #include "support/return_fixture.h"
+#include "support/session.h"
 
 using platform::HostCall;
 using testing_support::FaultyFiles;
 using testing_support::ReturnFixture;
+using testing_support::Session;
 
 namespace {
 
@@ -163,6 +166,41 @@ TEST(FileManagementFaults, AFailedDirectoryFlushIsReported) {
     EXPECT_NE(fx.session.text(24).find("1 of 1 restored: " + message(5)), std::string::npos) << fx.session.text(24);
     EXPECT_EQ(fx.file("B.CA4"), "b backup");
   }
+}
+
+// No file the program opens stays open once it waits for a key or has ended: start-up, a save,
+// the recovery file and the options written at a forced end, and the recovery at the next start.
+TEST(Files, NoneStaysOpenBetweenKeys) {
+  auto host = std::make_shared<FaultyFiles>();
+  Session first;
+  first.program().fs.use_host_files(host);
+  first.start();
+  first.type("11");
+  first.type("SMOKEY");
+  first.press({key::kEnter, key::kF2, key::kEnter});
+  first.type("SMITH");
+  first.press({key::kF2});
+  ASSERT_TRUE(first.file_exists("SMITH.CA4")) << first.dump();
+  EXPECT_EQ(host->open_files(), 0);
+  first.type("JONES");
+  first.press({key::kEnter});
+  first.keys().request_end(SIGHUP);
+  first.settle();
+  ASSERT_TRUE(first.ended()) << first.dump();
+  first.finish();
+  ASSERT_TRUE(first.file_exists("SMITH.RCV"));
+  EXPECT_EQ(host->open_files(), 0);
+
+  Session next;
+  next.program().fs.use_host_files(host);
+  for (const char* name : {"SMITH.CA4", "SMITH.RCV", "CA94.OPT"}) next.write_file(name, first.read_file(name));
+  next.start();
+  next.press({'Y'});
+  EXPECT_TRUE(next.screen_contains("JONES")) << next.dump();
+  EXPECT_EQ(host->open_files(), 0);
+  next.finish();
+  EXPECT_GT(host->calls(HostCall::kOpen), 10);
+  EXPECT_EQ(host->open_files(), 0);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ bool sync_directory_of(DosFs& fs, const std::string& dos_path) {
 bool link_or_copy(DosFs& fs, const std::string& from, const std::string& to) {
   std::optional<std::string> a = fs.host_path(from), b = fs.host_path(to);
   if (!a || !b) return false;
-  // A `to` that is not there is the usual case; one that stays makes the link fail.
+  // Mostly there is no `to` to delete; one that cannot be deleted is overwritten by the copy.
   fs.io().unlink(*b);
   if (fs.io().link(*a, *b)) return true;
   File in = fs.open(from, "rb");
