@@ -20,22 +20,6 @@ auto again_if_interrupted(Call call) {
 
 }  // namespace
 
-const char* host_call_name(HostCall call) {
-  switch (call) {
-    case HostCall::kOpen: return "open";
-    case HostCall::kRead: return "read";
-    case HostCall::kWrite: return "write";
-    case HostCall::kSeek: return "lseek";
-    case HostCall::kFsync: return "fsync";
-    case HostCall::kClose: return "close";
-    case HostCall::kRename: return "rename";
-    case HostCall::kUnlink: return "unlink";
-    case HostCall::kLink: return "link";
-    case HostCall::kSyncDirectory: return "fsync of the directory";
-  }
-  return "?";
-}
-
 int SystemFiles::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 ssize_t SystemFiles::read(int fd, void* data, size_t size) { return ::read(fd, data, size); }
 ssize_t SystemFiles::write(int fd, const void* data, size_t size) { return ::write(fd, data, size); }

@@ -13,8 +13,6 @@ namespace platform {
 
 enum class HostCall { kOpen, kRead, kWrite, kSeek, kFsync, kClose, kRename, kUnlink, kLink, kSyncDirectory };
 
-const char* host_call_name(HostCall call);
-
 // One system call each, with the system's conventions: -1 and errno on failure, short writes and
 // EINTR passed up as they come.
 class HostFiles {
