@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "tools/compiler.h"
+#include "tools/output_file.h"
 
 namespace {
 
@@ -28,12 +29,6 @@ bool read_source(const std::string& path, compiler::Source& source) {
   text << in.rdbuf();
   source = {path, text.str()};
   return true;
-}
-
-bool write_output(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -72,7 +67,7 @@ int main(int argc, char** argv) {
   }
   for (const auto& d : problems) std::cerr << d.format() << "\n";
   if (!result) return 1;
-  if (!write_output(output, *result)) {
+  if (!compiler::write_output(output, *result)) {
     std::cerr << "ca94c: cannot write " << output << "\n";
     return 1;
   }
