@@ -407,7 +407,7 @@ int edit_field(Program& p, int line_index) {
       break;
     }
     if (flags_of(p, line_index) & kCopyIndexMask) {
-      screen::show_message(p, 29);
+      screen::show_message(p, screen::Msg::kSupportingFormPresent);
       continue;
     }
     if (const char* refusal = computed_line_refusal(p, line_index)) {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "forms/form_engine.h"
+#include "screen/messages.h"
 
 struct Program;
 
@@ -19,7 +21,8 @@ struct Attachment {
   int parent_line2 = 0;
 };
 Attachment find_attachment(const Program& p, int form);
-int attach_check(const Program& p, int form);
+// Why a form cannot be opened from the forms list as it stands; none when it can.
+std::optional<screen::Msg> attach_check(const Program& p, int form);
 void name_copy(Program& p, int form, int copy_index);
 // A program error: the message is reported with the source name and the program ends.
 [[noreturn]] void program_error(Program& p, const std::string& message);

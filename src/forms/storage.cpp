@@ -21,7 +21,7 @@ FILE* temp_file(Program& p, bool may_create) {
 }
 
 int temp_file_failure(Program& p) {
-  screen::show_message(p, 19);
+  screen::show_message(p, screen::Msg::kTempStorageError);
   return 0;
 }
 

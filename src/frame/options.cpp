@@ -49,7 +49,7 @@ void set_defaults(Program& p) {
 
   screen::set_attribute(p, p.screen.attr.screen);
   screen::clear_region(p, 0, 1, 1, 25, 80);
-  screen::show_message(p, 54);
+  screen::show_message(p, screen::Msg::kOptionsDefaulted);
 }
 
 void derive_attributes(Program& p) {

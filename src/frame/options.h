@@ -62,7 +62,7 @@ std::string format_options(const Options& o);
 // Temp file kept open (2) unless the temp path shares a small (2 MB or less) drive with the data.
 void set_temp_storage_mode(Program& p);
 
-// Every option to its default (paths by the drive rules), then message 54.
+// Every option to its default (paths by the drive rules), then the message kOptionsDefaulted.
 void set_defaults(Program& p);
 // The attribute roles from the ten colour codes.
 void derive_attributes(Program& p);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,8 +134,8 @@ std::string stamp_time(const platform::DateTime& t) {
 }
 
 // The walk over the copies: the whole file in memory, or the message that stops it.
-int build_file(Program& p, std::vector<uint8_t>& out) {
-  if (!copies_hang_together(p, p.forms.last_copy, 0)) return 11;
+std::optional<screen::Msg> build_file(Program& p, std::vector<uint8_t>& out) {
+  if (!copies_hang_together(p, p.forms.last_copy, 0)) return screen::Msg::kCantWriteReturn;
   int highest_attached = 0;
   platform::DateTime now = p.clock->now();
   put16(out, kHeaderSize);
@@ -147,8 +148,8 @@ int build_file(Program& p, std::vector<uint8_t>& out) {
     const forms::FormCopy& c = p.forms.copies[i];
     put_copy_entry(out, c);
     int form = c.form;
-    if (form < 1 || form > 32 || !forms::load_form(p, form)) return 11;
-    if (!forms::select_copy(p, form, i)) return 28;
+    if (form < 1 || form > 32 || !forms::load_form(p, form)) return screen::Msg::kCantWriteReturn;
+    if (!forms::select_copy(p, form, i)) return screen::Msg::kErrorLoadingReturn;
     forms::select_tables(p, form);
     const auto& fields = p.forms.current_set->fields;
     for (size_t j = 0; j < fields.size(); ++j) {
@@ -165,12 +166,12 @@ int build_file(Program& p, std::vector<uint8_t>& out) {
       out.insert(out.end(), f.value, f.value + n);
     }
   }
-  if (highest_attached > p.forms.last_copy) return 11;
+  if (highest_attached > p.forms.last_copy) return screen::Msg::kCantWriteReturn;
   put16(out, 3);
   out.push_back('S');
   std::array<uint8_t, kResultsBlockSize> block = p.results.to_block();
   out.insert(out.end(), block.begin(), block.end());
-  return 0;
+  return std::nullopt;
 }
 
 // Reading: each step either goes on or names the message that ends the load.
@@ -305,14 +306,14 @@ int write_return(Program& p, const std::string& temp_path, const std::string& fi
   // The whole file is built and checked before anything reaches the disk.
   std::vector<uint8_t> out;
   out.reserve(64 * 1024);
-  int failure = build_file(p, out);
-  if (failure != 0) {
-    screen::show_message(p, failure);
+  std::optional<screen::Msg> failure = build_file(p, out);
+  if (failure) {
+    screen::show_message(p, *failure);
     return 0;
   }
   p.fs.reset_critical_error();
   if (platform::write_protected(p.fs, temp_path)) {
-    screen::show_message(p, 10);
+    screen::show_message(p, screen::Msg::kDiskDriveError);
     return 0;
   }
   // The temporary file is claimed (created new and locked) and held until it has been renamed,
@@ -321,16 +322,18 @@ int write_return(Program& p, const std::string& temp_path, const std::string& fi
   FILE* f = p.fs.claim(temp_path);
   if (!f) {
     bool drive = p.fs.critical_error() != platform::kNoCriticalError;
-    screen::show_message(p, drive ? 10 : errno == EEXIST ? 11 : 6);
+    screen::show_message(p, drive              ? screen::Msg::kDiskDriveError
+                            : errno == EEXIST ? screen::Msg::kCantWriteReturn
+                                              : screen::Msg::kInvalidFilename);
     return 0;
   }
   if (std::fwrite(out.data(), 1, out.size(), f) != out.size() || std::fflush(f) != 0 || !platform::sync_file(f))
-    failure = 5;
+    failure = screen::Msg::kDisketteError;
   else if (!p.fs.rename(temp_path, final_path))
-    failure = 11;
-  if (failure != 0) {
+    failure = screen::Msg::kCantWriteReturn;
+  if (failure) {
     p.fs.discard_claimed(f, temp_path);
-    screen::show_message(p, failure);
+    screen::show_message(p, *failure);
     return 0;
   }
   std::fclose(f);
@@ -359,7 +362,7 @@ int load_return_file(Program& p, const std::string& path) {
     std::fclose(f);
   }
   if (error != 0) {
-    if (error > 0) screen::show_message(p, error);
+    if (error > 0) screen::show_message(p, static_cast<screen::Msg>(error));
     forms::clear_copies(p);
     return 0;
   }
