@@ -76,7 +76,10 @@ void draw_insert_mode(Program& p);
 
 // Field entry.
 int edit_field(Program& p, int line_index);
-int classify_key(const Program& p, int key_code, int line_index);
+// What a key is to the field editor: a hot key that ends the edit for the caller, an editing
+// key, a character to type, or a key that leaves the line.
+enum class KeyClass { kHotKey, kEditing, kDigit, kLetter, kSpace, kOtherPrintable, kLeave };
+KeyClass classify_key(const Program& p, int key_code, int line_index);
 int check_line(Program& p, int form, int line_index);
 int check_screen_field(Program& p, int line_index, int screen);
 void read_code_lists(Program& p);
