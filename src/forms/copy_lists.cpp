@@ -222,7 +222,7 @@ bool open_by_reference(Program& p, int form) {
     form_loop(p, k);
     load_form(p, form);
   }
-  return k >= 1 && p.forms.exit_request == 0;
+  return k >= 1 && p.forms.exit_request == ExitRequest::kNone;
 }
 
 }  // namespace forms

@@ -49,7 +49,7 @@ void open_listed_form(Program& p, int form) {
     return;
   }
   if (form >= 1 && form <= 4) {
-    p.forms.exit_request = 1;
+    p.forms.exit_request = ExitRequest::kToMainForm;
     return;
   }
   form_loop(p, e.first_copy);
@@ -100,7 +100,7 @@ void forms_list(Program& p, int form) {
     reset_copies_position(p);
     open_listed_form(p, listed[r].form);
     load_form(p, form);
-    if (p.forms.exit_request == 1 || p.forms.exit_request == 2) return;
+    if (p.forms.exit_request != ExitRequest::kNone) return;
   }
 }
 
