@@ -14,7 +14,7 @@ namespace {
 constexpr int64_t kTempFileMinimumFree = 20000;
 
 // This program's temp storage file; made now when a write needs it and the return has none yet
-// (in mode 1 the first write creates it).
+// (when it is made on demand, the first write creates it).
 FILE* temp_file(Program& p, bool may_create) {
   if (!p.frame.temp_file && may_create) create_temp_file(p);
   return p.frame.temp_file;
@@ -59,7 +59,7 @@ int write_copy(Program& p, int copy_index) {
   int form = copy.form;
   FILE* f = temp_file(p, true);
   if (!f) return temp_file_failure(p);
-  if (p.frame.options.temp_storage_mode == 1 &&
+  if (p.frame.options.temp_storage_mode == frame::TempStorageMode::kOnDemand &&
       p.fs.disk_free_bytes(p.fs.drive_of(p.frame.temp_file_path)) < kTempFileMinimumFree)
     return temp_file_failure(p);
   if (!load_form(p, form)) return temp_file_failure(p);

@@ -53,10 +53,10 @@ int return_type_of_key(int k) {
 
 bool return_in_memory(const Program& p) { return p.forms.copies[0].form >= 1 && p.forms.copies[0].form <= 4; }
 
-// Going back to the return in memory: its temp storage file stays held meanwhile; in mode 2 a
-// return without one (it began in mode 1 and wrote nothing yet) gets it now.
+// Going back to the return in memory: its temp storage file stays held meanwhile; when the file
+// is kept open, a return without one (it began in the other mode and wrote nothing yet) gets it now.
 bool reopen_temp_file(Program& p) {
-  if (p.frame.options.temp_storage_mode != 2 || p.frame.temp_file) return true;
+  if (p.frame.options.temp_storage_mode != TempStorageMode::kKeptOpen || p.frame.temp_file) return true;
   return forms::create_temp_file(p);
 }
 
@@ -171,7 +171,7 @@ void return_menu(Program& p) {
 int prepare_temp_file(Program& p, char purpose) {
   p.fs.reset_critical_error();
   forms::delete_temp_file(p);
-  if (p.frame.options.temp_storage_mode == 1) return 1;
+  if (p.frame.options.temp_storage_mode == TempStorageMode::kOnDemand) return 1;
   if (!forms::create_temp_file(p)) {
     bool drive = p.fs.critical_error() != platform::kNoCriticalError;
     screen::show_message(p, drive ? screen::Msg::kTempDriveNotReady : screen::Msg::kInvalidTempDrive);
