@@ -258,7 +258,7 @@ TEST(AttachCheck, ByTheRowsOfTheCrossReferenceTable) {
   EXPECT_EQ(forms::attach_check(p, 26), std::nullopt);  // hangs on Form 540
   // Schedule CA (540NR) has rows, none for a 540.
   EXPECT_EQ(forms::attach_check(p, 15), screen::Msg::kCantAttachToReturn);
-  EXPECT_EQ(forms::attach_check(p, 28), screen::Msg::kUseF6OnLine);  // statements have no row: F6 only
+  EXPECT_EQ(forms::attach_check(p, 28), screen::Msg::kUseF6OnLine);       // statements have no row: F6 only
   EXPECT_EQ(forms::attach_check(p, 2), screen::Msg::kStartFromMainMenu);  // another main form
   EXPECT_EQ(forms::attach_check(p, 1), std::nullopt);
   forms::Attachment a = forms::find_attachment(p, 14);

@@ -325,7 +325,7 @@ int write_return(Program& p, const std::string& temp_path, const std::string& fi
   FILE* f = p.fs.claim(temp_path);
   if (!f) {
     bool drive = p.fs.critical_error() != platform::kNoCriticalError;
-    screen::show_message(p, drive              ? screen::Msg::kDiskDriveError
+    screen::show_message(p, drive             ? screen::Msg::kDiskDriveError
                             : errno == EEXIST ? screen::Msg::kCantWriteReturn
                                               : screen::Msg::kInvalidFilename);
     return 0;
