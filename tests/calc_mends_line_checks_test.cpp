@@ -53,7 +53,8 @@ TEST(CalcMendsLineChecks, ADayItsMonthDoesNotHaveIsABadDate) {
     OneLine line(forms::kText, 8, c.field_string, c.date);
     EXPECT_EQ(forms::check_line(*line.bp, 1, 0), c.message == 0 ? 1 : 0);
     std::string shown = line.bp.text(24, 3, 47);
-    EXPECT_EQ(shown, c.message == 0 ? std::string(45, ' ') : std::string(screen::message_text(c.message)).substr(1));
+    EXPECT_EQ(shown, c.message == 0 ? std::string(45, ' ')
+                                    : std::string(screen::message_text(screen::Msg{c.message})).substr(1));
   }
 }
 

@@ -187,7 +187,7 @@ struct Outcome {
 
 Outcome outcome(Session& s) {
   const Program& p = s.program();
-  return {s.dump(), s.keys().bells(), p.forms.last_copy, p.forms.loaded_form, p.forms.exit_request};
+  return {s.dump(), s.keys().bells(), p.forms.last_copy, p.forms.loaded_form, static_cast<int>(p.forms.exit_request)};
 }
 
 void PrintTo(const Outcome& o, std::ostream* os) {

@@ -183,7 +183,8 @@ TEST(CompanionMenu, RunsTheProgramInItsOwnDirectory) {
 }
 
 TEST(TempFile, MovesWithItsContentsToTheNewTempPath) {
-  for (int mode : {1, 2}) {
+  using frame::TempStorageMode;
+  for (TempStorageMode mode : {TempStorageMode::kOnDemand, TempStorageMode::kKeptOpen}) {
     Session s;
     Program& p = s.program();
     fs::create_directory(s.dir() / "d");
@@ -196,9 +197,9 @@ TEST(TempFile, MovesWithItsContentsToTheNewTempPath) {
     frame::move_temp_file(p);
     EXPECT_EQ(p.frame.temp_file_path, "D:\\TEMP!.S94");
     EXPECT_EQ(p.frame.temp_file_name, "D:\\TEMP!.S94");
-    EXPECT_FALSE(s.file_exists("TEMP!.S94")) << mode;
+    EXPECT_FALSE(s.file_exists("TEMP!.S94")) << static_cast<int>(mode);
     ASSERT_NE(p.frame.temp_file, nullptr);
-    EXPECT_EQ(s.read_file("d/TEMP!.S94"), "copy records") << mode;
+    EXPECT_EQ(s.read_file("d/TEMP!.S94"), "copy records") << static_cast<int>(mode);
     forms::delete_temp_file(p);
   }
 }

@@ -27,7 +27,8 @@ namespace {
 // behind when it did not end normally.
 TEST(TempStorage, APlantedNameIsNeitherFollowedNorReused) {
   enum Planted { kLink, kDanglingLink, kHardLink, kLeftBehind };
-  for (int mode : {1, 2}) {
+  using frame::TempStorageMode;
+  for (TempStorageMode mode : {TempStorageMode::kOnDemand, TempStorageMode::kKeptOpen}) {
     for (Planted planted : {kLink, kDanglingLink, kHardLink, kLeftBehind}) {
       Session s;
       fs::path name = s.dir() / "TEMP!.S94";
@@ -37,8 +38,9 @@ TEST(TempStorage, APlantedNameIsNeitherFollowedNorReused) {
       if (planted == kHardLink) fs::create_hard_link(victim, name);
       if (planted == kLeftBehind) s.write_file("TEMP!.S94", std::string(5000, 'x'));
       // A small data drive keeps the temp storage file open only for each access.
-      if (mode == 1) s.program().fs.impose_disk_figures('C', 1000000, 1500000);
-      std::string what = "mode " + std::to_string(mode) + ", planted " + std::to_string(planted);
+      if (mode == TempStorageMode::kOnDemand) s.program().fs.impose_disk_figures('C', 1000000, 1500000);
+      std::string what = std::string(mode == TempStorageMode::kKeptOpen ? "kept open" : "on demand") + ", planted " +
+                         std::to_string(planted);
 
       s.start();
       s.type("11");

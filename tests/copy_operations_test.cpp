@@ -95,8 +95,8 @@ TEST(AddCopy, LimitsInTheirOrderTheLastFailingOneShows) {
     if (c.too_deep) p.forms.copies[0].depth = forms::kMaxDepth;
     int line = lines_with_support(p, 1, kStatement).at(0);
     EXPECT_EQ(forms::add_copy(p, kStatement, 0, line), -2);
-    EXPECT_EQ(r.message().substr(0, std::string(screen::message_text(c.message)).size() - 1),
-              std::string(screen::message_text(c.message)).substr(1));
+    EXPECT_EQ(r.message().substr(0, std::string(screen::message_text(screen::Msg{c.message})).size() - 1),
+              std::string(screen::message_text(screen::Msg{c.message})).substr(1));
   }
 }
 
@@ -255,11 +255,12 @@ namespace {
 TEST(AttachCheck, ByTheRowsOfTheCrossReferenceTable) {
   Return540 r;
   Program& p = r.p();
-  EXPECT_EQ(forms::attach_check(p, 26), 0);   // hangs on Form 540
-  EXPECT_EQ(forms::attach_check(p, 15), 27);  // Schedule CA (540NR) has rows, none for a 540
-  EXPECT_EQ(forms::attach_check(p, 28), 25);  // statements have no row: F6 only
-  EXPECT_EQ(forms::attach_check(p, 2), 23);   // another main form
-  EXPECT_EQ(forms::attach_check(p, 1), 0);
+  EXPECT_EQ(forms::attach_check(p, 26), std::nullopt);  // hangs on Form 540
+  // Schedule CA (540NR) has rows, none for a 540.
+  EXPECT_EQ(forms::attach_check(p, 15), screen::Msg::kCantAttachToReturn);
+  EXPECT_EQ(forms::attach_check(p, 28), screen::Msg::kUseF6OnLine);       // statements have no row: F6 only
+  EXPECT_EQ(forms::attach_check(p, 2), screen::Msg::kStartFromMainMenu);  // another main form
+  EXPECT_EQ(forms::attach_check(p, 1), std::nullopt);
   forms::Attachment a = forms::find_attachment(p, 14);
   EXPECT_EQ(a.parent_form, 1);
   EXPECT_EQ(a.parent_line, 40);

@@ -255,17 +255,24 @@ TEST(FieldEditor, KeyClasses) {
   Program& p = fx.p();
   screen::set_key(p, 10, 4);
   screen::add_active_key(p, key::kEsc);
-  const std::pair<int, int> cases[] = {
-      {key::kF10, -1}, {key::kEsc, -1}, {key::kF9, 0}, {'7', 1}, {'q', 2}, {' ', 3}, {'#', 4},
-      {key::kTab, 5}, {key::kEnter, 5}, {key::kShiftTab, 5}, {key::kHome, 5}, {key::kUp, 5},
-      {key::kEnd, 5}, {key::kDown, 5}, {key::kPgDn, 0}, {key::kLeft, 0}, {key::kDel, 0},
+  using forms::KeyClass;
+  const std::pair<int, KeyClass> cases[] = {
+      {key::kF10, KeyClass::kHotKey},   {key::kEsc, KeyClass::kHotKey},
+      {key::kF9, KeyClass::kEditing},   {'7', KeyClass::kDigit},
+      {'q', KeyClass::kLetter},         {' ', KeyClass::kSpace},
+      {'#', KeyClass::kOtherPrintable}, {key::kTab, KeyClass::kLeave},
+      {key::kEnter, KeyClass::kLeave},  {key::kShiftTab, KeyClass::kLeave},
+      {key::kHome, KeyClass::kLeave},   {key::kUp, KeyClass::kLeave},
+      {key::kEnd, KeyClass::kLeave},    {key::kDown, KeyClass::kLeave},
+      {key::kPgDn, KeyClass::kEditing}, {key::kLeft, KeyClass::kEditing},
+      {key::kDel, KeyClass::kEditing},
   };
   for (auto [code, cls] : cases) EXPECT_EQ(forms::classify_key(p, code, 0), cls) << code;
   p.forms.page_keys = true;
-  EXPECT_EQ(forms::classify_key(p, key::kPgUp, 0), 5);
+  EXPECT_EQ(forms::classify_key(p, key::kPgUp, 0), KeyClass::kLeave);
   fx.set.fields[0].length = 30;
-  EXPECT_EQ(forms::classify_key(p, key::kTab, 0), 0);
-  EXPECT_EQ(forms::classify_key(p, key::kEnter, 0), 5);
+  EXPECT_EQ(forms::classify_key(p, key::kTab, 0), KeyClass::kEditing);
+  EXPECT_EQ(forms::classify_key(p, key::kEnter, 0), KeyClass::kLeave);
 }
 
 TEST(FieldEditor, HotKeysEndTheEditNegated) {

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string message(int n) { return std::string(screen::message_text(n) + 1); }
+std::string message(int n) { return std::string(screen::message_text(screen::Msg{n}) + 1); }
 
 // Keys of the copy screen: the FROM field as given, the TO directory typed, F2, then F9 marks
 // every file and Enter goes on.

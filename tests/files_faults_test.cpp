@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string message(int n) { return std::string(screen::message_text(n) + 1); }
+std::string message(int n) { return std::string(screen::message_text(screen::Msg{n}) + 1); }
 
 bool line24_shows(ReturnFixture& fx, int n) { return fx.session.text(24).find(message(n)) != std::string::npos; }
 

@@ -193,7 +193,7 @@ TEST(Display, MarksTitleAndPageCounter) {
 TEST(Storage, SwapsCopiesThroughTheTempFile) {
   FormFixture fx({{10, form10()}});
   Program& p = fx.p();
-  p.frame.options.temp_storage_mode = 2;
+  p.frame.options.temp_storage_mode = frame::TempStorageMode::kKeptOpen;
   p.frame.temp_file_path = "C:\\TEMP!.S94";
   p.frame.temp_file = p.fs.claim(p.frame.temp_file_path);
   ASSERT_NE(p.frame.temp_file, nullptr);
@@ -224,7 +224,7 @@ TEST(Storage, SwapsCopiesThroughTheTempFile) {
 TEST(Storage, TooLittleRoomInModeOneFailsWritesWithMessage19) {
   FormFixture fx({{10, form10()}});
   Program& p = fx.p();
-  p.frame.options.temp_storage_mode = 1;
+  p.frame.options.temp_storage_mode = frame::TempStorageMode::kOnDemand;
   p.frame.temp_file_path = "C:\\TEMP!.S94";
   p.form_table[10].max_copies = 5;
   p.forms.copies[1].form = 10;

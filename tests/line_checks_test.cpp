@@ -54,7 +54,7 @@ struct Fixture {
 };
 
 std::string message(int n) {
-  std::string t = std::string(screen::message_text(n)).substr(1);
+  std::string t = std::string(screen::message_text(screen::Msg{n})).substr(1);
   t.resize(50, ' ');
   return t;
 }

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string message(int n) { return std::string(screen::message_text(n) + 1); }
+std::string message(int n) { return std::string(screen::message_text(screen::Msg{n}) + 1); }
 
 void file_at(ReturnFixture& fx, const std::string& name, int minutes_ago, const std::string& contents = "x") {
   fx.session.write_file(name, contents);

@@ -44,7 +44,7 @@ std::vector<Record> records_of(const std::string& file) {
   return out;
 }
 
-std::string message(int n) { return std::string(screen::message_text(n) + 1); }
+std::string message(int n) { return std::string(screen::message_text(screen::Msg{n}) + 1); }
 
 bool line24_shows(ReturnFixture& fx, int n) {
   return fx.session.text(24).find(message(n)) != std::string::npos;

@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string message(int n) { return std::string(screen::message_text(n) + 1); }
+std::string message(int n) { return std::string(screen::message_text(screen::Msg{n}) + 1); }
 
 bool line24_shows(const std::string& row, int n) { return row.find(message(n)) != std::string::npos; }
 

@@ -171,17 +171,17 @@ TEST(KeyBar, DrawsLabelsAndTheTenthKeyAsF0) {
 
 TEST(Messages, TableTextsAndBells) {
   EXPECT_EQ(screen::message_count(), 59);
-  EXPECT_STREQ(screen::message_text(13), "1No tax returns found on data drive/path");
-  EXPECT_STREQ(screen::message_text(58), " ");
-  EXPECT_STREQ(screen::message_text(0), "2Program disk not in B: or not installed");
+  EXPECT_STREQ(screen::message_text(screen::Msg::kNoReturnsFound), "1No tax returns found on data drive/path");
+  EXPECT_STREQ(screen::message_text(screen::Msg::kBlank), " ");
+  EXPECT_STREQ(screen::message_text(screen::Msg::kProgramDiskMissing), "2Program disk not in B: or not installed");
   for (int n = 0; n < 59; ++n) {
     if (n == 38 || n == 47 || n == 58) continue;
     BareProgram bp;
-    screen::show_message(*bp, n);
+    screen::show_message(*bp, screen::Msg{n});
     bool silent = n == 49 || n == 54;
     EXPECT_EQ(bp.keys->bells(), silent ? 0 : 1) << n;
-    EXPECT_EQ(bp.text(24, 3, 2 + static_cast<int>(std::string(screen::message_text(n)).size() - 1)),
-              std::string(screen::message_text(n)).substr(1));
+    EXPECT_EQ(bp.text(24, 3, 2 + static_cast<int>(std::string(screen::message_text(screen::Msg{n})).size() - 1)),
+              std::string(screen::message_text(screen::Msg{n})).substr(1));
     EXPECT_EQ(bp->console.cell(24, 3).attr, bp->screen.attr.message);
   }
 }
@@ -190,7 +190,7 @@ TEST(Messages, StatusWaitsForTheMessageAndKeyClearsToColumn56) {
   BareProgram bp;
   screen::set_attribute(*bp, 0x1B);
   screen::put_text(*bp, 24, 56, "NUM CAPS");
-  screen::show_message(*bp, 2);
+  screen::show_message(*bp, screen::Msg::kInvalidValue);
   screen::show_status(*bp, "Working. Please wait...");
   EXPECT_EQ(bp.text(24, 3, 15), "Invalid value");
   bp.keys->push_key('x');

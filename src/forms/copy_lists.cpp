@@ -96,7 +96,7 @@ void reset_copies_position(Program& p) { p.forms.copies_position = 0; }
 
 int choose_copy(Program& p, int form, int parent_index, int line) {
   if (p.form_table[form].definition_offset == 0) {
-    screen::show_message(p, 30);
+    screen::show_message(p, screen::Msg::kFormNotAvailable);
     return -2;
   }
   const FormCopy& parent = p.forms.copies[parent_index];
@@ -171,7 +171,7 @@ int delete_marked(Program& p) {
   std::vector<int> copies = copies_in_list(p);
   auto marked = [&](size_t i) { return p.forms.copy_marks[i] != ' ' && p.forms.copy_marks[i] != 0; };
   if (!copies.empty() && marked(0)) {
-    screen::show_message(p, 9);
+    screen::show_message(p, screen::Msg::kCantDeleteMainForm);
     return 0;
   }
   bool any = false;
@@ -222,7 +222,7 @@ bool open_by_reference(Program& p, int form) {
     form_loop(p, k);
     load_form(p, form);
   }
-  return k >= 1 && p.forms.exit_request == 0;
+  return k >= 1 && p.forms.exit_request == ExitRequest::kNone;
 }
 
 }  // namespace forms

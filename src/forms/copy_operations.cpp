@@ -1,4 +1,5 @@
 #include <cstring>
+#include <optional>
 
 #include "forms/formhdlr.h"
 #include "program.h"
@@ -69,15 +70,15 @@ void clear_copies(Program& p) {
 }
 
 int add_copy(Program& p, int form, int parent_index, int line_index) {
-  int message = 0;
-  if (p.form_table[form].definition_offset == 0) message = 30;
+  std::optional<screen::Msg> message;
+  if (p.form_table[form].definition_offset == 0) message = screen::Msg::kFormNotAvailable;
   if (p.form_table[form].max_copies > 1 &&
       p.fs.disk_free_bytes(p.fs.drive_of(p.frame.temp_file_path)) < kMultiCopyMinimumFree)
-    message = 3;
-  if (p.forms.last_copy >= kMaxCopies - 1) message = 16;
-  if (p.forms.copies[parent_index].depth >= kMaxDepth) message = 20;
+    message = screen::Msg::kTempSpaceNeeded;
+  if (p.forms.last_copy >= kMaxCopies - 1) message = screen::Msg::kCantSupportMoreForms;
+  if (p.forms.copies[parent_index].depth >= kMaxDepth) message = screen::Msg::kCantChainMoreForms;
   if (message) {
-    screen::show_message(p, message);
+    screen::show_message(p, *message);
     return -2;
   }
   if (!have_definitions(p, form)) return -2;
@@ -101,7 +102,7 @@ int add_copy_by_reference(Program& p, int form) {
   Attachment at = find_attachment(p, form);
   if (at.parent_form == 0) program_error(p, "FORM (" + std::to_string(form) + ") NOT IN XREF TABLE");
   if (p.forms.last_copy >= kMaxCopies - 1) {
-    screen::show_message(p, 16);
+    screen::show_message(p, screen::Msg::kCantSupportMoreForms);
     return -2;
   }
   if (!have_definitions(p, form)) return -2;

@@ -73,15 +73,18 @@ Attachment find_attachment(const Program& p, int form) {
   return a;
 }
 
-int attach_check(const Program& p, int form) {
-  if (form >= 1 && form <= 4) return p.form_table[form].copies_in_use == 0 ? 23 : 0;
+std::optional<screen::Msg> attach_check(const Program& p, int form) {
+  if (form >= 1 && form <= 4) {
+    if (p.form_table[form].copies_in_use == 0) return screen::Msg::kStartFromMainMenu;
+    return std::nullopt;
+  }
   bool any_row = false;
   for (int r = 0; kXref[r].form != 255; ++r) {
     if (kXref[r].form != form) continue;
     any_row = true;
-    if (attachment_valid(p, r)) return 0;
+    if (attachment_valid(p, r)) return std::nullopt;
   }
-  return any_row ? 27 : 25;
+  return any_row ? screen::Msg::kCantAttachToReturn : screen::Msg::kUseF6OnLine;
 }
 
 void name_copy(Program& p, int form, int copy_index) {

@@ -110,7 +110,7 @@ int have_definitions(Program& p, int form) {
     p.screen.files_on_drive_b = !b_first;
     return 1;
   }
-  screen::show_message(p, 0);
+  screen::show_message(p, screen::Msg::kProgramDiskMissing);
   return 0;
 }
 

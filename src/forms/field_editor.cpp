@@ -359,28 +359,28 @@ struct Editor {
 
 }  // namespace
 
-int classify_key(const Program& p, int key_code, int line_index) {
-  if (screen::is_active_key(p, key_code)) return -1;
-  if (is_digit(key_code)) return 1;
-  if (is_letter(key_code)) return 2;
-  if (key_code == ' ') return 3;
-  if (is_printable(key_code)) return 4;
+KeyClass classify_key(const Program& p, int key_code, int line_index) {
+  if (screen::is_active_key(p, key_code)) return KeyClass::kHotKey;
+  if (is_digit(key_code)) return KeyClass::kDigit;
+  if (is_letter(key_code)) return KeyClass::kLetter;
+  if (key_code == ' ') return KeyClass::kSpace;
+  if (is_printable(key_code)) return KeyClass::kOtherPrintable;
   bool wide = p.forms.current_set->fields[line_index].length >= kWideField;
   switch (key_code) {
     case key::kTab:
     case key::kShiftTab:
     case key::kHome:
     case key::kEnd:
-      return wide ? 0 : 5;
+      return wide ? KeyClass::kEditing : KeyClass::kLeave;
     case key::kEnter:
     case key::kUp:
     case key::kDown:
-      return 5;
+      return KeyClass::kLeave;
     case key::kPgUp:
     case key::kPgDn:
-      return p.forms.page_keys ? 5 : 0;
+      return p.forms.page_keys ? KeyClass::kLeave : KeyClass::kEditing;
     default:
-      return 0;
+      return KeyClass::kEditing;
   }
 }
 
@@ -397,17 +397,17 @@ int edit_field(Program& p, int line_index) {
       screen::set_cursor(p, f.row, f.col + e.pos);
     }
     int key = screen::read_key(p);
-    int cls = classify_key(p, key, line_index);
-    if (cls == -1) {
+    KeyClass cls = classify_key(p, key, line_index);
+    if (cls == KeyClass::kHotKey) {
       result = -key;
       break;
     }
-    if (cls == 5) {
+    if (cls == KeyClass::kLeave) {
       result = key;
       break;
     }
     if (flags_of(p, line_index) & kCopyIndexMask) {
-      screen::show_message(p, 29);
+      screen::show_message(p, screen::Msg::kSupportingFormPresent);
       continue;
     }
     if (const char* refusal = computed_line_refusal(p, line_index)) {
@@ -415,7 +415,7 @@ int edit_field(Program& p, int line_index) {
       continue;
     }
     if (e.width == 0) continue;
-    if (cls == 0) {
+    if (cls == KeyClass::kEditing) {
       bool leave = false;
       if (!e.edit(key, result, leave)) p.console.bell();
       if (leave) break;

@@ -25,8 +25,8 @@ void open_listed_form(Program& p, int form) {
   FormEntry& e = p.form_table[form];
   bool multi = e.max_copies > 1;
   if (e.copies_in_use == 0) {
-    if (int message = attach_check(p, form)) {
-      screen::show_message(p, message);
+    if (std::optional<screen::Msg> message = attach_check(p, form)) {
+      screen::show_message(p, *message);
       return;
     }
     if (multi) {
@@ -39,7 +39,7 @@ void open_listed_form(Program& p, int form) {
     return;
   }
   if (multi) {
-    if (attach_check(p, form) != 0) {
+    if (attach_check(p, form)) {
       int c = choose_copy_of_form(p, form);
       if (c >= 0) form_loop(p, c);
     } else {
@@ -49,7 +49,7 @@ void open_listed_form(Program& p, int form) {
     return;
   }
   if (form >= 1 && form <= 4) {
-    p.forms.exit_request = 1;
+    p.forms.exit_request = ExitRequest::kToMainForm;
     return;
   }
   form_loop(p, e.first_copy);
@@ -100,7 +100,7 @@ void forms_list(Program& p, int form) {
     reset_copies_position(p);
     open_listed_form(p, listed[r].form);
     load_form(p, form);
-    if (p.forms.exit_request == 1 || p.forms.exit_request == 2) return;
+    if (p.forms.exit_request != ExitRequest::kNone) return;
   }
 }
 
@@ -125,7 +125,7 @@ bool FormLoop::commands_menu() {
       redraw_ = true;
       return stays;
     }
-    screen::show_message(p_, 2);
+    screen::show_message(p_, screen::Msg::kInvalidValue);
   }
 }
 

@@ -61,6 +61,10 @@ struct CodeGroup {
   std::vector<std::string> codes;  // each cut or blank-filled to the width
 };
 
+// What the form loops are asked to do besides their own work: unwind to the main form's loop,
+// or unwind every loop.
+enum class ExitRequest { kNone, kToMainForm, kLeaveAll };
+
 struct FormEngine {
   FormEngine();
 
@@ -98,7 +102,7 @@ struct FormEngine {
   int copies_position = 0;  // where the copies list of a line starts next time
   std::array<uint8_t, kMaxCopies> copy_marks{};  // marks of the last copies list, by entry
 
-  int exit_request = 0;  // 1: unwind to the main form's loop; 2: unwind every loop
+  ExitRequest exit_request = ExitRequest::kNone;
   bool insert_mode = false;
   bool page_keys = false;  // PgUp and PgDn end an edit while a form is shown
   std::vector<CodeGroup> code_groups;

@@ -56,7 +56,7 @@ class SummaryBetweenMessages {
 
 bool FormLoop::start() {
   f_ = p_.forms.copies[a_].form;
-  p_.forms.exit_request = 0;
+  p_.forms.exit_request = ExitRequest::kNone;
   screen::set_attribute(p_, p_.screen.attr.msgline);
   screen::clear_region(p_, 0, 1, 1, 25, 80);
   if (!load_form(p_, f_)) return false;
@@ -137,14 +137,14 @@ void FormLoop::run() {
       page_ = page_of(p_, pages_, line_);
       redraw_ = true;
     }
-    if (p_.forms.exit_request == 1 && a_ == 0) {
-      p_.forms.exit_request = 0;
+    if (p_.forms.exit_request == ExitRequest::kToMainForm && a_ == 0) {
+      p_.forms.exit_request = ExitRequest::kNone;
       redraw_ = true;
     }
-    if (redraw_ && p_.forms.exit_request == 0 && !redraw_screen()) return;
+    if (redraw_ && p_.forms.exit_request == ExitRequest::kNone && !redraw_screen()) return;
     int key;
     for (;;) {
-      if (p_.forms.exit_request != 0) {
+      if (p_.forms.exit_request != ExitRequest::kNone) {
         key = key::kF10;
         break;
       }
@@ -221,7 +221,7 @@ bool FormLoop::leave() {
   select_tables(p_, f_);
   name_copy(p_, f_, a_);
   if (!is_main_form(f_) || p_.frame.saved) return false;
-  p_.forms.exit_request = 0;
+  p_.forms.exit_request = ExitRequest::kNone;
   bool quit = screen::ask_yes_no(p_, "OK to quit without saving tax return?");
   select_tables(p_, f_);
   if (!quit) p_.frame.saved = returns::save_command(p_, a_) == 1;
@@ -270,7 +270,7 @@ bool FormLoop::supporting_detail() {
     redraw_ = true;
     if (k > p_.forms.last_copy) return true;
     int g = p_.forms.copies[k].form;
-    if (g == 0 || g == kStatementForm || p_.forms.exit_request != 0 ||
+    if (g == 0 || g == kStatementForm || p_.forms.exit_request != ExitRequest::kNone ||
         p_.form_table[g].copies_in_use >= p_.form_table[g].max_copies)
       return true;
     if (!find_copy_again()) return true;
@@ -301,7 +301,7 @@ bool FormLoop::open_forms_list() {
 }
 
 bool FormLoop::quit_to_menu() {
-  p_.forms.exit_request = 2;
+  p_.forms.exit_request = ExitRequest::kLeaveAll;
   calc::recalc_from(p_, a_);
   return true;
 }

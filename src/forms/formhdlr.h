@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "forms/form_engine.h"
+#include "screen/messages.h"
 
 struct Program;
 
@@ -19,7 +21,8 @@ struct Attachment {
   int parent_line2 = 0;
 };
 Attachment find_attachment(const Program& p, int form);
-int attach_check(const Program& p, int form);
+// Why a form cannot be opened from the forms list as it stands; none when it can.
+std::optional<screen::Msg> attach_check(const Program& p, int form);
 void name_copy(Program& p, int form, int copy_index);
 // A program error: the message is reported with the source name and the program ends.
 [[noreturn]] void program_error(Program& p, const std::string& message);
@@ -80,7 +83,10 @@ void draw_insert_mode(Program& p);
 
 // Field entry.
 int edit_field(Program& p, int line_index);
-int classify_key(const Program& p, int key_code, int line_index);
+// What a key is to the field editor: a hot key that ends the edit for the caller, an editing
+// key, a character to type, or a key that leaves the line.
+enum class KeyClass { kHotKey, kEditing, kDigit, kLetter, kSpace, kOtherPrintable, kLeave };
+KeyClass classify_key(const Program& p, int key_code, int line_index);
 int check_line(Program& p, int form, int line_index);
 int check_screen_field(Program& p, int line_index, int screen);
 // Reads "CA94.KEY" (no file: no code lists); 0, with no code lists, when the file is broken.

@@ -61,7 +61,7 @@ std::string shown_text(Program& p, const screen::Field& f) {
   return t;
 }
 
-int refuse(Program& p, int message) {
+int refuse(Program& p, screen::Msg message) {
   screen::show_message(p, message);
   return 0;
 }
@@ -143,38 +143,40 @@ int check_line(Program& p, int /*form*/, int line_index) {
   if (s == "EE") {
     if (c == ' ') c = '1';
     if (c == '1') return 1;
-    if (c == '2') return joint ? 1 : refuse(p, 21);
-    return refuse(p, 2);
+    if (c == '2') return joint ? 1 : refuse(p, screen::Msg::kNotFilingJoint);
+    return refuse(p, screen::Msg::kInvalidValue);
   }
   if (s == "YSJ") {
     c = static_cast<uint8_t>(to_upper(static_cast<char>(c)));
     if (c == ' ') c = joint ? '3' : '1';
     if (c == '1') return 1;
-    if (c == '2' || c == '3') return joint ? 1 : refuse(p, 21);
-    return refuse(p, 2);
+    if (c == '2' || c == '3') return joint ? 1 : refuse(p, screen::Msg::kNotFilingJoint);
+    return refuse(p, screen::Msg::kInvalidValue);
   }
-  if (s == "mm") return get_int16(f.value) < 13 ? 1 : refuse(p, 2);
-  if (s == "dd") return get_int16(f.value) < 32 ? 1 : refuse(p, 2);
-  if (s == "MDY" || s == "MY") return date_ok(text_of(f), s == "MDY") ? 1 : refuse(p, 31);
+  if (s == "mm") return get_int16(f.value) < 13 ? 1 : refuse(p, screen::Msg::kInvalidValue);
+  if (s == "dd") return get_int16(f.value) < 32 ? 1 : refuse(p, screen::Msg::kInvalidValue);
+  if (s == "MDY" || s == "MY") return date_ok(text_of(f), s == "MDY") ? 1 : refuse(p, screen::Msg::kBadDate);
   if (s == "X") {
     // Computations count ticked boxes by their capital X.
     c = static_cast<uint8_t>(to_upper(static_cast<char>(c)));
-    return c == 'X' || c == ' ' || c == '_' ? 1 : refuse(p, 2);
+    return c == 'X' || c == ' ' || c == '_' ? 1 : refuse(p, screen::Msg::kInvalidValue);
   }
   if (s == "SDX") {
     put_text_of(f, upper(text_of(f)));
-    return c == 'S' || c == 'D' || c == 'X' || c == ' ' ? 1 : refuse(p, 2);
+    return c == 'S' || c == 'D' || c == 'X' || c == ' ' ? 1 : refuse(p, screen::Msg::kInvalidValue);
   }
-  if (s == "SSN") return ssn_ok(text_of(f)) ? 1 : refuse(p, 2);
+  if (s == "SSN") return ssn_ok(text_of(f)) ? 1 : refuse(p, screen::Msg::kInvalidValue);
   if (s == "DT1" || s == "DT2") {
     std::string t = text_of(f);
-    if (!date_ok(t, true)) return refuse(p, 31);
+    if (!date_ok(t, true)) return refuse(p, screen::Msg::kBadDate);
     int last_refused = s == "DT1" ? kTaxYear - 1 : kTaxYear;
     int year = date_part(t, 6);
-    if (year >= 1 && year <= last_refused) return refuse(p, s == "DT1" ? 35 : 36);
+    if (year >= 1 && year <= last_refused)
+      return refuse(p, s == "DT1" ? screen::Msg::kDateFrom1994 : screen::Msg::kDateFrom1995);
     return 1;
   }
-  if (is_choice_range(s, '7')) return c >= '1' && c <= static_cast<uint8_t>(s[2]) ? 1 : refuse(p, 2);
+  if (is_choice_range(s, '7'))
+    return c >= '1' && c <= static_cast<uint8_t>(s[2]) ? 1 : refuse(p, screen::Msg::kInvalidValue);
   if (s == "UP") put_text_of(f, upper(text_of(f)));
   return 1;
 }
@@ -186,21 +188,21 @@ int check_screen_field(Program& p, int line_index, int /*screen*/) {
   const std::string& s = *f.field_string;
   uint8_t& c = f.value[0];
 
-  if (s == "X") return c == 'X' || c == ' ' || c == '_' ? 1 : refuse(p, 2);
+  if (s == "X") return c == 'X' || c == ' ' || c == '_' ? 1 : refuse(p, screen::Msg::kInvalidValue);
   if (s == "DIR" || s == "TO") {
     std::string path;
-    if (!path_ok(p, f, path)) return refuse(p, 24);
+    if (!path_ok(p, f, path)) return refuse(p, screen::Msg::kInvalidDrivePath);
     if (s == "TO" && line_index > 0) {
       const screen::Field& from = p.forms.current_set->fields[line_index - 1];
-      if (upper(path) == upper(trimmed(text_of(from)))) return refuse(p, 8);
+      if (upper(path) == upper(trimmed(text_of(from)))) return refuse(p, screen::Msg::kSameToAndFromDrive);
     }
     return 1;
   }
   if (s == "1-2" || s == "1-3" || s == "1-4" || s == "1-9")
-    return c >= '1' && c <= static_cast<uint8_t>(s[2]) ? 1 : refuse(p, 2);
+    return c >= '1' && c <= static_cast<uint8_t>(s[2]) ? 1 : refuse(p, screen::Msg::kInvalidValue);
   if (s == "AD") {
     c = static_cast<uint8_t>(to_upper(static_cast<char>(c)));
-    return c == 'A' || c == 'D' ? 1 : refuse(p, 2);
+    return c == 'A' || c == 'D' ? 1 : refuse(p, screen::Msg::kInvalidValue);
   }
   if (s == "CLR") {
     std::string t = shown_text(p, f);
@@ -210,9 +212,9 @@ int check_screen_field(Program& p, int line_index, int /*screen*/) {
       if (is_digit(t[k]))
         n = n * 10 + (t[k] - '0');
       else if (t[k] != '_' && t[k] != ' ')
-        return refuse(p, 2);
+        return refuse(p, screen::Msg::kInvalidValue);
     }
-    return n <= 15 ? 1 : refuse(p, 2);
+    return n <= 15 ? 1 : refuse(p, screen::Msg::kInvalidValue);
   }
   return 1;
 }

@@ -87,7 +87,7 @@ void move_temp_file(Program& p) {
   if (!moved) {
     p.frame.temp_file = old_file;
     p.frame.temp_file_name = old_name;
-    screen::show_message(p, 19);
+    screen::show_message(p, screen::Msg::kTempStorageError);
     return;
   }
   p.fs.discard_claimed(old_file, old_name);

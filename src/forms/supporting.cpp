@@ -146,7 +146,7 @@ void insert_row(Program& p, int line) {
       break;
     }
   if (empty < 0) {
-    screen::show_message(p, 56);
+    screen::show_message(p, screen::Msg::kNoBlankLinesBelow);
     return;
   }
   for (int row = empty; row > r0; --row) move_row(p, r, row - 1, row);
@@ -232,14 +232,14 @@ int open_supporting(Program& p, int copy_index, int line) {
   const screen::Field& f = p.forms.current_set->fields[line];
   int s = f.extra;
   if (s == 0) {
-    screen::show_message(p, 15);
+    screen::show_message(p, screen::Msg::kNoSupportingDetail);
     return -2;
   }
   int attached = p.forms.current_flags[line] & kCopyIndexMask;
   int result;
   if (s == kStatementForm && attached == 0 &&
       p.form_table[kStatementForm].copies_in_use >= p.form_table[kStatementForm].max_copies) {
-    screen::show_message(p, 22);
+    screen::show_message(p, screen::Msg::kMaxCopiesInUse);
     return -1;
   }
   if (p.form_table[s].max_copies <= 1 || s == kStatementForm) {

@@ -87,20 +87,20 @@ void run_program(Program& p, const std::string& directory, const std::string& na
 
   std::optional<std::string> file = program_file(p, directory, name);
   if (!file) {
-    screen::show_message(p, 17);
+    screen::show_message(p, screen::Msg::kProgramNotFound);
     return;
   }
   p.console.suspend();
   int status = platform::run_and_wait(*file);
   p.console.resume();
-  if (status == platform::kProgramNotStarted) screen::show_message(p, 17);
-  if (status == platform::kNoResources) screen::show_message(p, 4);
+  if (status == platform::kProgramNotStarted) screen::show_message(p, screen::Msg::kProgramNotFound);
+  if (status == platform::kNoResources) screen::show_message(p, screen::Msg::kNotEnoughMemory);
 }
 
 void companion_menu(Program& p) {
   screen::switch_screen_file(p, kCompanionFile);
   if (!p.screen.screen_set_loaded) {
-    screen::show_message(p, 0);
+    screen::show_message(p, screen::Msg::kProgramDiskMissing);
     screen::switch_screen_file(p, kMainScreenFile);
     return;
   }
@@ -145,7 +145,7 @@ void companion_menu(Program& p) {
           screen::switch_screen_file(p, kMainScreenFile);
           return;
         }
-        screen::show_message(p, 2);
+        screen::show_message(p, screen::Msg::kInvalidValue);
         break;
     }
   }

@@ -204,7 +204,7 @@ void move_temp_file(Program& p) {
 void configuration_menu(Program& p) {
   screen::switch_screen_file(p, kConfigurationFile);
   if (!p.screen.screen_set_loaded) {
-    screen::show_message(p, 0);
+    screen::show_message(p, screen::Msg::kProgramDiskMissing);
     screen::switch_screen_file(p, kMainScreenFile);
     return;
   }
@@ -236,7 +236,7 @@ void configuration_menu(Program& p) {
           screen::switch_screen_file(p, kMainScreenFile);
           return;
         }
-        screen::show_message(p, 2);
+        screen::show_message(p, screen::Msg::kInvalidValue);
         continue;
     }
     screen::restore_region(p, kSaveTop, kSaveLeft, kSaveBottom, kSaveRight, saved.data());

@@ -53,10 +53,10 @@ int return_type_of_key(int k) {
 
 bool return_in_memory(const Program& p) { return p.forms.copies[0].form >= 1 && p.forms.copies[0].form <= 4; }
 
-// Going back to the return in memory: its temp storage file stays held meanwhile; in mode 2 a
-// return without one (it began in mode 1 and wrote nothing yet) gets it now.
+// Going back to the return in memory: its temp storage file stays held meanwhile; when the file
+// is kept open, a return without one (it began in the other mode and wrote nothing yet) gets it now.
 bool reopen_temp_file(Program& p) {
-  if (p.frame.options.temp_storage_mode != 2 || p.frame.temp_file) return true;
+  if (p.frame.options.temp_storage_mode != TempStorageMode::kKeptOpen || p.frame.temp_file) return true;
   return forms::create_temp_file(p);
 }
 
@@ -116,7 +116,7 @@ void main_menu(Program& p, int pretyped_key) {
         break;
       default:
         if (is_quit_key(k)) return;
-        screen::show_message(p, 2);
+        screen::show_message(p, screen::Msg::kInvalidValue);
         redraw = false;
         break;
     }
@@ -155,14 +155,14 @@ void return_menu(Program& p) {
         break;
       case '3':
         if (!return_in_memory(p) || !reopen_temp_file(p)) {
-          screen::show_message(p, 12);
+          screen::show_message(p, screen::Msg::kLoadReturnFirst);
           break;
         }
         forms::form_loop(p, 0);
         return;
       default:
         if (is_quit_key(k)) return;
-        screen::show_message(p, 2);
+        screen::show_message(p, screen::Msg::kInvalidValue);
         break;
     }
   }
@@ -171,14 +171,15 @@ void return_menu(Program& p) {
 int prepare_temp_file(Program& p, char purpose) {
   p.fs.reset_critical_error();
   forms::delete_temp_file(p);
-  if (p.frame.options.temp_storage_mode == 1) return 1;
+  if (p.frame.options.temp_storage_mode == TempStorageMode::kOnDemand) return 1;
   if (!forms::create_temp_file(p)) {
-    screen::show_message(p, p.fs.critical_error() == platform::kNoCriticalError ? 1 : 7);
+    bool drive = p.fs.critical_error() != platform::kNoCriticalError;
+    screen::show_message(p, drive ? screen::Msg::kTempDriveNotReady : screen::Msg::kInvalidTempDrive);
     return 0;
   }
   int64_t need = purpose == '1' ? 20000 : 12000;
   if (p.fs.disk_free_bytes(p.fs.drive_of(p.frame.temp_file_path)) < need) {
-    screen::show_message(p, 3);
+    screen::show_message(p, screen::Msg::kTempSpaceNeeded);
     return 0;
   }
   return 1;

@@ -45,11 +45,12 @@ void set_defaults(Program& p) {
     o.temp_path = dir;
     o.print_path = dir;
   }
-  o.temp_storage_mode = p.fs.disk_size_bytes(drive) > 1999999 ? 2 : 1;
+  o.temp_storage_mode =
+      p.fs.disk_size_bytes(drive) > 1999999 ? TempStorageMode::kKeptOpen : TempStorageMode::kOnDemand;
 
   screen::set_attribute(p, p.screen.attr.screen);
   screen::clear_region(p, 0, 1, 1, 25, 80);
-  screen::show_message(p, 54);
+  screen::show_message(p, screen::Msg::kOptionsDefaulted);
 }
 
 void derive_attributes(Program& p) {

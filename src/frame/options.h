@@ -14,6 +14,11 @@ struct CompanionProgram {
   std::string description = std::string(25, ' ');
 };
 
+// How the temp storage file is kept: on a small drive that it shares with the data, made at its
+// first write, every write first checking the free space on the temp drive (kOnDemand); else
+// made when a return starts and held open (kKeptOpen).
+enum class TempStorageMode { kOnDemand, kKeptOpen };
+
 struct Options {
   std::string federal_data_path;  // A
   std::string data_path;          // B
@@ -41,9 +46,7 @@ struct Options {
   std::array<std::array<int, 5>, 11> printer_codes{};
   std::array<CompanionProgram, 3> companions;  // X, Y, Z
   std::string federal_program_dir;              // t
-  // 2: the temp storage file is made when a return starts; 1: at its first write, and every
-  // write first checks the free space on the temp drive.
-  int temp_storage_mode = 2;
+  TempStorageMode temp_storage_mode = TempStorageMode::kKeptOpen;
 
   char rounding() const { return settings[0]; }
 };
@@ -59,10 +62,10 @@ bool read_options_file(Program& p, const std::string& dos_path, Options& o);
 bool write_options(Program& p);
 // The text of an options file: one line per option, each ended by CR LF.
 std::string format_options(const Options& o);
-// Temp file kept open (2) unless the temp path shares a small (2 MB or less) drive with the data.
+// Temp file kept open unless the temp path shares a small (2 MB or less) drive with the data.
 void set_temp_storage_mode(Program& p);
 
-// Every option to its default (paths by the drive rules), then message 54.
+// Every option to its default (paths by the drive rules), then the message kOptionsDefaulted.
 void set_defaults(Program& p);
 // The attribute roles from the ten colour codes.
 void derive_attributes(Program& p);

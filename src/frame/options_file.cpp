@@ -124,8 +124,9 @@ void set_temp_storage_mode(Program& p) {
   Options& o = p.frame.options;
   char temp_drive = p.fs.drive_of(o.temp_path);
   char data_drive = p.fs.drive_of(o.data_path);
-  o.temp_storage_mode = 2;
-  if (temp_drive == data_drive && p.fs.disk_size_bytes(data_drive) <= 1999999) o.temp_storage_mode = 1;
+  o.temp_storage_mode = TempStorageMode::kKeptOpen;
+  if (temp_drive == data_drive && p.fs.disk_size_bytes(data_drive) <= 1999999)
+    o.temp_storage_mode = TempStorageMode::kOnDemand;
 }
 
 bool read_options(Program& p) {

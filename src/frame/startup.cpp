@@ -60,9 +60,9 @@ void start_up(Program& p, const std::vector<std::string>& args) {
   p.screen.cursor_start_line = 6;
   screen::show_cursor(p, true);
 
-  if (!forms::read_form_list(p)) screen::fatal_message(p, 0);
+  if (!forms::read_form_list(p)) screen::fatal_message(p, screen::Msg::kProgramDiskMissing);
 
-  if (!forms::read_code_lists(p)) screen::fatal_message(p, 0);
+  if (!forms::read_code_lists(p)) screen::fatal_message(p, screen::Msg::kProgramDiskMissing);
   p.frame.return_file_name = std::string(8, ' ');
   p.frame.return_text = std::string(25, ' ');
 
@@ -73,12 +73,12 @@ void start_up(Program& p, const std::vector<std::string>& args) {
   p.screen.screen_set_loaded = false;
   if (!screen::load_screen_file(p)) {
     set_defaults(p);
-    if (!screen::load_screen_file(p)) screen::fatal_message(p, 0);
+    if (!screen::load_screen_file(p)) screen::fatal_message(p, screen::Msg::kProgramDiskMissing);
   }
 
   p.frame.temp_file_path = make_path(p.frame.options.temp_path, "TEMP!", ".S94");
   p.frame.version_label = version_label(p.frame.build_date);
-  if (p.frame.version_label.size() < 12) screen::fatal_message(p, 0);
+  if (p.frame.version_label.size() < 12) screen::fatal_message(p, screen::Msg::kProgramDiskMissing);
   if (p.frame.drive_c_refused) screen::show_error(p, kDriveCRefused);
 }
 

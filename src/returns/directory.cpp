@@ -107,7 +107,7 @@ std::string description_of(Program& p, const std::string& path) {
   p.fs.reset_critical_error();
   platform::File f = p.fs.open(path, "rb");
   if (!f) {
-    if (p.fs.critical_error() != platform::kNoCriticalError) screen::show_message(p, 10);
+    if (p.fs.critical_error() != platform::kNoCriticalError) screen::show_message(p, screen::Msg::kDiskDriveError);
     return blank;
   }
   uint8_t header[kHeaderSize];
@@ -209,9 +209,10 @@ int read_directory(Program& p, const std::string& directory, const std::string& 
         if (comes_before(order, table[j], table[i])) std::swap(table[i], table[j]);
   }
   screen::clear_status(p);
-  if (p.fs.critical_error() != platform::kNoCriticalError) screen::show_message(p, 10);
-  else if (table.empty()) screen::show_message(p, 13);
-  else if (table.size() == static_cast<size_t>(kMaxDirectoryEntries)) screen::show_message(p, 26);
+  if (p.fs.critical_error() != platform::kNoCriticalError) screen::show_message(p, screen::Msg::kDiskDriveError);
+  else if (table.empty()) screen::show_message(p, screen::Msg::kNoReturnsFound);
+  else if (table.size() == static_cast<size_t>(kMaxDirectoryEntries))
+    screen::show_message(p, screen::Msg::kMaxReturnsListed);
   return static_cast<int>(table.size());
 }
 

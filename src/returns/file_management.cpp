@@ -1,6 +1,7 @@
 // File management from the main menu: copy or move return files to another directory, delete
 // them, and put backups back in their place. A return loaded in memory is never touched.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,11 @@ bool same_file(Program& p, const std::string& a, const std::string& b) {
 
 // What an operation did, on line 24 until the next key: how many of the marked files it dealt
 // with, and when some failed, the last failure's message.
-void report(Program& p, const char* verb, int done, int marked, int failure) {
+void report(Program& p, const char* verb, int done, int marked, std::optional<screen::Msg> failure) {
   std::string text;
-  if (failure != 0 || done < marked) {
+  if (failure || done < marked) {
     text = std::to_string(done) + " of " + std::to_string(marked) + " " + verb;
-    if (failure != 0) text += std::string(": ") + (screen::message_text(failure) + 1);
+    if (failure) text += std::string(": ") + (screen::message_text(*failure) + 1);
   } else {
     text = (done == 0 ? std::string("No") : std::to_string(done)) + (done == 1 ? " tax return " : " tax returns ") + verb;
   }
@@ -104,7 +105,8 @@ void copy_returns(Program& p, char mode) {
 
   screen::draw_box(p, 12, 15, 15, 64);
   const char* verb = move ? "moved" : "copied";
-  int marked_count = 0, done = 0, failure = 0;
+  int marked_count = 0, done = 0;
+  std::optional<screen::Msg> failure;
   for (size_t i = 0; i < table.size(); ++i) marked_count += marked(marks, i) ? 1 : 0;
   for (size_t i = 0; i < table.size(); ++i) {
     if (!marked(marks, i)) continue;
@@ -117,14 +119,14 @@ void copy_returns(Program& p, char mode) {
     show_progress(p, move, s, t);
     platform::File in = p.fs.open(s, "rb");
     if (!in) {
-      screen::show_message(p, 37);
-      report(p, verb, done, marked_count, 37);
+      screen::show_message(p, screen::Msg::kCantOpenTaxFile);
+      report(p, verb, done, marked_count, screen::Msg::kCantOpenTaxFile);
       return;
     }
     platform::File out = p.fs.open(t, "wb");
     if (!out) {
-      screen::show_message(p, 39);
-      report(p, verb, done, marked_count, 39);
+      screen::show_message(p, screen::Msg::kCantCreateTaxFile);
+      report(p, verb, done, marked_count, screen::Msg::kCantCreateTaxFile);
       return;
     }
     bool ok = platform::copy_and_sync(in, out);
@@ -132,13 +134,13 @@ void copy_returns(Program& p, char mode) {
     if (!out.close()) ok = false;
     // A copy whose name may not last is not made: a move keeps its source.
     if (!ok || !platform::sync_directory_of(p.fs, t)) {
-      screen::show_message(p, 5);
-      failure = 5;
+      screen::show_message(p, screen::Msg::kDisketteError);
+      failure = screen::Msg::kDisketteError;
       p.fs.remove(t);
       continue;
     }
     // A source whose deletion may not last is at worst a second copy after a crash.
-    if (move && p.fs.remove(s) && !platform::sync_directory_of(p.fs, s)) failure = 5;
+    if (move && p.fs.remove(s) && !platform::sync_directory_of(p.fs, s)) failure = screen::Msg::kDisketteError;
     ++done;
   }
   report(p, verb, done, marked_count, failure);
@@ -151,7 +153,7 @@ void delete_returns(Program& p) {
   const auto table = p.returns.directory;
   if (r != 1 || !any_marked(marks, table.size())) return;
   if (!screen::ask_yes_no(p, "Are you sure you want to delete?")) {
-    report(p, "deleted", 0, 0, 0);
+    report(p, "deleted", 0, 0, std::nullopt);
     return;
   }
   int marked_count = 0, done = 0;
@@ -160,7 +162,7 @@ void delete_returns(Program& p) {
     ++marked_count;
     if (p.fs.remove(listed_path(p.frame.options.data_path, table[i]))) ++done;
   }
-  report(p, "deleted", done, marked_count, 0);
+  report(p, "deleted", done, marked_count, std::nullopt);
 }
 
 void restore_returns(Program& p) {
@@ -170,7 +172,8 @@ void restore_returns(Program& p) {
   p.frame.reread_directory = true;
   const auto table = p.returns.directory;
   if (r != 1 || !any_marked(marks, table.size())) return;
-  int marked_count = 0, done = 0, failure = 0;
+  int marked_count = 0, done = 0;
+  std::optional<screen::Msg> failure;
   for (size_t i = 0; i < table.size(); ++i) {
     if (!marked(marks, i)) continue;
     ++marked_count;
@@ -178,7 +181,7 @@ void restore_returns(Program& p) {
     std::string backup = listed_path(p.frame.options.data_path, table[i]);
     std::string ret = listed_path(p.frame.options.data_path, table[i], ".CA4");
     if (!p.fs.rename(backup, ret)) continue;
-    if (!platform::sync_directory_of(p.fs, ret)) failure = 5;
+    if (!platform::sync_directory_of(p.fs, ret)) failure = screen::Msg::kDisketteError;
     ++done;
   }
   report(p, "restored", done, marked_count, failure);
@@ -211,7 +214,7 @@ void file_menu(Program& p) {
         screen::restore_region(p, 3, 1, 22, 80, saved.data());
         return;
       default:
-        screen::show_message(p, 2);
+        screen::show_message(p, screen::Msg::kInvalidValue);
         continue;
     }
     screen::restore_region(p, 3, 1, 22, 80, saved.data());

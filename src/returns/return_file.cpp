@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,8 +134,8 @@ std::string stamp_time(const platform::DateTime& t) {
 }
 
 // The walk over the copies: the whole file in memory, or the message that stops it.
-int build_file(Program& p, std::vector<uint8_t>& out) {
-  if (!copies_hang_together(p, p.forms.last_copy, 0)) return 11;
+std::optional<screen::Msg> build_file(Program& p, std::vector<uint8_t>& out) {
+  if (!copies_hang_together(p, p.forms.last_copy, 0)) return screen::Msg::kCantWriteReturn;
   int highest_attached = 0;
   platform::DateTime now = p.clock->now();
   put16(out, kHeaderSize);
@@ -147,8 +148,8 @@ int build_file(Program& p, std::vector<uint8_t>& out) {
     const forms::FormCopy& c = p.forms.copies[i];
     put_copy_entry(out, c);
     int form = c.form;
-    if (form < 1 || form > 32 || !forms::load_form(p, form)) return 11;
-    if (!forms::select_copy(p, form, i)) return 28;
+    if (form < 1 || form > 32 || !forms::load_form(p, form)) return screen::Msg::kCantWriteReturn;
+    if (!forms::select_copy(p, form, i)) return screen::Msg::kErrorLoadingReturn;
     forms::select_tables(p, form);
     const auto& fields = p.forms.current_set->fields;
     for (size_t j = 0; j < fields.size(); ++j) {
@@ -165,26 +166,29 @@ int build_file(Program& p, std::vector<uint8_t>& out) {
       out.insert(out.end(), f.value, f.value + n);
     }
   }
-  if (highest_attached > p.forms.last_copy) return 11;
+  if (highest_attached > p.forms.last_copy) return screen::Msg::kCantWriteReturn;
   put16(out, 3);
   out.push_back('S');
   std::array<uint8_t, kResultsBlockSize> block = p.results.to_block();
   out.insert(out.end(), block.begin(), block.end());
-  return 0;
+  return std::nullopt;
 }
 
-// Reading: each step either goes on or names the message that ends the load.
+// How reading a return file ends. A damaged or unopened file has its message still to show; a
+// failure of the temp storage file has shown its own.
+enum class LoadResult { kOk, kDamaged, kNotOpened, kStorageFailed };
+
+// Reading: each step either goes on (kOk) or says how the load ends.
 class ReturnReader {
  public:
   ReturnReader(Program& p, FILE* f) : p_(p), f_(f) {}
-  // 0 on success, else the message number (-1 when the message has been shown already).
-  int read();
+  LoadResult read();
   bool recalculate() const { return recalculate_; }
 
  private:
-  int header(const std::vector<uint8_t>& body);
-  int copy_record(const std::vector<uint8_t>& body);
-  int field_record(const std::vector<uint8_t>& body);
+  LoadResult header(const std::vector<uint8_t>& body);
+  LoadResult copy_record(const std::vector<uint8_t>& body);
+  LoadResult field_record(const std::vector<uint8_t>& body);
 
   Program& p_;
   FILE* f_;
@@ -195,23 +199,23 @@ class ReturnReader {
   bool recalculate_ = false;
 };
 
-int ReturnReader::read() {
+LoadResult ReturnReader::read() {
   for (;;) {
     uint8_t length_bytes[2];
     size_t got = std::fread(length_bytes, 1, 2, f_);
     if (got == 0 && std::feof(f_)) break;
-    if (got != 2) return 28;
+    if (got != 2) return LoadResult::kDamaged;
     int length = length_bytes[0] | (length_bytes[1] << 8);
     int size = length - 2;
-    if (size < 1 || size > kMaxBody) return 28;
+    if (size < 1 || size > kMaxBody) return LoadResult::kDamaged;
     std::vector<uint8_t> body(static_cast<size_t>(size));
-    if (std::fread(body.data(), 1, body.size(), f_) != body.size()) return 28;
-    int error = 0;
+    if (std::fread(body.data(), 1, body.size(), f_) != body.size()) return LoadResult::kDamaged;
+    LoadResult error = LoadResult::kOk;
     switch (body[0]) {
       case 'H': error = header(body); break;
       case 'S': {
         std::array<uint8_t, kResultsBlockSize> block{};
-        if (std::fread(block.data(), 1, kResultsBlockSize, f_) != kResultsBlockSize) error = 28;
+        if (std::fread(block.data(), 1, kResultsBlockSize, f_) != kResultsBlockSize) error = LoadResult::kDamaged;
         else p_.results = calc::CrossFormResults::from_block(block);
         totals_ = true;
         break;
@@ -220,46 +224,46 @@ int ReturnReader::read() {
       case 'D': error = field_record(body); break;
       case 'I':
       case 'B':
-        if (std::fseek(f_, kSkipAfterIB, SEEK_CUR) != 0) error = 28;
+        if (std::fseek(f_, kSkipAfterIB, SEEK_CUR) != 0) error = LoadResult::kDamaged;
         break;
       case 'A':
-        if (std::fseek(f_, kSkipAfterA, SEEK_CUR) != 0) error = 28;
+        if (std::fseek(f_, kSkipAfterA, SEEK_CUR) != 0) error = LoadResult::kDamaged;
         break;
       default:
         break;
     }
-    if (error) return error;
+    if (error != LoadResult::kOk) return error;
   }
   // A file that ends before its totals has lost records: it is damaged, not short of values.
-  if (count_ == 0 || !totals_) return 28;
+  if (count_ == 0 || !totals_) return LoadResult::kDamaged;
   p_.forms.last_copy = count_ - 1;
-  return copies_hang_together(p_, p_.forms.last_copy, highest_attached_) ? 0 : 28;
+  return copies_hang_together(p_, p_.forms.last_copy, highest_attached_) ? LoadResult::kOk : LoadResult::kDamaged;
 }
 
-int ReturnReader::header(const std::vector<uint8_t>& body) {
-  if (body.size() < static_cast<size_t>(kHeaderSize - 2)) return 28;
+LoadResult ReturnReader::header(const std::vector<uint8_t>& body) {
+  if (body.size() < static_cast<size_t>(kHeaderSize - 2)) return LoadResult::kDamaged;
   recalculate_ = std::memcmp(body.data() + 1, "TAX", 3) == 0;
   p_.frame.return_text.assign(reinterpret_cast<const char*>(body.data() + 14), kDescriptionLength);
-  return 0;
+  return LoadResult::kOk;
 }
 
-int ReturnReader::copy_record(const std::vector<uint8_t>& body) {
-  if (body.size() < static_cast<size_t>(1 + kCopyEntrySize)) return 28;
-  if (count_ >= forms::kMaxCopies) return 28;
+LoadResult ReturnReader::copy_record(const std::vector<uint8_t>& body) {
+  if (body.size() < static_cast<size_t>(1 + kCopyEntrySize)) return LoadResult::kDamaged;
+  if (count_ >= forms::kMaxCopies) return LoadResult::kDamaged;
   forms::FormCopy c = read_copy_entry(body.data() + 1);
   int form = c.form;
   // The main form comes first and once; every other copy is a supporting form.
-  if (count_ == 0 ? !is_main_form(form) : (form < 5 || form > 32)) return 28;
+  if (count_ == 0 ? !is_main_form(form) : (form < 5 || form > 32)) return LoadResult::kDamaged;
   forms::FormEntry& e = p_.form_table[form];
-  if (e.definition_offset <= 0) return 28;
+  if (e.definition_offset <= 0) return LoadResult::kDamaged;
   p_.forms.copies[count_] = c;
-  if (!forms::load_form(p_, form)) return 28;
+  if (!forms::load_form(p_, form)) return LoadResult::kDamaged;
   if (!is_main_form(form)) {
-    if (e.copies_in_use >= e.max_copies) return 28;
+    if (e.copies_in_use >= e.max_copies) return LoadResult::kDamaged;
     ++e.copies_in_use;
   }
   if (e.first_copy != 0) {
-    if (!forms::write_copy(p_, e.last_copy)) return -1;
+    if (!forms::write_copy(p_, e.last_copy)) return LoadResult::kStorageFailed;
   } else {
     e.first_copy = static_cast<uint8_t>(count_);
   }
@@ -267,30 +271,30 @@ int ReturnReader::copy_record(const std::vector<uint8_t>& body) {
   e.last_copy = e.current_copy = static_cast<uint8_t>(count_);
   form_ = form;
   ++count_;
-  return 0;
+  return LoadResult::kOk;
 }
 
-int ReturnReader::field_record(const std::vector<uint8_t>& body) {
-  if (count_ == 0 || body.size() < 5) return 28;
+LoadResult ReturnReader::field_record(const std::vector<uint8_t>& body) {
+  if (count_ == 0 || body.size() < 5) return LoadResult::kDamaged;
   int index = body[1] | (body[2] << 8);
   uint8_t type = body[3];
   uint8_t flags = body[4];
   size_t n = body.size() - 5;
   forms::select_tables(p_, form_);
   auto& fields = p_.forms.current_set->fields;
-  if (index >= static_cast<int>(fields.size())) return 28;
+  if (index >= static_cast<int>(fields.size())) return LoadResult::kDamaged;
   screen::Field& f = fields[static_cast<size_t>(index)];
   char stored = type_letter(type), defined = type_letter(f.type);
-  if (stored == '?' || defined == '?') return 28;
-  if ((is_strict_letter(stored) || is_strict_letter(defined)) && stored != defined) return 28;
+  if (stored == '?' || defined == '?') return LoadResult::kDamaged;
+  if ((is_strict_letter(stored) || is_strict_letter(defined)) && stored != defined) return LoadResult::kDamaged;
   size_t room = static_cast<size_t>(value_size(f));
-  if (defined == 'A' ? n > room : n != room) return 28;
-  if (!f.value) return 28;
+  if (defined == 'A' ? n > room : n != room) return LoadResult::kDamaged;
+  if (!f.value) return LoadResult::kDamaged;
   p_.forms.current_flags[index] = flags;
   std::memcpy(f.value, body.data() + 5, n);
   if (defined == 'A') f.value[f.length] = 0;
   highest_attached_ = std::max(highest_attached_, flags & forms::kCopyIndexMask);
-  return 0;
+  return LoadResult::kOk;
 }
 
 }  // namespace
@@ -305,14 +309,14 @@ int write_return(Program& p, const std::string& temp_path, const std::string& fi
   // The whole file is built and checked before anything reaches the disk.
   std::vector<uint8_t> out;
   out.reserve(64 * 1024);
-  int failure = build_file(p, out);
-  if (failure != 0) {
-    screen::show_message(p, failure);
+  std::optional<screen::Msg> failure = build_file(p, out);
+  if (failure) {
+    screen::show_message(p, *failure);
     return 0;
   }
   p.fs.reset_critical_error();
   if (platform::write_protected(p.fs, temp_path)) {
-    screen::show_message(p, 10);
+    screen::show_message(p, screen::Msg::kDiskDriveError);
     return 0;
   }
   // The temporary file is claimed (created new and locked) and held until it has been renamed,
@@ -321,23 +325,25 @@ int write_return(Program& p, const std::string& temp_path, const std::string& fi
   FILE* f = p.fs.claim(temp_path);
   if (!f) {
     bool drive = p.fs.critical_error() != platform::kNoCriticalError;
-    screen::show_message(p, drive ? 10 : errno == EEXIST ? 11 : 6);
+    screen::show_message(p, drive             ? screen::Msg::kDiskDriveError
+                            : errno == EEXIST ? screen::Msg::kCantWriteReturn
+                                              : screen::Msg::kInvalidFilename);
     return 0;
   }
   if (!platform::write_and_sync(p.fs, f, out.data(), out.size()))
-    failure = 5;
+    failure = screen::Msg::kDisketteError;
   else if (!p.fs.rename(temp_path, final_path))
-    failure = 11;
-  if (failure != 0) {
+    failure = screen::Msg::kCantWriteReturn;
+  if (failure) {
     p.fs.discard_claimed(f, temp_path);
-    screen::show_message(p, failure);
+    screen::show_message(p, *failure);
     return 0;
   }
   std::fclose(f);
   // The new return stands under its name, but until its directory is on the disk a crash may
   // still bring the old one back: the save is not done, and is reported like a failed write.
   if (!platform::sync_directory_of(p.fs, final_path)) {
-    screen::show_message(p, 5);
+    screen::show_message(p, screen::Msg::kDisketteError);
     return 0;
   }
   return 1;
@@ -354,15 +360,16 @@ int load_return_file(Program& p, const std::string& path) {
   p.results = calc::CrossFormResults{};
 
   p.fs.reset_critical_error();
-  int error = 10;
+  LoadResult result = LoadResult::kNotOpened;
   bool recalculate = false;
   if (platform::File f = p.fs.open(path, "rb")) {
     ReturnReader reader(p, f.get());
-    error = reader.read();
+    result = reader.read();
     recalculate = reader.recalculate();
   }
-  if (error != 0) {
-    if (error > 0) screen::show_message(p, error);
+  if (result != LoadResult::kOk) {
+    if (result == LoadResult::kDamaged) screen::show_message(p, screen::Msg::kErrorLoadingReturn);
+    if (result == LoadResult::kNotOpened) screen::show_message(p, screen::Msg::kDiskDriveError);
     forms::clear_copies(p);
     return 0;
   }

@@ -63,7 +63,7 @@ int ask_replace(Program& p, const std::string& return_path, const std::string& b
         p.fs.remove(backup_path);
         if (!platform::link_or_copy(p.fs, return_path, backup_path) ||
             !platform::sync_directory_of(p.fs, backup_path)) {
-          screen::show_message(p, 11);
+          screen::show_message(p, screen::Msg::kCantWriteReturn);
           return key::kEsc;
         }
         return '1';
@@ -96,7 +96,7 @@ int save_return(Program& p) {
   const std::string& dir = p.frame.options.data_path;
   const std::string& name = p.frame.return_file_name;
   if (!valid_file_name(name)) {
-    screen::show_message(p, 6);
+    screen::show_message(p, screen::Msg::kInvalidFilename);
     return 0;
   }
   std::string final_path = make_path(dir, name, ".CA4");
@@ -104,20 +104,20 @@ int save_return(Program& p) {
 
   p.fs.reset_critical_error();
   if (platform::write_protected(p.fs, final_path)) {
-    screen::show_message(p, 10);
+    screen::show_message(p, screen::Msg::kDiskDriveError);
     return 0;
   }
   // Whether the file exists is a question of its name alone: a return that may not be
   // written is there all the same, and is refused rather than replaced.
   if (p.fs.exists(final_path)) {
     if (platform::is_read_only(p.fs, final_path)) {
-      screen::show_message(p, 11);
+      screen::show_message(p, screen::Msg::kCantWriteReturn);
       return 0;
     }
     int answer = ask_replace(p, final_path, backup_path);
     if (answer != '1' && answer != '2') return 0;
   } else if (p.fs.critical_error() != platform::kNoCriticalError) {
-    screen::show_message(p, 10);
+    screen::show_message(p, screen::Msg::kDiskDriveError);
     return 0;
   }
   return replace_with_new(p, dir, name, ".CA4");

@@ -4,9 +4,11 @@
 namespace screen {
 namespace {
 
+constexpr int kMessageCount = 59;
+
 // Each text starts with its severity digit: "0" informs, anything else is an error and rings
 // the bell. Numbers 38 and 47 are unused; entry 58 is a single blank.
-const char* const kMessages[59] = {
+const char* const kMessages[kMessageCount] = {
     "2Program disk not in B: or not installed",
     "1Invalid drive for temp work file",
     "1Invalid value",
@@ -81,13 +83,14 @@ void put_message(Program& p, const std::string& text, bool error) {
 
 }  // namespace
 
-int message_count() { return 59; }
+int message_count() { return kMessageCount; }
 
-const char* message_text(int number) {
-  return number >= 0 && number < 59 ? kMessages[number] : kMessages[58];
+const char* message_text(Msg message) {
+  int number = static_cast<int>(message);
+  return number >= 0 && number < kMessageCount ? kMessages[number] : kMessages[static_cast<int>(Msg::kBlank)];
 }
 
-void show_message(Program& p, int number) { show_message_text(p, message_text(number)); }
+void show_message(Program& p, Msg message) { show_message_text(p, message_text(message)); }
 
 void show_message_text(Program& p, std::string_view text) {
   put_message(p, text.size() > 1 ? std::string(text.substr(1)) : std::string(), !text.empty() && text[0] != '0');
@@ -112,8 +115,8 @@ void clear_status(Program& p) {
   p.screen.current = saved;
 }
 
-void fatal_message(Program& p, int number) {
-  show_message(p, number);
+void fatal_message(Program& p, Msg message) {
+  show_message(p, message);
   show_cursor(p, false);
   p.console.flush();
   throw ProgramExit(8);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/keys.h"
+#include "screen/messages.h"
 #include "screen/screen_state.h"
 
 struct Program;
@@ -60,15 +61,15 @@ int run_menu_selection(Program& p, int screen, bool return_unmatched);
 
 // Messages (line 24) and prompts.
 int message_count();
-const char* message_text(int number);  // with its severity digit first
-void show_message(Program& p, int number);
+const char* message_text(Msg message);  // with its severity digit first
+void show_message(Program& p, Msg message);
 // A text of the program's own shown as a table message is: its severity digit first.
 void show_message_text(Program& p, std::string_view text);
 // An error that the table has no text for, shown and rung as the table's errors are.
 void show_error(Program& p, const std::string& text);
 void show_status(Program& p, const std::string& text);
 void clear_status(Program& p);
-[[noreturn]] void fatal_message(Program& p, int number);
+[[noreturn]] void fatal_message(Program& p, Msg message);
 bool ask_yes_no(Program& p, const std::string& question);
 
 }  // namespace screen
