@@ -5,10 +5,7 @@
 //   ca94c formlist SOURCE -o OUTPUT       the form list CAFORMS.S94
 //
 // Problems are reported as "file:line: message"; the output is then left unwritten.
-#include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "tools/compiler.h"
 
@@ -19,21 +16,6 @@ int usage() {
                "       ca94c forms -o OUTPUT [SOURCE...]\n"
                "       ca94c formlist SOURCE -o OUTPUT\n";
   return 2;
-}
-
-bool read_source(const std::string& path, compiler::Source& source) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  source = {path, text.str()};
-  return true;
-}
-
-bool write_output(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -54,7 +36,7 @@ int main(int argc, char** argv) {
 
   std::vector<compiler::Source> sources(inputs.size());
   for (size_t i = 0; i < inputs.size(); ++i)
-    if (!read_source(inputs[i], sources[i])) {
+    if (!compiler::read_source(inputs[i], sources[i])) {
       std::cerr << "ca94c: cannot read " << inputs[i] << "\n";
       return 1;
     }
@@ -72,7 +54,7 @@ int main(int argc, char** argv) {
   }
   for (const auto& d : problems) std::cerr << d.format() << "\n";
   if (!result) return 1;
-  if (!write_output(output, *result)) {
+  if (!compiler::write_output(output, *result)) {
     std::cerr << "ca94c: cannot write " << output << "\n";
     return 1;
   }

@@ -12,19 +12,11 @@
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
 #include "forms/layouts/other_forms.h"
+#include "forms/registry.h"
 #include "program.h"
 
 namespace calc::main_return {
 namespace {
-
-constexpr int kEstimateWorksheet = 5;
-constexpr int kCredit194Worksheet = 8;
-constexpr int kFtb3800 = 9;
-constexpr int kFtb3803 = 10;
-constexpr int kForm5805 = 13;
-constexpr int kScheduleS = 22;
-constexpr int kDependentsStatement = 25;
-constexpr int kScreeningWorksheet = 31;
 
 constexpr int kScheduleSCode = 187;
 constexpr int kCredit194Code = 194;
@@ -104,8 +96,8 @@ void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Money thres
   auto ticked = [&](int a, int b) { return static_cast<int16_t>((m.ch(a) == 'X') + (m.ch(b) == 'X')); };
   m.set_count(x.senior, ticked(x.your_senior, x.spouse_senior));
   m.set_count(x.blind, ticked(x.your_blind, x.spouse_blind));
-  if (attached(p, kDependentsStatement)) {
-    compute_attached(p, kDependentsStatement, user_copy);
+  if (attached(p, forms::kDependentsStatement)) {
+    compute_attached(p, forms::kDependentsStatement, user_copy);
   } else {
     int named = 0;
     for (int i : {x.first_name, x.second_name}) named += !m.blank(i, forms::f25::kNameWidth);
@@ -118,11 +110,11 @@ void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Money thres
 
 void tax_line(Program& p, Lines& m, const TaxLines& x, int user_copy) {
   Money taxable = m.amount(x.taxable_income);
-  m.set_amount(x.tax_on_income, tax_on(taxable, m.ch(forms::filing_status_line(m.form())), p.frame.options.rounding()));
+  m.set_amount(x.tax_on_income, tax_on(taxable, m.ch(forms::form_info(m.form()).main_lines->filing_status), p.frame.options.rounding()));
   for (int box : {x.tax_table_box, x.rate_schedule_box, x.ftb3800_box, x.ftb3803_box}) m.set_box(box, false);
-  compute_attached(p, kFtb3800, user_copy);
-  if (attached(p, kFtb3803)) {
-    m.set_amount(x.ftb3803_tax, sum_of_copies(p, kFtb3803, p.results.ftb3803_tax));
+  compute_attached(p, forms::kFtb3800, user_copy);
+  if (attached(p, forms::kFtb3803)) {
+    m.set_amount(x.ftb3803_tax, sum_of_copies(p, forms::kFtb3803, p.results.ftb3803_tax));
     m.set_box(x.ftb3803_box, true);
   }
   Money tax;
@@ -137,9 +129,9 @@ void tax_line(Program& p, Lines& m, const TaxLines& x, int user_copy) {
 }
 
 void exemption_credit_forms(Program& p, const CreditLines& x, int user_copy) {
-  if (attached(p, kScreeningWorksheet)) {
+  if (attached(p, forms::kScreeningWorksheet)) {
     p.results.schedule_p_request = 'N';
-    compute_attached(p, kScreeningWorksheet, user_copy);
+    compute_attached(p, forms::kScreeningWorksheet, user_copy);
     if (p.results.schedule_p_request == 'Y' && !attached(p, x.schedule_p)) forms::add_copy_by_reference(p, x.schedule_p);
   }
   compute_attached(p, x.schedule_p, user_copy);
@@ -147,16 +139,16 @@ void exemption_credit_forms(Program& p, const CreditLines& x, int user_copy) {
 
 void credit_slots(Program& p, Lines& m, const CreditLines& x, int user_copy) {
   bool schedule_p = attached(p, x.schedule_p);
-  if (attached(p, kScheduleS) && !schedule_p) {
+  if (attached(p, forms::kScheduleS) && !schedule_p) {
     Money others = 0;
     for (int k = 0; k < forms::f540::kCreditSlots; ++k)
       if (m.count(slot_code(x, k)) != kScheduleSCode) others += m.amount(slot_amount(x, k));
     p.results.other_credits_total = others;
-    compute_attached(p, kScheduleS, user_copy);
+    compute_attached(p, forms::kScheduleS, user_copy);
     place_credit(m, x, kScheduleSCode, m.amount(x.schedule_s_credit));
   }
-  if (attached(p, kCredit194Worksheet) && !schedule_p) {
-    compute_attached(p, kCredit194Worksheet, user_copy);
+  if (attached(p, forms::kCredit194Worksheet) && !schedule_p) {
+    compute_attached(p, forms::kCredit194Worksheet, user_copy);
     place_credit(m, x, kCredit194Code, m.amount(x.credit_194));
   }
   if (schedule_p) {
@@ -231,9 +223,9 @@ void settle_payments(Lines& m, const PaymentLines& x) {
 }
 
 void penalty_and_estimates(Program& p, Lines& m, int penalty_box, int penalty, int user_copy) {
-  compute_attached(p, kForm5805, user_copy);
+  compute_attached(p, forms::kForm5805, user_copy);
   m.set_box(penalty_box, m.amount(penalty) > 0);
-  compute_attached(p, kEstimateWorksheet, user_copy);
+  compute_attached(p, forms::kEstimateWorksheet, user_copy);
 }
 
 void fill_preparer(Program& p, Lines& m, int use_configuration) {

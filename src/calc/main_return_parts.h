@@ -11,11 +11,6 @@ struct Program;
 
 namespace calc::main_return {
 
-inline constexpr int kForm540 = 1;
-inline constexpr int kForm540a = 2;
-inline constexpr int kForm540ez = 3;
-inline constexpr int kForm540nr = 4;
-
 inline constexpr Money kTaxTableLimit = 5000000;
 
 bool attached(const Program& p, int form);

@@ -1,24 +1,16 @@
 #include "calc/recalc.h"
 
 #include "calc/arithmetic.h"
-#include "calc/main_return.h"
 
 #include "forms/formhdlr.h"
-#include "forms/layouts.h"
+#include "forms/layouts/statement.h"
+#include "forms/registry.h"
 #include "program.h"
 #include "screen/screen.h"
 
 namespace calc {
-namespace {
 
-constexpr int kStatementForm = 28;
-constexpr int kStatementRows = 45;
-constexpr int kTotalOffset = 42;
-constexpr int kFirstDescriptionOffset = 87;
-constexpr int kDescriptionSize = 31;
-constexpr int kFirstAmountOffset = 1482;
-
-}  // namespace
+namespace f28 = forms::f28;
 
 int copy_index_of(const Program& p, int form, int copy_number) { return forms::copy_of(p, form, copy_number); }
 
@@ -26,27 +18,27 @@ void load_copy(Program& p, int copy_index) {
   int form = p.forms.copies[copy_index].form;
   if (form == 0) return;
   forms::load_form(p, form);
-  if (form >= 5) forms::select_copy(p, form, copy_index);
+  if (forms::is_supporting_form(form)) forms::select_copy(p, form, copy_index);
 }
 
-void post_statement_total(Program& p, int copy_index) {
-  forms::select_tables(p, kStatementForm);
+void post_statement_total(Program& p, int copy_index, int) {
+  forms::select_tables(p, forms::kStatementForm);
   uint8_t* r = p.forms.current_record;
   int64_t total = 0;
   bool empty = true;
-  for (int row = 0; row < kStatementRows; ++row) {
-    const uint8_t* d = r + kFirstDescriptionOffset + kDescriptionSize * row;
+  for (int row = 0; row < f28::kRows; ++row) {
+    const uint8_t* d = r + f28::description_offset(row);
     int blanks = 0;
-    for (int k = 0; k < 30; ++k)
+    for (int k = 0; k < f28::kDescriptionWidth; ++k)
       if (d[k] == ' ' || d[k] == 0) ++blanks;
-    int32_t amount = forms::get_amount(r + kFirstAmountOffset + 4 * row);
-    if (blanks < 30 || amount != 0) empty = false;
+    int32_t amount = forms::get_amount(r + f28::amount_offset(row));
+    if (blanks < f28::kDescriptionWidth || amount != 0) empty = false;
     total += amount;
   }
   int32_t sum = static_cast<int32_t>(total);
   const forms::FormCopy& c = p.forms.copies[copy_index];
-  if (c.parent_form != kStatementForm) sum = round_dollars(sum, p.frame.options.rounding());
-  forms::set_amount(r + kTotalOffset, sum);
+  if (c.parent_form != forms::kStatementForm) sum = round_dollars(sum, p.frame.options.rounding());
+  forms::set_amount(r + f28::kTotalOffset, sum);
   if (empty) return;
   int parent_form = c.parent_form, parent_line = c.parent_line;
   load_copy(p, copy_index_of(p, parent_form, c.parent_copy));
@@ -57,37 +49,8 @@ void post_statement_total(Program& p, int copy_index) {
 }
 
 void compute_form(Program& p, int copy_index, int user_copy) {
-  switch (p.forms.copies[copy_index].form) {
-    case 1:
-      compute_540(p, user_copy);
-      break;
-    case 2:
-      compute_540a(p, user_copy);
-      break;
-    case 3:
-      compute_540ez(p);
-      break;
-    case 4:
-      compute_540nr(p, user_copy);
-      break;
-    case 25:
-      count_dependents(p);
-      break;
-    case 26:
-      total_estimated_payments(p);
-      break;
-    case 27:
-      excess_sdi(p);
-      break;
-    case 32:
-      minimum_tax_540a(p);
-      break;
-    case kStatementForm:
-      post_statement_total(p, copy_index);
-      break;
-    default:
-      break;  // a form without a computation of its own passes silently
-  }
+  if (forms::Computation compute = forms::form_info(p.forms.copies[copy_index].form).compute)
+    compute(p, copy_index, user_copy);
 }
 
 void recalc_from(Program& p, int copy_index) {
@@ -100,10 +63,10 @@ void recalc_from(Program& p, int copy_index) {
     if (copy.form == 0) break;
     load_copy(p, c);
     compute_form(p, c, copy_index);
-    if (copy.form >= 1 && copy.form <= 4) break;
+    if (forms::is_main_form(copy.form)) break;
     c = copy_index_of(p, copy.parent_form, copy.parent_copy);
   }
-  load_copy(p, start.form <= 4 ? 0 : copy_index_of(p, start.form, start.copy_number));
+  load_copy(p, forms::is_main_form(start.form) ? 0 : copy_index_of(p, start.form, start.copy_number));
 }
 
 void recalc_all(Program& p) {

@@ -8,7 +8,9 @@
 #include "forms/copy_lists.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
+#include "forms/layouts/statement.h"
 #include "forms/navigation.h"
+#include "forms/registry.h"
 #include "frame/configuration.h"
 #include "program.h"
 #include "returns/returns.h"
@@ -18,7 +20,6 @@
 namespace forms {
 namespace {
 
-constexpr int kStatementForm = 28;
 constexpr int kFrameScreen = 1;
 constexpr int kInsertRowKey = key::kAltApostrophe;
 constexpr int kDeleteRowKey = key::kAltBackquote;
@@ -26,8 +27,6 @@ constexpr int kDeleteRowKey = key::kAltBackquote;
 // Key-bar labels of the form screen.
 constexpr int kLabelHelp = 1, kLabelSave = 5, kLabelPrime = 22, kLabelRecalc = 8, kLabelMenu = 9,
               kLabelSupp = 7, kLabelPrint = 24, kLabelForms = 6, kLabelOverride = 10, kLabelReturn = 4;
-
-bool is_main_form(int f) { return f >= 1 && f <= 4; }
 
 bool is_page_key(int k) { return k >= key::kAlt1 && k <= key::kAltEquals; }
 
@@ -129,7 +128,7 @@ void FormLoop::draw_running_total() {
   int32_t total = statement_total(p_);
   int begin = page_first_line(p_, f_, page_), end = page_end_line(p_, f_, page_);
   for (int i = begin; i < end; ++i) {
-    if (statement_row(i) >= 0 || (i % 33) != 1) continue;
+    if (!f28::is_total_line(i)) continue;
     const screen::Field& t = p_.forms.current_set->fields[i];
     screen::set_attribute(p_, p_.screen.attr.field);
     screen::put_text(p_, t.row, t.col, money_picture(total, t.length, true));

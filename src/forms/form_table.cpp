@@ -2,14 +2,11 @@
 
 #include <cstdlib>
 
+#include "forms/registry.h"
 #include "program.h"
 
 namespace forms {
 namespace {
-
-constexpr uint16_t kDataSizes[kFormNumbers] = {
-    0,   1136, 1136, 1136, 1136, 156, 1594, 24,  50,   132, 100, 50,  134, 406, 496, 878, 170,
-    410, 684,  914,  1004, 100,  156, 1666, 76,  495,  28,  28,  1662, 40, 2556, 78,  34,  0};
 
 FILE* open_data_file(Program& p, const std::string& name, const char* mode) {
   if (FILE* f = p.fs.open(name, mode)) return f;
@@ -18,7 +15,7 @@ FILE* open_data_file(Program& p, const std::string& name, const char* mode) {
 
 }  // namespace
 
-uint16_t form_data_size(int form) { return form >= 0 && form < kFormNumbers ? kDataSizes[form] : 0; }
+uint16_t form_data_size(int form) { return form_info(form).data_size; }
 
 bool parse_form_list_line(const std::string& line, FormEntry& entry) {
   std::string fields[5];
@@ -60,16 +57,16 @@ int read_form_list(Program& p) {
 
   FILE* d = open_data_file(p, "CA94.S94", "rb");
   if (!d) return 0;
-  uint8_t header[4 * 33] = {};
+  uint8_t header[4 * kDefinitionSlots] = {};
   size_t got = std::fread(header, 1, sizeof header, d);
   std::fclose(d);
   if (got != sizeof header) return 0;
-  for (int i = 0; i < 33; ++i) {
+  for (int i = 0; i < kDefinitionSlots; ++i) {
     uint32_t v = header[4 * i] | header[4 * i + 1] << 8 | header[4 * i + 2] << 16 |
                  static_cast<uint32_t>(header[4 * i + 3]) << 24;
     table[i + 1].definition_offset = static_cast<int32_t>(v);
   }
-  for (int i = 0; i < kFormNumbers; ++i) table[i].data_size = kDataSizes[i];
+  for (int i = 0; i < kFormNumbers; ++i) table[i].data_size = form_data_size(i);
   return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms/formhdlr.h"
+#include "forms/registry.h"
 #include "frame/configuration.h"
 #include "frame/frame.h"
 #include "frame/options.h"
@@ -77,7 +78,7 @@ void run_program(Program& p, const std::string& directory, const std::string& na
   // The temp storage file holds the swapped-out copies of the return in memory, which the user
   // can go back to ("3" in the return menu reopens the file): only without a return is it
   // deleted.
-  bool return_in_memory = p.forms.copies[0].form >= 1 && p.forms.copies[0].form <= 4;
+  bool return_in_memory = forms::is_main_form(p.forms.copies[0].form);
   if (!return_in_memory) p.fs.remove(p.frame.temp_file_path);
   screen::show_cursor(p, false);
 

@@ -2,6 +2,7 @@
 #include "frame/frame.h"
 #include "forms/form_loop.h"
 #include "forms/formhdlr.h"
+#include "forms/registry.h"
 #include "frame/options.h"
 #include "program.h"
 #include "returns/returns.h"
@@ -50,7 +51,7 @@ int return_type_of_key(int k) {
   }
 }
 
-bool return_in_memory(const Program& p) { return p.forms.copies[0].form >= 1 && p.forms.copies[0].form <= 4; }
+bool return_in_memory(const Program& p) { return forms::is_main_form(p.forms.copies[0].form); }
 
 // Going back to the return in memory: a temp storage file kept open for the whole run was
 // closed by the menus; open it again, or create it.

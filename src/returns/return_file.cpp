@@ -8,6 +8,7 @@
 #include "calc/recalc.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
+#include "forms/registry.h"
 #include "platform/durable_files.h"
 #include "program.h"
 #include "returns/returns.h"
@@ -16,16 +17,13 @@
 namespace returns {
 namespace {
 
-constexpr const char* kTypeLetters = "ABYIN$%Z@X";
 constexpr int kMaxBody = 256;
 constexpr long kSkipAfterIB = 7920;
 constexpr long kSkipAfterA = 4;
 
-bool is_main_form(int f) { return f >= 1 && f <= 4; }
-
 char type_letter(uint8_t type_code) {
   int t = type_code & screen::kTypeMask;
-  return t < 10 ? kTypeLetters[t] : '?';
+  return t < static_cast<int>(forms::kTypeLetters.size()) ? forms::kTypeLetters[t] : '?';
 }
 
 // Letters whose values are not interchangeable with any other type's.
@@ -216,12 +214,12 @@ int ReturnReader::copy_record(const std::vector<uint8_t>& body) {
   forms::FormCopy c = read_copy_entry(body.data() + 1);
   int form = c.form;
   // The main form comes first and once; every other copy is a supporting form.
-  if (count_ == 0 ? !is_main_form(form) : (form < 5 || form > 32)) return 28;
+  if (count_ == 0 ? !forms::is_main_form(form) : !forms::is_supporting_form(form) || form > forms::kLastForm) return 28;
   forms::FormEntry& e = p_.form_table[form];
   if (e.definition_offset <= 0) return 28;
   p_.forms.copies[count_] = c;
   if (!forms::load_form(p_, form)) return 28;
-  if (!is_main_form(form)) {
+  if (!forms::is_main_form(form)) {
     if (e.copies_in_use >= e.max_copies) return 28;
     ++e.copies_in_use;
   }
