@@ -1,7 +1,8 @@
-# Form 540, California Resident Income Tax Return, laid out after the paper form. Its lines
-# live where the Form 540 record layout puts them, so their order, types and widths are fixed.
-# Amounts stand in the column from 65; a "C" three columns left of a computed line marks a
-# value the user may override with F9.
+# Form 540, California Resident Income Tax Return, laid out after the paper form. Its lines are
+# laid out over the main-form record in this order (layout=fixed; bytes= leaves a spare byte),
+# and the other main forms put the lines they share with it in the same places, so changing a
+# line's order, type or width moves theirs. Amounts stand in the column from 65; a "C" three
+# columns left of a computed line marks a value the user may override with F9.
 
 form 1 name=f540 size=1136 layout=fixed
 

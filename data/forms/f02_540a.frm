@@ -1,7 +1,7 @@
 # Form 540A, the short California Resident Income Tax Return, laid out after the paper form. Its
 # names, filing status, exemptions and everything from the tax on share their places with Form
-# 540's lines, so their order, types and widths are fixed. Amounts stand in the column from 65;
-# a "C" three columns left of a computed line marks a value the user may override with F9.
+# 540's lines (over=1, at=); its own lines follow Form 540's. Amounts stand in the column from
+# 65; a "C" three columns left of a computed line marks a value the user may override with F9.
 
 form 2 name=f540a over=1
 

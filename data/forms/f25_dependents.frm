@@ -1,6 +1,7 @@
 # Dependents statement: up to fifteen dependents when the main form's two dependent lines are
 # not enough. Its count becomes the dependents line of the main form, whose first dependent
-# line then reads "See Statement". Fixed binding: the fifteen names, then the relationships.
+# line then reads "See Statement". Fixed binding, laid out in code (layout=coded): the fifteen
+# names, then the relationships; every dependent's lines are shaped as the first one's.
 form 25 name=f25 size=495 layout=coded
 page 1
 text 3 5 title "DEPENDENTS STATEMENT"

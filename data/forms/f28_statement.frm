@@ -1,7 +1,8 @@
 # The statement form: supporting detail for any amount line, 45 rows of description and amount
 # on three pages. Every page repeats the title (the parent form and line), the total of all 45
-# rows and the statement's name; the total goes to the parent line. Fixed binding: each page's
-# title, total and name lines share one place.
+# rows and the statement's name; the total goes to the parent line. Fixed binding, laid out in
+# code (layout=coded): each page's title, total and name lines share one place, every row is
+# shaped as the first one. Only F6 on a line opens a statement (f6only): one copy per line.
 form 28 name=f28 size=1662 layout=coded f6only
 page 1
 field 2 20 A 41 protected line=0 name=Title

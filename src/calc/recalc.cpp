@@ -1,6 +1,7 @@
 #include "calc/recalc.h"
 
 #include "calc/arithmetic.h"
+#include "calc/computations.h"
 
 #include "forms/formhdlr.h"
 #include "forms/layouts/statement.h"

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/main_return.h"
-#include "calc/recalc.h"
+#include "calc/computations.h"
 #include "forms/layouts/main_forms.h"
 #include "forms/layouts/other_forms.h"
 

@@ -39,15 +39,15 @@ int return_type_of_key(int k) {
   switch (k) {
     case 'A':
     case 'a':
-      return 2;
+      return forms::kForm540a;
     case 'Z':
     case 'z':
-      return 3;
+      return forms::kForm540ez;
     case 'N':
     case 'n':
-      return 4;
+      return forms::kForm540nr;
     default:
-      return 1;
+      return forms::kForm540;
   }
 }
 

@@ -116,7 +116,7 @@ int build_file(Program& p, std::vector<uint8_t>& out) {
     const forms::FormCopy& c = p.forms.copies[i];
     put_copy_entry(out, c);
     int form = c.form;
-    if (form < 1 || form > 32 || !forms::load_form(p, form)) return 11;
+    if (form < 1 || form > forms::kLastForm || !forms::load_form(p, form)) return 11;
     if (!forms::select_copy(p, form, i)) return 28;
     forms::select_tables(p, form);
     const auto& fields = p.forms.current_set->fields;

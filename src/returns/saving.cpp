@@ -77,7 +77,7 @@ int save_return(Program& p) {
   std::string temp_path = make_path(dir, name, ".$$$");
   std::string backup_path = make_path(dir, name, ".BCA");
   int form = p.forms.loaded_form;
-  int copy = form >= 1 && form <= 32 ? p.form_table[form].current_copy : 0;
+  int copy = form >= 1 && form <= forms::kLastForm ? p.form_table[form].current_copy : 0;
 
   p.fs.reset_critical_error();
   if (FILE* existing = p.fs.open(final_path, "r+b")) {
@@ -98,7 +98,7 @@ int save_return(Program& p) {
     }
   }
   p.fs.remove(temp_path);
-  if (form >= 1 && form <= 32) {
+  if (form >= 1 && form <= forms::kLastForm) {
     forms::load_form(p, form);
     forms::select_copy(p, form, copy);
   }
