@@ -47,7 +47,8 @@ TEST(LineHeader, NamesLinesAndLaysOutFixedForms) {
                            "{'$', 12, 4}, {'Y', 1, 11}, {'I', 2, 12},",
                            "namespace fc {\nconstexpr int kLines = 2;\nconstexpr int kDataSize = 9;\n"
                            "inline constexpr LineShape kShapes[kLines] = {\n    {'Y', 1}, {'%', 7},",
-                           "namespace fd {\nconstexpr int kLines = 1;\nconstexpr int kDataSize = 4;\n"})
+                           "namespace fd {\nconstexpr int kLines = 1;\nconstexpr int kDataSize = 4;\n",
+                           "struct Names {\n  static constexpr int kTotal = fb::kTotal;\n};\n}  // namespace fb\n"})
     EXPECT_NE(header->find(part), std::string::npos) << part << "\n" << *header;
 }
 

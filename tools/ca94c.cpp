@@ -52,11 +52,5 @@ int main(int argc, char** argv) {
   } else {
     result = compiler::compile_form_list(sources[0], problems);
   }
-  for (const auto& d : problems) std::cerr << d.format() << "\n";
-  if (!result) return 1;
-  if (!compiler::write_output(output, *result)) {
-    std::cerr << "ca94c: cannot write " << output << "\n";
-    return 1;
-  }
-  return 0;
+  return compiler::finish("ca94c", problems, result, output);
 }

@@ -28,12 +28,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   compiler::Diagnostics problems;
-  std::optional<std::string> header = compiler::compile_line_header(sources, problems);
-  for (const auto& d : problems) std::cerr << d.format() << "\n";
-  if (!header) return 1;
-  if (!compiler::write_output(output, *header)) {
-    std::cerr << "ca94gen: cannot write " << output << "\n";
-    return 1;
-  }
-  return 0;
+  return compiler::finish("ca94gen", problems, compiler::compile_line_header(sources, problems), output);
 }

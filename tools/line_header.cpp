@@ -40,6 +40,12 @@ void put_form(std::ostringstream& h, const FormLayout& layout) {
   }
   if (def.layout == Layout::kFixed) put_table(h, "inline constexpr LineBinding kBinding[kLines]", entries);
   else put_table(h, "inline constexpr LineShape kShapes[kLines]", entries);
+  h << "// The same names as members of a type, for code written once for forms that share them.\n";
+  h << "struct Names {\n";
+  for (const PlacedLine& l : layout.lines)
+    if (!l.field.name.empty())
+      h << "  static constexpr int k" << l.field.name << " = " << def.name << "::k" << l.field.name << ";\n";
+  h << "};\n";
   h << "}  // namespace " << def.name << "\n";
 }
 

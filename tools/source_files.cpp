@@ -1,5 +1,6 @@
 // Reading the sources and writing the outputs of ca94c and ca94gen.
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "tools/compiler.h"
@@ -19,6 +20,17 @@ bool write_output(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
+}
+
+int finish(const std::string& command, const Diagnostics& problems,
+           const std::optional<std::string>& result, const std::string& path) {
+  for (const Diagnostic& d : problems) std::cerr << d.format() << "\n";
+  if (!result) return 1;
+  if (!write_output(path, *result)) {
+    std::cerr << command << ": cannot write " << path << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace compiler

@@ -17,23 +17,10 @@ namespace {
 using namespace forms::f540;
 using namespace main_return;
 
-constexpr ExemptionLines kExemptions{kFilingStatus,     kYourSeniorBox,       kYourBlindBox,
-                                     kSpouseSeniorBox,  kSpouseBlindBox,      kDependentBox,
-                                     kPersonalCount,    kBlindCount,          kSeniorCount,
-                                     kDependentsCount,  kFirstDependentName,  kFirstDependentRelationship,
-                                     kSecondDependentName, kSecondDependentRelationship, kTotalExemptionsText};
-
-constexpr TaxLines kTaxLines{kTaxableIncome, kTaxOnIncome,     kFtb3800Tax,  kFtb3803Tax, kTaxTableBox,
-                             kRateScheduleBox, kFtb3800Box, kFtb3803Box, kTax};
-
-constexpr CreditLines kCredits{forms::kScheduleP, kScheduleSCredit, kCredit194, kFirstCreditSlot, kFurtherCredits};
-
-constexpr PaymentLines kPayments{kFilingStatus,      kTotalTax,          kTotalPayments,
-                                 kOverpaid,          kAppliedToEstimatedTax, kRefund,
-                                 kAmountOwed,        kFirstContribution, kLastContribution,
-                                 kFirstFundName,     kFirstFundAmount,   kSecondFundName,
-                                 kSecondFundAmount,  true,               kTotalContributions,
-                                 kRefundAfterContributions, kOwedAfterContributions};
+constexpr ExemptionLines kExemptions = exemption_lines<Names>();
+constexpr TaxLines kTaxLines = tax_lines<Names>();
+constexpr CreditLines kCredits = credit_lines<Names>(forms::kScheduleP);
+constexpr PaymentLines kPayments = payment_lines<Names>(kTotalTax, true);
 
 }  // namespace
 

@@ -19,18 +19,8 @@ namespace {
 using namespace forms::f540a;
 using namespace main_return;
 
-constexpr ExemptionLines kExemptions{kFilingStatus,     kYourSeniorBox,       kYourBlindBox,
-                                     kSpouseSeniorBox,  kSpouseBlindBox,      kDependentBox,
-                                     kPersonalCount,    kBlindCount,          kSeniorCount,
-                                     kDependentsCount,  kFirstDependentName,  kFirstDependentRelationship,
-                                     kSecondDependentName, kSecondDependentRelationship, kTotalExemptionsText};
-
-constexpr PaymentLines kPayments{kFilingStatus,      kTaxAfterCredits,   kTotalPayments,
-                                 kOverpaid,          kAppliedToEstimatedTax, kRefund,
-                                 kAmountOwed,        kFirstContribution, kLastContribution,
-                                 kFirstFundName,     kFirstFundAmount,   kSecondFundName,
-                                 kSecondFundAmount,  true,               kTotalContributions,
-                                 kRefundAfterContributions, kOwedAfterContributions};
+constexpr ExemptionLines kExemptions = exemption_lines<Names>();
+constexpr PaymentLines kPayments = payment_lines<Names>(kTaxAfterCredits, true);
 
 // The user is on the copy, or on a copy attached below it.
 bool in_use(const Program& p, int copy_index, int user_copy) {

@@ -28,6 +28,15 @@ struct ExemptionLines {
   int personal, blind, senior, dependents;
   int first_name, first_relationship, second_name, second_relationship, total_text;
 };
+// The lines of a main form that names them as Form 540 does (N: its generated Names).
+template <class N>
+constexpr ExemptionLines exemption_lines() {
+  return {N::kFilingStatus,       N::kYourSeniorBox,       N::kYourBlindBox,
+          N::kSpouseSeniorBox,    N::kSpouseBlindBox,      N::kDependentBox,
+          N::kPersonalCount,      N::kBlindCount,          N::kSeniorCount,
+          N::kDependentsCount,    N::kFirstDependentName,  N::kFirstDependentRelationship,
+          N::kSecondDependentName, N::kSecondDependentRelationship, N::kTotalExemptionsText};
+}
 // Sets the counts, the total exemptions in the cross-form results and as text on the form,
 // and the cross-form threshold (the AGI threshold, or Form 540A's minimum tax exemption).
 void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Money threshold, int user_copy);
@@ -38,6 +47,11 @@ struct TaxLines {
   int taxable_income, tax_on_income, ftb3800_tax, ftb3803_tax;
   int tax_table_box, rate_schedule_box, ftb3800_box, ftb3803_box, tax;
 };
+template <class N>
+constexpr TaxLines tax_lines() {
+  return {N::kTaxableIncome, N::kTaxOnIncome, N::kFtb3800Tax,  N::kFtb3803Tax, N::kTaxTableBox,
+          N::kRateScheduleBox, N::kFtb3800Box, N::kFtb3803Box, N::kTax};
+}
 // The tax on the taxable income, FTB 3800 and FTB 3803 and the boxes of the tax line.
 void tax_line(Program& p, Lines& m, const TaxLines& x, int user_copy);
 
@@ -48,6 +62,10 @@ struct CreditLines {
   int first_slot;         // name, code, amount, three times
   int further_credits;    // line 31 or its Form 540NR place
 };
+template <class N>
+constexpr CreditLines credit_lines(int schedule_p) {
+  return {schedule_p, N::kScheduleSCredit, N::kCredit194, N::kFirstCreditSlot, N::kFurtherCredits};
+}
 // The screening worksheet, which may ask for Schedule P and attach it; then Schedule P.
 void exemption_credit_forms(Program& p, const CreditLines& x, int user_copy);
 // Schedule S and the code 194 credit into the slots, or Schedule P's slots, then the slot names.
@@ -64,6 +82,16 @@ struct PaymentLines {
   bool capital_fund_names;
   int total_contributions, refund_after_contributions, owed_after_contributions;
 };
+// total_tax: the line of the return's total tax.
+template <class N>
+constexpr PaymentLines payment_lines(int total_tax, bool capital_fund_names) {
+  return {N::kFilingStatus,     total_tax,           N::kTotalPayments,
+          N::kOverpaid,         N::kAppliedToEstimatedTax, N::kRefund,
+          N::kAmountOwed,       N::kFirstContribution, N::kLastContribution,
+          N::kFirstFundName,    N::kFirstFundAmount,   N::kSecondFundName,
+          N::kSecondFundAmount, capital_fund_names,    N::kTotalContributions,
+          N::kRefundAfterContributions, N::kOwedAfterContributions};
+}
 // Overpaid or owed, then the contributions taken from the refund or added to what is owed.
 void settle_payments(Lines& m, const PaymentLines& x);
 

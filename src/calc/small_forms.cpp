@@ -31,6 +31,13 @@ int result_line(const Program& p, int form) {
   return at.parent_form != 0 ? at.parent_line : kNoLine;
 }
 
+// The form's total, on its own total line and in its main-form line.
+void post_total(Program& p, Lines& f, int total_line, int form, Money total) {
+  f.set_amount(total_line, total);
+  int line = result_line(p, form);
+  if (line != kNoLine) Lines::main_form(p).set_amount(line, total);
+}
+
 }  // namespace
 
 void count_dependents(Program& p, int, int) {
@@ -55,10 +62,7 @@ void total_estimated_payments(Program& p, int, int) {
     p.results.estimated_payments[static_cast<size_t>(i)] = f.amount(i);
     total += f.amount(i);
   }
-  f.set_amount(kTotal, total);
-  Lines m = Lines::main_form(p);
-  int line = result_line(p, forms::kEstimatedPaymentsForm);
-  if (line != kNoLine) m.set_amount(line, total);
+  post_total(p, f, kTotal, forms::kEstimatedPaymentsForm, total);
 }
 
 void excess_sdi(Program& p, int, int) {
@@ -72,10 +76,7 @@ void excess_sdi(Program& p, int, int) {
     f.set_amount(excess, std::max(f.amount(withheld) - maximum, Money{0}));
     total += f.amount(excess);
   }
-  f.set_amount(kTotal, total);
-  Lines m = Lines::main_form(p);
-  int line = result_line(p, forms::kExcessSdiForm);
-  if (line != kNoLine) m.set_amount(line, total);
+  post_total(p, f, kTotal, forms::kExcessSdiForm, total);
 }
 
 void minimum_tax_540a(Program& p, int, int) {
