@@ -82,18 +82,14 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   return r;
 }
 
-constexpr std::array<FormInfo, kFormNumbers> kRows = make_rows();
-
 }  // namespace
 
-const FormInfo& form_info(int form) {
-  static constexpr FormInfo kNoForm{};
-  return form >= 0 && form < kFormNumbers ? kRows[form] : kNoForm;
-}
+constexpr std::array<FormInfo, kFormNumbers> kFormRows = make_rows();
+constexpr FormInfo kNoForm{};
 
 int working_area_size() {
   int largest = 0;
-  for (const FormInfo& f : kRows)
+  for (const FormInfo& f : kFormRows)
     if (!f.main_form) largest = std::max<int>(largest, f.data_size);
   return largest;
 }

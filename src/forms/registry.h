@@ -97,8 +97,13 @@ struct FormInfo {
   const MainFormLines* main_lines = nullptr;  // main forms only
 };
 
-// The row of a form number; an empty row outside 0 to 33.
-const FormInfo& form_info(int form);
+// The rows, by form number (registry.cpp), and the empty row of a number outside 0 to 33.
+extern const std::array<FormInfo, kFormNumbers> kFormRows;
+extern const FormInfo kNoForm;
+
+inline const FormInfo& form_info(int form) {
+  return form >= 0 && form < kFormNumbers ? kFormRows[static_cast<size_t>(form)] : kNoForm;
+}
 
 inline bool is_main_form(int form) { return form_info(form).main_form; }
 // A form that hangs on the main form or on another supporting form: every form but the main
