@@ -54,7 +54,7 @@ constexpr int place_after(int end, char type, int bytes) {
 
 // The letter of a value type code; codes above 9 read as "A".
 constexpr char type_letter(int value_type) {
-  return kTypeLetters[value_type >= 0 && value_type < 10 ? value_type : 0];
+  return kTypeLetters[value_type >= 0 && value_type < static_cast<int>(kTypeLetters.size()) ? value_type : 0];
 }
 
 }  // namespace forms
