@@ -36,7 +36,7 @@ struct MaximalReturn {
 void BM_SaveMaximalReturn(benchmark::State& state) {
   MaximalReturn m;
   Program& p = m.fx.p();
-  for (auto _ : state) benchmark::DoNotOptimize(returns::write_return(p, "C:\\BENCH.$$$"));
+  for (auto _ : state) benchmark::DoNotOptimize(returns::write_return(p, "C:\\BENCH.$$$", "C:\\BENCH.CA4"));
 }
 BENCHMARK(BM_SaveMaximalReturn)->Unit(benchmark::kMillisecond);
 

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   platform::install_terminal_restore_handlers();
   Program p(std::move(backend), std::make_unique<platform::HostClock>());
   p.fs.map_drive('C', dir);
-  if (const char* drives = std::getenv("CA94_DRIVES")) p.fs.map_drives_from_setting(drives);
+  if (const char* drives = std::getenv("CA94_DRIVES")) frame::map_drives(p, drives);
 
   std::vector<std::string> args;
   if (argc > 1) args.push_back(argv[1]);

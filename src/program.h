@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "calc/recalc_state.h"
 #include "calc/results.h"
 #include "forms/form_engine.h"
 #include "forms/form_table.h"
@@ -34,5 +35,6 @@ struct Program {
   forms::FormTable form_table;
   forms::FormEngine forms;
   calc::CrossFormResults results;
+  calc::RecalcState recalc;
   returns::ReturnsState returns;
 };

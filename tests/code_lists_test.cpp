@@ -78,7 +78,7 @@ TEST(CodeLists, CodesShareTwoThousandCharacters) {
 TEST(CodeLists, WhereTheFileIsLookedFor) {
   {
     CodeFixture fx;
-    fx.write("B", "#FROMB 01\nb\n");
+    fx.write("B", "#FROM 01\nb\n");
     ASSERT_EQ(fx.read().size(), 1u);
     EXPECT_EQ(fx.read()[0].tag, "FROM");
     fx.write("C", "#HERE 01\nc\n");

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"field 10 20 Z 12 support=28 string=\"12a\" protected",
                    bytes({10, 20, 7, 0x8C, 28, '1', '2', 'a', 0xFF})},
         RecordCase{"field 1 80 Y 1", bytes({1, 80, 2, 1, 0xFF})},
-        RecordCase{"field 3 5 @ 0", bytes({3, 5, 8, 0, 0xFF})}));
+        RecordCase{"field 3 5 @ 6", bytes({3, 5, 8, 6, 0xFF})}));
 
 TEST(CompilerScreenFile, ScreensFollowEachOtherAndTheFileEndsWithTheEndMark) {
   compiler::Diagnostics problems;

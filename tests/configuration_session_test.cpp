@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "forms/storage_file.h"
 #include "frame/configuration.h"
 #include "platform/keys.h"
 #include "platform/process.h"
@@ -48,10 +49,11 @@ TEST(ConfigurationMenu, PathsAreCheckedUpperCasedAndStored) {
   EXPECT_EQ(refused.run(), -1);
   EXPECT_EQ(refused.text(24, 3, 28), kPathRefused) << refused.dump();
 
+  // A path field is wide: typing over the refused path leaves its end, which Ctrl-End blanks.
   Session s;
   fs::create_directory(s.dir() / "Sub");
-  s.keys().push_text("41C:\\NOPE\rc:\\sub\r");
-  push_keys(s, {key::kEsc, 'Q', 'Q'});
+  s.keys().push_text("41C:\\NOPE\rc:\\sub");
+  push_keys(s, {key::kCtrlEnd, key::kEnter, key::kEsc, 'Q', 'Q'});
   EXPECT_EQ(s.run(), 0);
   EXPECT_EQ(option_line(s, 'B'), "C:\\SUB");
 
@@ -61,7 +63,7 @@ TEST(ConfigurationMenu, PathsAreCheckedUpperCasedAndStored) {
   again.write_file("CA94.OPT", s.read_file("CA94.OPT"));
   again.keys().push_text("41");
   EXPECT_EQ(again.run(), -1);
-  EXPECT_EQ(again.text(8, 43, 48), "C:\\SUB") << again.dump();
+  EXPECT_EQ(again.text(8, 38, 43), "C:\\SUB") << again.dump();
 }
 
 TEST(ConfigurationMenu, SettingsFields) {
@@ -92,8 +94,9 @@ TEST(ConfigurationMenu, Colours) {
       // The seventh field is the frame, stored last.
       {{key::kEnter, key::kEnter, key::kEnter, key::kEnter, key::kEnter, key::kEnter, '1', '2'},
        "01071507111103001512"},
-      // Text on its own background is unreadable: the colour defaults come back.
-      {{key::kF3, '0', '7'}, "01071507111103001515"},
+      // Text on its own background is unreadable: leaving is refused at each such text colour
+      // in turn (screen text, then field text), and the changes made stay.
+      {{'0', '7', key::kEsc, '0', '1', key::kEsc, '0', '1'}, "07011501111103001515"},
   };
   for (const Case& c : cases) {
     Session s;
@@ -187,16 +190,16 @@ TEST(TempFile, MovesWithItsContentsToTheNewTempPath) {
     p.fs.map_drive('D', (s.dir() / "d").string());
     p.frame.options.temp_storage_mode = mode;
     p.frame.temp_file_path = "C:\\TEMP!.S94";
-    s.write_file("TEMP!.S94", "copy records");
-    if (mode == 2) p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "r+b");
+    ASSERT_TRUE(forms::create_temp_file(p));
+    ASSERT_TRUE(platform::write_at(p.frame.temp_file, 0, "copy records", 12));
     p.frame.options.temp_path = "D:\\";
     frame::move_temp_file(p);
     EXPECT_EQ(p.frame.temp_file_path, "D:\\TEMP!.S94");
+    EXPECT_EQ(p.frame.temp_file_name, "D:\\TEMP!.S94");
     EXPECT_FALSE(s.file_exists("TEMP!.S94")) << mode;
     ASSERT_NE(p.frame.temp_file, nullptr);
-    std::fclose(p.frame.temp_file);
-    p.frame.temp_file = nullptr;
     EXPECT_EQ(s.read_file("d/TEMP!.S94"), "copy records") << mode;
+    forms::delete_temp_file(p);
   }
 }
 

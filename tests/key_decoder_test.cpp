@@ -78,10 +78,10 @@ const Case kComplete[] = {
     {"Esc then a key that is no Alt key", "\x1b,\x1b\r", {key::kEsc, ',', key::kEsc, key::kEnter}},
     {"Esc Esc letter", "\x1b\x1bx", {key::kEsc, key::kAltX}},
 
-    {"UTF-8 e acute", "\xc3\xa9", {130}},
-    {"UTF-8 light shade", "\xe2\x96\x91", {176}},
-    {"UTF-8 not in the code page", "\xe2\x82\xac", {}},
-    {"UTF-8 glyph of a control byte", "\xe2\x98\xba", {}},
+    {"UTF-8 e acute", "\xc3\xa9", {key::character(130)}},
+    {"UTF-8 light shade", "\xe2\x96\x91", {key::character(176)}},
+    {"UTF-8 not in the code page", "\xe2\x82\xac", {KeyDecoder::kRefusedCharacter}},
+    {"UTF-8 glyph of a control byte", "\xe2\x98\xba", {KeyDecoder::kRefusedCharacter}},
     {"stray continuation byte", "\xa9" "a", {'a'}},
     {"broken UTF-8 keeps the next key", "\xc3" "a", {'a'}},
 

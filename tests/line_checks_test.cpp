@@ -82,7 +82,7 @@ TEST(CheckLine, ByFieldString) {
       {"YSJ", kChar, 1, "3", '4', 21, "3"},
       {"YSJ", kChar, 1, "2", '2', 0, "2"},
       {"YSJ", kChar, 1, "4", '2', 2, "4"},
-      {"X", kChar, 1, "x", '1', 0, "x"},
+      {"X", kChar, 1, "x", '1', 0, "X"},
       {"X", kChar, 1, "_", '1', 0, "_"},
       {"X", kChar, 1, "Y", '1', 2, "Y"},
       {"SDX", kText, 3, "dab", '1', 0, "DAB"},

@@ -211,7 +211,7 @@ TEST_F(OtherFormDefinitions, LinesCarryTheirChecksAndProtection) {
       {3, ez::kFirstEligibilityAnswer, nullptr, false},
       {3, ez::kEligibilityResult, nullptr, true},
       {3, ez::kSsn, "SSN", false},
-      {3, ez::kState, "UP", false},
+      {3, ez::kState, "ST", false},
       {3, ez::kFilingStatus, "1-5", false},
       {3, ez::kDependentBox, "X", false},
       {3, ez::kTaxableIncome, nullptr, true},

@@ -1,8 +1,10 @@
 // The return file at the byte level, and saving: what is written, what survives a failure and
 // which message a bad name or drive gives.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -107,7 +109,7 @@ TEST(ReturnFile, OnlyFieldsThatHoldSomethingOrCarryAFlagAreWritten) {
       {'Y', "Y", 0, 0, true},          {'$', "", 0, 0, false},        {'$', "", 0, 0x80, true},
       {'$', "", -1, 0, true},          {'A', "", 0, 0x80, true},      {'B', " ", 0, 0, false},
       {'B', "X", 0, 0, true},          {'I', "", 0, 0, false},        {'I', "", 3, 0, true},
-      {'Y', "_", 0, 0x05, true},
+      {'Y', "_", 0, 0x80, true},
   };
   for (const Case& c : cases) {
     ReturnFixture fx;
@@ -232,10 +234,19 @@ TEST(Saving, AFailingWriteLeavesTheOldReturnInPlace) {
   ReturnFixture fx;
   Program& p = fx.p();
   fx.session.write_file("FULL.CA4", "old contents");
-  std::filesystem::create_symlink("/dev/full", fx.session.dir() / "FULL.$$$");
   name_return(fx, "FULL");
   fx.session.keys().push_key('1');
-  EXPECT_EQ(returns::save_return(p), 0);
+  // A file size limit stands in for the full disk: writes past it fail.
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 64;
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  int saved = returns::save_return(p);
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(saved, 0);
   EXPECT_TRUE(line24_shows(fx, 5)) << fx.session.text(24);
   EXPECT_EQ(fx.file("FULL.CA4"), "old contents");
   EXPECT_EQ(fx.file("FULL.BCA"), "old contents");

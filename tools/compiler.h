@@ -68,6 +68,7 @@ constexpr int kMaxFieldString = 4;       // the longest code-list tag
 constexpr int kMaxLineTag = 3;           // a supporting line's string becomes a copy's line tag
 constexpr int kFormSlots = forms::kDefinitionSlots;  // offsets in the definition file header
 constexpr int kMaxForm = forms::kLastForm;
+constexpr int kFirstSupportingForm = forms::kFirstSupportingForm;
 constexpr int kRows = 25;
 constexpr int kColumns = 80;
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "screen/bound_screens.h"
 #include "tools/compiler.h"
 
 namespace compiler {
@@ -135,6 +136,26 @@ std::optional<Bytes> compile_screen_file(const Source& source, std::string_view 
       out.push_back({source.name, page->source_line,
                      "screen " + std::to_string(m.screen) + " offers hot letters \"" + letters +
                          "\" but the program acts on exactly \"" + m.hot_letters + "\""});
+      ok = false;
+    }
+  }
+  for (const screen::ScreenFields& s : screen::bound_screens(upper_base_name(file_name))) {
+    auto page = std::find_if(def->pages.begin(), def->pages.end(),
+                             [&](const Page& p) { return p.number == s.screen; });
+    int fields = 0;
+    bool numbers = true;
+    if (page != def->pages.end()) {
+      for (const Record& r : page->records) {
+        if (!r.is_field) continue;
+        ++fields;
+        numbers = numbers && std::string_view("N$%Z@X").find(r.field.type) != std::string_view::npos;
+      }
+    }
+    if (fields != s.fields || (s.amounts && !numbers)) {
+      out.push_back({source.name, page == def->pages.end() ? 1 : page->source_line,
+                     "screen " + std::to_string(s.screen) + " has " + std::to_string(fields) +
+                         " fields but the program binds exactly " + std::to_string(s.fields) +
+                         (s.amounts ? ", each a number" : "")});
       ok = false;
     }
   }

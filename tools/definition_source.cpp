@@ -333,6 +333,11 @@ class Parser {
     if (!width || *width < 0) return fail("expected a field width");
     if (*width > kMaxFieldLength) return fail("field length above 127");
     f.width = *width;
+    // The program gives every field a buffer of its width and a zero byte.
+    int value_bytes = f.type == 'A' ? f.width + 1 : f.type == 'B' || f.type == 'Y' ? 1 : f.type == 'I' ? 2 : 4;
+    if (f.width < 1 || value_bytes > f.width + 1)
+      return fail(std::string("a field of type ") + f.type + " needs a width of at least " +
+                  std::to_string(std::max(1, value_bytes - 1)));
     if (f.col + f.width - 1 > kColumns)
       return fail("field runs to column " + std::to_string(f.col + f.width - 1) +
                   ", past column 80");
@@ -345,8 +350,9 @@ class Parser {
         f.bright = true;
       } else if (t.key == "support") {
         std::optional<int> n = number(Token{"", t.value, t.quoted});
-        if (!n || *n < 1 || *n > kMaxForm)
-          return fail("support=N names a form 1.." + std::to_string(kMaxForm));
+        if (!n || *n < kFirstSupportingForm || *n > kMaxForm)
+          return fail("support=N names a supporting form " + std::to_string(kFirstSupportingForm) + ".." +
+                      std::to_string(kMaxForm));
         f.support = *n;
       } else if (t.key == "string") {
         Cp437Result r = to_cp437(t.value);

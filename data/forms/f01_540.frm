@@ -39,7 +39,7 @@ field 11 22 A 35 line=12 name=Address
 text 12 2 "City, town or P.O."
 field 12 22 A 25 line=13 name=City
 text 12 49 "State"
-field 12 55 A 2 string="UP" line=14 name=State
+field 12 55 A 2 string="ST" line=14 name=State
 text 12 59 "ZIP code"
 field 12 68 A 10 line=15 name=Zip
 text 13 2 "Mark X if you filed no federal return for 1994"
@@ -84,13 +84,13 @@ field 10 75 I 2 support=25 string="10" line=32 name=DependentsCount
 text 11 5 "Dependent's name"
 field 11 25 A 20 line=33 name=FirstDependentName
 text 11 48 "Relationship"
-field 11 61 A 11 line=34 name=FirstDependentRelationship
+field 11 61 A 11 string="REL" line=34 name=FirstDependentRelationship
 text 12 5 "Dependent's name"
 field 12 25 A 20 line=35 name=SecondDependentName
 text 12 48 "Relationship"
-field 12 61 A 11 line=36 name=SecondDependentRelationship
+field 12 61 A 11 string="REL" line=36 name=SecondDependentRelationship
 text 13 2 "11 Total exemptions. Add lines 7 through 10"
-field 13 74 A 3 protected line=37 name=TotalExemptionsText
+field 13 75 A 2 protected line=37 name=TotalExemptionsText bytes=4
 text 14 2 title "Taxable income"
 text 15 2 "12 State wages from your Form(s) W-2"
 field 15 65 $ 12 support=28 string="12" line=38 name=StateWages
@@ -273,7 +273,7 @@ field 13 25 A 30 line=122 name=PreparerAddress
 text 14 2 "City"
 field 14 25 A 20 line=123 name=PreparerCity
 text 14 48 "State"
-field 14 54 A 2 string="UP" line=124 name=PreparerState
+field 14 54 A 2 string="ST" line=124 name=PreparerState
 text 14 58 "ZIP code"
 field 14 67 A 10 line=125 name=PreparerZip
 text 15 2 "Preparer's SSN"

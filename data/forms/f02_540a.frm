@@ -38,7 +38,7 @@ field 11 22 A 35 line=12 name=Address at=Address
 text 12 2 "City, town or P.O."
 field 12 22 A 25 line=13 name=City at=City
 text 12 49 "State"
-field 12 55 A 2 string="UP" line=14 name=State at=State
+field 12 55 A 2 string="ST" line=14 name=State at=State
 text 12 58 "ZIP code"
 field 12 67 A 11 line=15 name=Zip at=Zip
 text 13 2 "Mark X if your name has changed since your last return"
@@ -81,13 +81,13 @@ field 10 75 I 2 support=25 string="10" line=31 name=DependentsCount at=Dependent
 text 11 5 "Dependent's name"
 field 11 25 A 20 line=32 name=FirstDependentName at=FirstDependentName
 text 11 48 "Relationship"
-field 11 61 A 11 line=33 name=FirstDependentRelationship at=FirstDependentRelationship
+field 11 61 A 11 string="REL" line=33 name=FirstDependentRelationship at=FirstDependentRelationship
 text 12 5 "Dependent's name"
 field 12 25 A 20 line=34 name=SecondDependentName at=SecondDependentName
 text 12 48 "Relationship"
-field 12 61 A 11 line=35 name=SecondDependentRelationship at=SecondDependentRelationship
+field 12 61 A 11 string="REL" line=35 name=SecondDependentRelationship at=SecondDependentRelationship
 text 13 2 "11 Total exemptions. Add lines 7 through 10"
-field 13 74 A 3 protected line=36 name=TotalExemptionsText at=TotalExemptionsText
+field 13 75 A 2 protected line=36 name=TotalExemptionsText at=TotalExemptionsText
 text 14 2 title "Adjusted gross income"
 text 15 2 "12 Federal adjusted gross income"
 field 15 65 $ 12 support=28 string="12" line=37 name=FederalAgi
@@ -209,7 +209,7 @@ field 13 25 A 30 line=89 at=PreparerAddress
 text 14 2 "City"
 field 14 25 A 20 line=90 at=PreparerCity
 text 14 48 "State"
-field 14 54 A 2 string="UP" line=91 at=PreparerState
+field 14 54 A 2 string="ST" line=91 at=PreparerState
 text 14 58 "ZIP code"
 field 14 67 A 10 line=92 at=PreparerZip
 text 15 2 "Preparer's SSN"

@@ -58,7 +58,7 @@ field 12 22 A 35 line=22 name=Address at=Address
 text 13 3 "City"
 field 13 22 A 25 line=23 name=City at=City
 text 13 50 "State"
-field 13 56 A 2 string="UP" line=24 name=State at=State
+field 13 56 A 2 string="ST" line=24 name=State at=State
 text 13 60 "ZIP"
 field 13 64 A 10 line=25 name=Zip at=Zip
 text 15 3 "Check if your name or address changed since 1993 (X) ...."
@@ -168,7 +168,7 @@ field 16 22 A 30 line=69 at=PreparerAddress
 text 17 3 "City"
 field 17 22 A 20 line=70 at=PreparerCity
 text 17 45 "State"
-field 17 51 A 2 string="UP" line=71 at=PreparerState
+field 17 51 A 2 string="ST" line=71 at=PreparerState
 text 17 56 "ZIP"
 field 17 60 A 10 line=72 at=PreparerZip
 text 18 3 "Preparer's SSN"

@@ -34,7 +34,7 @@ field 12 22 A 35 line=12 name=Address at=Address
 text 13 3 "City"
 field 13 22 A 25 line=13 name=City at=City
 text 13 50 "State"
-field 13 56 A 2 string="UP" line=14 name=State at=State
+field 13 56 A 2 string="ST" line=14 name=State at=State
 text 13 60 "ZIP"
 field 13 64 A 11 line=15 name=Zip at=Zip
 text 15 3 "Check if your name or address changed since 1993 (X) ...."
@@ -77,12 +77,12 @@ text 16 3 "    Dependent's name"
 text 16 33 "Relationship"
 text 17 3 "    1"
 field 17 9 A 20 line=32 name=FirstDependentName at=FirstDependentName
-field 17 33 A 11 line=33 name=FirstDependentRelationship at=FirstDependentRelationship
+field 17 33 A 11 string="REL" line=33 name=FirstDependentRelationship at=FirstDependentRelationship
 text 18 3 "    2"
 field 18 9 A 20 line=34 name=SecondDependentName at=SecondDependentName
-field 18 33 A 11 line=35 name=SecondDependentRelationship at=SecondDependentRelationship
+field 18 33 A 11 string="REL" line=35 name=SecondDependentRelationship at=SecondDependentRelationship
 text 20 3 "11  Total exemptions: lines 7 to 10 .............................."
-field 20 73 A 3 protected line=36 name=TotalExemptionsText at=TotalExemptionsText
+field 20 74 A 2 protected line=36 name=TotalExemptionsText at=TotalExemptionsText
 
 page 3
 text 2 3 title "Income and deductions"
@@ -283,7 +283,7 @@ field 15 22 A 30 line=127 at=PreparerAddress
 text 16 3 "City"
 field 16 22 A 20 line=128 at=PreparerCity
 text 16 45 "State"
-field 16 51 A 2 string="UP" line=129 at=PreparerState
+field 16 51 A 2 string="ST" line=129 at=PreparerState
 text 16 56 "ZIP"
 field 16 60 A 10 line=130 at=PreparerZip
 text 17 3 "Preparer's SSN"

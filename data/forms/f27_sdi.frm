@@ -1,7 +1,8 @@
 # Excess SDI (or VPDI) worksheet: state disability insurance withheld above the 1994 maximum by
 # more than one employer, per person. The total becomes the excess SDI line of the main form.
-# Sequential layout: seven amounts, 28 bytes.
-form 27 name=f27 size=28
+# Fixed binding (layout=fixed), so that the lines the computation names are checked like the
+# main forms': seven amounts one after the other, 28 bytes.
+form 27 name=f27 size=28 layout=fixed
 page 1
 text 3 5 title "EXCESS SDI (OR VPDI) WORKSHEET"
 text 5 5 "Complete only if you had two or more employers in 1994 and your"

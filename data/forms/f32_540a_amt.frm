@@ -1,8 +1,9 @@
 # Form 540A minimum tax worksheet: whether the exemption credits of a Form 540A return stay
 # within the tax above the tentative minimum tax. Attached and filled by the Form 540A
 # computation when the adjusted gross income is above the exemption of the filing status.
-# Sequential layout: eight amounts, 32 of the form's 34 bytes.
-form 32 name=f32 size=34
+# Fixed binding (layout=fixed), so that the lines the computation names are checked like the
+# main forms': eight amounts one after the other, 32 of the form's 34 bytes.
+form 32 name=f32 size=34 layout=fixed
 page 1
 text 3 5 title "FORM 540A MINIMUM TAX WORKSHEET"
 text 5 5 "1  Adjusted gross income from Form 540A ..............."

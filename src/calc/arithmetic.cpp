@@ -1,7 +1,7 @@
 #include "calc/arithmetic.h"
 
 #include <array>
-#include <cstdlib>
+#include <cmath>
 
 namespace calc {
 namespace {
@@ -23,29 +23,37 @@ constexpr std::array<int, 12> kDaysBeforeMonth{0, 31, 59, 90, 120, 151, 181, 212
 
 }  // namespace
 
-Money round_dollars(Money x, char rounding) {
-  if (rounding != 'Y') return x;
-  int64_t a = std::llabs(static_cast<int64_t>(x));
-  int64_t r = a % 100;
-  a = r < 50 ? a - r : a + (100 - r);
-  return static_cast<Money>(x < 0 ? -a : a);
+Amount truncated_amount(double x) {
+  constexpr double kLimit = static_cast<double>(kAmountLimit);
+  if (std::isnan(x)) return 0;
+  if (x <= -kLimit) return -kAmountLimit;
+  if (x >= kLimit) return kAmountLimit;
+  return static_cast<Amount>(x);
 }
 
-Money apply_rate(Money amount, int32_t rate, char rounding) {
+Amount round_dollars(Amount x, char rounding) {
+  if (rounding != 'Y') return x;
+  Amount a = x < 0 ? -x : x;
+  Amount r = a % 100;
+  a = r < 50 ? a - r : a + (100 - r);
+  return x < 0 ? -a : a;
+}
+
+Amount apply_rate(Amount amount, Amount rate, char rounding) {
   double p = static_cast<double>(amount) * static_cast<double>(rate) * 0.0001;
   p = p > 0 ? p + 0.5 : p - 0.5;
-  return round_dollars(static_cast<Money>(static_cast<int64_t>(p)), rounding);
+  return round_dollars(truncated_amount(p), rounding);
 }
 
-int32_t ratio_of(Money part, Money whole) {
+Amount ratio_of(Amount part, Amount whole) {
   if (whole == 0) return 0;
   double q = static_cast<double>(part) / static_cast<double>(whole);
-  return static_cast<int32_t>((q + 0.00005) * 10000);
+  return truncated_amount((q + 0.00005) * 10000);
 }
 
-Money divide_amount(Money amount, int16_t n, char rounding) {
-  double a = amount > 0 ? amount + 0.5 : amount - 0.5;
-  return round_dollars(static_cast<Money>(static_cast<int64_t>(a / n)), rounding);
+Amount divide_amount(Amount amount, int16_t n, char rounding) {
+  double a = amount > 0 ? static_cast<double>(amount) + 0.5 : static_cast<double>(amount) - 0.5;
+  return round_dollars(truncated_amount(a / n), rounding);
 }
 
 int16_t day_number(std::string_view date) {

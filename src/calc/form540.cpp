@@ -33,17 +33,18 @@ void compute_540(Program& p, int, int user_copy) {
   m.set_amount(kAgiLessSubtractions, m.amount(kFederalAgi) - m.amount(kSubtractions));
   m.set_amount(kCaliforniaAgi, m.amount(kAgiLessSubtractions) + m.amount(kAdditions));
 
-  Money standard = standard_deduction(status, m.ch(kDependentBox), m.amount(kDependentEarnedIncome));
-  p.results.standard_deduction = standard;
+  Amount standard = standard_deduction(status, m.ch(kDependentBox), m.amount(kDependentEarnedIncome));
+  p.results.standard_deduction = held_amount(p, standard);
   if (!m.guarded(kDeduction)) {
-    bool itemize = attached(p, forms::kScheduleCa) && p.results.itemized_deductions > standard;
-    m.set_amount(kDeduction, itemize ? p.results.itemized_deductions : standard);
+    Amount itemized = amount_of(p.results.itemized_deductions);
+    bool itemize = attached(p, forms::kScheduleCa) && itemized > standard;
+    m.set_amount(kDeduction, itemize ? itemized : standard);
   }
-  m.set_amount(kTaxableIncome, std::max(m.amount(kCaliforniaAgi) - m.amount(kDeduction), Money{0}));
+  m.set_amount(kTaxableIncome, std::max(m.amount(kCaliforniaAgi) - m.amount(kDeduction), Amount{0}));
   tax_line(p, m, kTaxLines, user_copy);
 
   exemption_credit_forms(p, kCredits, user_copy);
-  m.set_amount(kTaxLessExemptionCredits, std::max(m.amount(kTax) - m.amount(kExemptionCredits), Money{0}));
+  m.set_amount(kTaxLessExemptionCredits, std::max(m.amount(kTax) - m.amount(kExemptionCredits), Amount{0}));
 
   m.set_box(kFirstAdditionalTaxBox, m.amount(kFirstAdditionalTax) != 0);
   m.set_box(kSecondAdditionalTaxBox, m.amount(kSecondAdditionalTax) != 0);
@@ -53,7 +54,7 @@ void compute_540(Program& p, int, int user_copy) {
 
   credit_slots(p, m, kCredits, user_copy);
   m.set_amount(kTotalCredits, m.amount(kFurtherCredits) + slot_amounts(m, kCredits));
-  m.set_amount(kTaxAfterCredits, std::max(m.amount(kTaxWithAdditionalTaxes) - m.amount(kTotalCredits), Money{0}));
+  m.set_amount(kTaxAfterCredits, std::max(m.amount(kTaxWithAdditionalTaxes) - m.amount(kTotalCredits), Amount{0}));
 
   if (attached(p, forms::kEarlyDistribution)) {
     compute_every_copy(p, forms::kEarlyDistribution, user_copy);

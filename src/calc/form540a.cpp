@@ -41,19 +41,19 @@ void compute_540a(Program& p, int, int user_copy) {
   char status = m.ch(kFilingStatus);
   exemption_counts(p, m, kExemptions, minimum_tax_exemption(status), user_copy);
 
-  Money adjustments = 0;
+  Amount adjustments = 0;
   for (int i = kFirstAdjustment; i <= kLastAdjustment; ++i) adjustments += m.amount(i);
   m.set_amount(kTotalAdjustments, adjustments);
   m.set_amount(kAgi, m.amount(kFederalAgi) - adjustments);
-  Money standard = standard_deduction(status, m.ch(kDependentBox), m.amount(kDependentEarnedIncome));
-  p.results.standard_deduction = standard;
+  Amount standard = standard_deduction(status, m.ch(kDependentBox), m.amount(kDependentEarnedIncome));
+  p.results.standard_deduction = held_amount(p, standard);
   if (!m.guarded(kStandardDeduction)) m.set_amount(kStandardDeduction, standard);
-  m.set_amount(kItemizedRemaining, std::max(m.amount(kItemizedDeductions) - m.amount(kItemizedSubtracted), Money{0}));
+  m.set_amount(kItemizedRemaining, std::max(m.amount(kItemizedDeductions) - m.amount(kItemizedSubtracted), Amount{0}));
   m.set_amount(kDeduction, std::max(m.amount(kItemizedRemaining), m.amount(kStandardDeduction)));
-  m.set_amount(kTaxableIncome, std::max(m.amount(kAgi) - m.amount(kDeduction), Money{0}));
+  m.set_amount(kTaxableIncome, std::max(m.amount(kAgi) - m.amount(kDeduction), Amount{0}));
   m.set_amount(kTax, tax_on(m.amount(kTaxableIncome), status, p.frame.options.rounding()));
 
-  if (m.amount(kAgi) <= p.results.agi_threshold) {
+  if (m.amount(kAgi) <= amount_of(p.results.agi_threshold)) {
     if (attached(p, forms::kMinimumTaxWorksheet)) {
       int worksheet = forms::copy_of(p, forms::kMinimumTaxWorksheet, 1);
       if (!in_use(p, worksheet, user_copy)) {
@@ -63,12 +63,12 @@ void compute_540a(Program& p, int, int user_copy) {
     }
     m.set_amount(kExemptionCredits, exemption_credits(p.results.total_exemptions));
   } else {
-    if (!attached(p, forms::kMinimumTaxWorksheet)) forms::add_copy_by_reference(p, forms::kMinimumTaxWorksheet);
+    if (!attached(p, forms::kMinimumTaxWorksheet)) attach_by_reference(p, forms::kMinimumTaxWorksheet);
     compute_attached(p, forms::kMinimumTaxWorksheet, user_copy);
   }
   // The exemption credits line shares its place with Form 540's total credits, so the estimated
   // tax worksheet finds them there whichever main form the return has.
-  m.set_amount(kTaxAfterCredits, std::max(m.amount(kTax) - m.amount(kExemptionCredits), Money{0}));
+  m.set_amount(kTaxAfterCredits, std::max(m.amount(kTax) - m.amount(kExemptionCredits), Amount{0}));
 
   compute_attached(p, forms::kEstimatedPaymentsForm, user_copy);
   m.set_amount(kTotalPayments, m.amount(kWithholding) + m.amount(kEstimatedPayments));

@@ -16,7 +16,7 @@ namespace {
 using namespace forms::f540ez;
 using namespace main_return;
 
-constexpr Money kMinimumDependentDeduction = 60000;
+constexpr Amount kMinimumDependentDeduction = 60000;
 
 constexpr PaymentLines kPayments{kFilingStatus,       kTaxAfterCredits,   kTotalPayments,
                                  kOverpaid,           -1,                 kOverpaid,
@@ -49,23 +49,23 @@ void compute_540ez(Program& p, int, int) {
   personal = std::max(personal, 0);
   m.set_count(kPersonalCount, static_cast<int16_t>(personal));
   p.results.total_exemptions = static_cast<int16_t>(personal);
-  p.results.agi_threshold = agi_threshold(status);
+  p.results.agi_threshold = held_amount(p, agi_threshold(status));
 
   bool dependent = m.ch(kDependentBox) == 'X';
-  Money basic = standard_deduction(status, ' ', 0);
-  Money earned = m.amount(kDependentEarnedIncome);
+  Amount basic = standard_deduction(status, ' ', 0);
+  Amount earned = m.amount(kDependentEarnedIncome);
   m.set_amount(kMinimumDeduction, dependent ? kMinimumDependentDeduction : 0);
   m.set_amount(kLargerOfEarnedIncomeAndMinimum, dependent ? std::max(earned, kMinimumDependentDeduction) : 0);
   m.set_amount(kBasicStandardDeduction, dependent ? basic : 0);
-  Money standard = standard_deduction(status, m.ch(kDependentBox), earned);
+  Amount standard = standard_deduction(status, m.ch(kDependentBox), earned);
   m.set_amount(kDependentStandardDeduction, dependent ? standard : 0);
-  p.results.standard_deduction = standard;
+  p.results.standard_deduction = held_amount(p, standard);
   if (!m.guarded(kStandardDeduction)) m.set_amount(kStandardDeduction, standard);
 
-  m.set_amount(kTaxableIncome, std::max(m.amount(kFederalAgi) - m.amount(kStandardDeduction), Money{0}));
+  m.set_amount(kTaxableIncome, std::max(m.amount(kFederalAgi) - m.amount(kStandardDeduction), Amount{0}));
   m.set_amount(kTax, tax_on(m.amount(kTaxableIncome), status, p.frame.options.rounding()));
   m.set_amount(kExemptionCredits, exemption_credits(personal));
-  m.set_amount(kTaxAfterCredits, std::max(m.amount(kTax) - m.amount(kExemptionCredits), Money{0}));
+  m.set_amount(kTaxAfterCredits, std::max(m.amount(kTax) - m.amount(kExemptionCredits), Amount{0}));
   m.set_amount(kTotalPayments, m.amount(kWithholding));
   settle_payments(m, kPayments);
 

@@ -32,17 +32,17 @@ void compute_540nr(Program& p, int, int user_copy) {
   compute_attached(p, forms::kScheduleCaNr, user_copy);
   m.set_amount(kAgiLessSubtractions, m.amount(kFederalAgi) - m.amount(kSubtractions));
   m.set_amount(kCaliforniaAgi, m.amount(kAgiLessSubtractions) + m.amount(kAdditions));
-  Money standard = standard_deduction(status, m.ch(kDependentBox), m.amount(kDependentEarnedIncome));
-  p.results.standard_deduction = standard;
+  Amount standard = standard_deduction(status, m.ch(kDependentBox), m.amount(kDependentEarnedIncome));
+  p.results.standard_deduction = held_amount(p, standard);
   if (!m.guarded(kDeduction)) {
-    Money itemized = attached(p, forms::kScheduleCaNr) ? p.results.itemized_deductions : 0;
+    Amount itemized = attached(p, forms::kScheduleCaNr) ? amount_of(p.results.itemized_deductions) : 0;
     m.set_amount(kDeduction, std::max(standard, itemized));
   }
-  m.set_amount(kTaxableIncome, std::max(m.amount(kCaliforniaAgi) - m.amount(kDeduction), Money{0}));
+  m.set_amount(kTaxableIncome, std::max(m.amount(kCaliforniaAgi) - m.amount(kDeduction), Amount{0}));
   tax_line(p, m, kTaxLines, user_copy);
 
   exemption_credit_forms(p, kCredits, user_copy);
-  m.set_amount(kTaxLessExemptionCredits, std::max(m.amount(kTax) - m.amount(kExemptionCredits), Money{0}));
+  m.set_amount(kTaxLessExemptionCredits, std::max(m.amount(kTax) - m.amount(kExemptionCredits), Amount{0}));
   // The schedule prorates from the tax after exemption credits, so it runs again now.
   compute_attached(p, forms::kScheduleCaNr, user_copy);
   if (!m.guarded(kProratedTax))
@@ -52,14 +52,14 @@ void compute_540nr(Program& p, int, int user_copy) {
   m.set_amount(kAdditionalTaxes, m.amount(kAdditionalTax));
   m.set_amount(kTaxWithAdditionalTaxes, m.amount(kProratedTax) + m.amount(kAdditionalTaxes));
   m.set_amount(kTaxWithAdditionalTaxesCopy, m.amount(kTaxWithAdditionalTaxes));
-  Money prorating = 0;
+  Amount prorating = 0;
   for (int i = kFirstProratedCredit; i <= kLastProratedCredit; ++i) prorating += m.amount(i);
   m.set_amount(kProratedCredits, apply_rate(prorating, m.amount(kCaliforniaRatio), p.frame.options.rounding()));
   m.set_text(kProratedCreditsText, "");
 
   credit_slots(p, m, kCredits, user_copy);
   m.set_amount(kTotalCredits, slot_amounts(m, kCredits) + m.amount(kProratedCredits) + m.amount(kFurtherCredits));
-  m.set_amount(kTaxAfterCredits, std::max(m.amount(kTaxWithAdditionalTaxes) - m.amount(kTotalCredits), Money{0}));
+  m.set_amount(kTaxAfterCredits, std::max(m.amount(kTaxWithAdditionalTaxes) - m.amount(kTotalCredits), Amount{0}));
 
   if (attached(p, forms::kEarlyDistribution)) {
     compute_every_copy(p, forms::kEarlyDistribution, user_copy);

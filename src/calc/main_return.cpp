@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "calc/credit_list.h"
@@ -21,12 +22,12 @@ namespace {
 constexpr int kScheduleSCode = 187;
 constexpr int kCredit194Code = 194;
 
-constexpr Money kJointFirstContributionLimit = 13000;
-constexpr Money kFirstContributionLimit = 6500;
-constexpr Money kFundContributionLimit = 2500;
+constexpr Amount kJointFirstContributionLimit = 13000;
+constexpr Amount kFirstContributionLimit = 6500;
+constexpr Amount kFundContributionLimit = 2500;
 
 // A limit replaces a larger amount; a negative amount is the user's and stays.
-Money limited(Money v, Money limit) { return v > limit ? limit : v; }
+Amount limited(Amount v, Amount limit) { return v > limit ? limit : v; }
 
 bool is_blank_answer(char c) { return c == ' ' || c == 0; }
 
@@ -35,7 +36,7 @@ int slot_code(const CreditLines& x, int k) { return slot_name(x, k) + 1; }
 int slot_amount(const CreditLines& x, int k) { return slot_name(x, k) + 2; }
 
 // The credit goes to the first slot that is free or already holds its code.
-void place_credit(Lines& m, const CreditLines& x, int code, Money amount) {
+void place_credit(Lines& m, const CreditLines& x, int code, Amount amount) {
   for (int k = 0; k < forms::f540::kCreditSlots; ++k) {
     int held = m.count(slot_code(x, k));
     if (held != 0 && held != code) continue;
@@ -60,6 +61,17 @@ void compute_attached(Program& p, int form, int user_copy) {
   if (c > 0) compute_copy(p, c, user_copy);
 }
 
+void attach_by_reference(Program& p, int form) {
+  int n = forms::add_copy_by_reference(p, form);
+  if (n <= 0) return;
+  forms::FormCopy& added = p.forms.copies[n];
+  load_copy(p, copy_index_of(p, added.parent_form, added.parent_copy));
+  const auto& fields = p.forms.current_set->fields;
+  added.line_tag.fill(0);
+  if (added.parent_line < fields.size() && fields[added.parent_line].field_string)
+    std::strncpy(added.line_tag.data(), fields[added.parent_line].field_string->c_str(), added.line_tag.size() - 1);
+}
+
 void compute_every_copy(Program& p, int form, int user_copy) {
   int c = p.form_table[form].first_copy;
   for (int guard = 0; c != 0 && guard < forms::kMaxCopies; ++guard) {
@@ -70,10 +82,10 @@ void compute_every_copy(Program& p, int form, int user_copy) {
   }
 }
 
-Money sum_of_copies(const Program& p, int form, const CopyTable& table) {
+Amount sum_of_copies(const Program& p, int form, const CopyTable& table) {
   int n = std::min<int>(p.form_table[form].copies_in_use, kCopyEntries);
-  Money sum = 0;
-  for (int k = 0; k < n; ++k) sum += table[k];
+  Amount sum = 0;
+  for (int k = 0; k < n; ++k) sum += amount_of(table[k]);
   return sum;
 }
 
@@ -83,9 +95,9 @@ void set_total_exemptions_text(Lines& m, int line, int total) {
   m.set_text(line, text);
 }
 
-void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Money threshold, int user_copy) {
+void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Amount threshold, int user_copy) {
   m.set_count(x.personal, personal_exemption_count(m.ch(x.filing_status)));
-  p.results.agi_threshold = threshold;
+  p.results.agi_threshold = held_amount(p, threshold);
   if (m.ch(x.dependent_box) == 'X') {
     p.results.total_exemptions = 0;
     for (int i : {x.personal, x.blind, x.senior, x.dependents}) m.set_count(i, 0);
@@ -109,7 +121,7 @@ void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Money thres
 }
 
 void tax_line(Program& p, Lines& m, const TaxLines& x, int user_copy) {
-  Money taxable = m.amount(x.taxable_income);
+  Amount taxable = m.amount(x.taxable_income);
   m.set_amount(x.tax_on_income, tax_on(taxable, m.ch(forms::form_info(m.form()).main_lines->filing_status), p.frame.options.rounding()));
   for (int box : {x.tax_table_box, x.rate_schedule_box, x.ftb3800_box, x.ftb3803_box}) m.set_box(box, false);
   compute_attached(p, forms::kFtb3800, user_copy);
@@ -117,7 +129,7 @@ void tax_line(Program& p, Lines& m, const TaxLines& x, int user_copy) {
     m.set_amount(x.ftb3803_tax, sum_of_copies(p, forms::kFtb3803, p.results.ftb3803_tax));
     m.set_box(x.ftb3803_box, true);
   }
-  Money tax;
+  Amount tax;
   if (m.amount(x.ftb3800_tax) > 0) {
     tax = m.amount(x.ftb3800_tax);
     m.set_box(x.ftb3800_box, true);
@@ -132,7 +144,7 @@ void exemption_credit_forms(Program& p, const CreditLines& x, int user_copy) {
   if (attached(p, forms::kScreeningWorksheet)) {
     p.results.schedule_p_request = 'N';
     compute_attached(p, forms::kScreeningWorksheet, user_copy);
-    if (p.results.schedule_p_request == 'Y' && !attached(p, x.schedule_p)) forms::add_copy_by_reference(p, x.schedule_p);
+    if (p.results.schedule_p_request == 'Y' && !attached(p, x.schedule_p)) attach_by_reference(p, x.schedule_p);
   }
   compute_attached(p, x.schedule_p, user_copy);
 }
@@ -140,10 +152,10 @@ void exemption_credit_forms(Program& p, const CreditLines& x, int user_copy) {
 void credit_slots(Program& p, Lines& m, const CreditLines& x, int user_copy) {
   bool schedule_p = attached(p, x.schedule_p);
   if (attached(p, forms::kScheduleS) && !schedule_p) {
-    Money others = 0;
+    Amount others = 0;
     for (int k = 0; k < forms::f540::kCreditSlots; ++k)
       if (m.count(slot_code(x, k)) != kScheduleSCode) others += m.amount(slot_amount(x, k));
-    p.results.other_credits_total = others;
+    p.results.other_credits_total = held_amount(p, others);
     compute_attached(p, forms::kScheduleS, user_copy);
     place_credit(m, x, kScheduleSCode, m.amount(x.schedule_s_credit));
   }
@@ -169,14 +181,14 @@ void credit_slots(Program& p, Lines& m, const CreditLines& x, int user_copy) {
   m.set_amount(x.further_credits, 0);
 }
 
-Money slot_amounts(const Lines& m, const CreditLines& x) {
-  Money sum = 0;
+Amount slot_amounts(const Lines& m, const CreditLines& x) {
+  Amount sum = 0;
   for (int k = 0; k < forms::f540::kCreditSlots; ++k) sum += m.amount(slot_amount(x, k));
   return sum;
 }
 
 void settle_payments(Lines& m, const PaymentLines& x) {
-  Money tax = m.amount(x.total_tax), paid = m.amount(x.total_payments), owed = 0;
+  Amount tax = m.amount(x.total_tax), paid = m.amount(x.total_payments), owed = 0;
   if (paid <= tax) {
     m.set_amount(x.overpaid, 0);
     if (x.applied >= 0) m.set_amount(x.applied, 0);
@@ -184,9 +196,9 @@ void settle_payments(Lines& m, const PaymentLines& x) {
     m.set_amount(x.refund_after_contributions, 0);
     owed = tax - paid;
   } else {
-    Money over = paid - tax;
+    Amount over = paid - tax;
     m.set_amount(x.overpaid, over);
-    Money applied = 0;
+    Amount applied = 0;
     if (x.applied >= 0) {
       applied = std::min(m.amount(x.applied), over);
       m.set_amount(x.applied, applied);
@@ -198,10 +210,10 @@ void settle_payments(Lines& m, const PaymentLines& x) {
   m.set_amount(x.owed_after_contributions, owed);
 
   if (!m.guarded(x.first_contribution)) {
-    Money limit = m.ch(x.filing_status) == '2' ? kJointFirstContributionLimit : kFirstContributionLimit;
+    Amount limit = m.ch(x.filing_status) == '2' ? kJointFirstContributionLimit : kFirstContributionLimit;
     m.set_amount(x.first_contribution, limited(m.amount(x.first_contribution), limit));
   }
-  Money total = 0;
+  Amount total = 0;
   for (int i = x.first_contribution; i <= x.last_contribution; ++i) total += m.amount(i);
   for (auto [name, amount] : {std::pair{x.first_fund_name, x.first_fund_amount}, std::pair{x.second_fund_name, x.second_fund_amount}}) {
     if (amount < 0) continue;
@@ -213,7 +225,7 @@ void settle_payments(Lines& m, const PaymentLines& x) {
       if (t[k] >= 'a' && t[k] <= 'z') t[k] = static_cast<uint8_t>(t[k] - 'a' + 'A');
   }
   m.set_amount(x.total_contributions, total);
-  Money refund = m.amount(x.refund_after_contributions);
+  Amount refund = m.amount(x.refund_after_contributions);
   if (total >= refund) {
     m.set_amount(x.owed_after_contributions, m.amount(x.owed_after_contributions) + total - refund);
     m.set_amount(x.refund_after_contributions, 0);

@@ -11,17 +11,20 @@ struct Program;
 
 namespace calc::main_return {
 
-inline constexpr Money kTaxTableLimit = 5000000;
+inline constexpr Amount kTaxTableLimit = 5000000;
 
 bool attached(const Program& p, int form);
 // Loads the copy and runs its computation; user_copy is the copy the user is working on.
 void compute_copy(Program& p, int copy_index, int user_copy);
 // The same for the first copy of a form, when it has one.
 void compute_attached(Program& p, int form, int user_copy);
+// Attaches a copy of the form through its cross-reference row and tags it with its parent
+// line, as F6 tags the copies it attaches.
+void attach_by_reference(Program& p, int form);
 // Every copy of a form in chain order; a copy that deletes itself does not stop the walk.
 void compute_every_copy(Program& p, int form, int user_copy);
 // Entries 1 to (copies of form) of a per-copy result table.
-Money sum_of_copies(const Program& p, int form, const CopyTable& table);
+Amount sum_of_copies(const Program& p, int form, const CopyTable& table);
 
 struct ExemptionLines {
   int filing_status, your_senior, your_blind, spouse_senior, spouse_blind, dependent_box;
@@ -39,7 +42,7 @@ constexpr ExemptionLines exemption_lines() {
 }
 // Sets the counts, the total exemptions in the cross-form results and as text on the form,
 // and the cross-form threshold (the AGI threshold, or Form 540A's minimum tax exemption).
-void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Money threshold, int user_copy);
+void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Amount threshold, int user_copy);
 // The total as the form shows it: two characters, right-aligned.
 void set_total_exemptions_text(Lines& m, int line, int total);
 
@@ -70,7 +73,7 @@ constexpr CreditLines credit_lines(int schedule_p) {
 void exemption_credit_forms(Program& p, const CreditLines& x, int user_copy);
 // Schedule S and the code 194 credit into the slots, or Schedule P's slots, then the slot names.
 void credit_slots(Program& p, Lines& m, const CreditLines& x, int user_copy);
-Money slot_amounts(const Lines& m, const CreditLines& x);
+Amount slot_amounts(const Lines& m, const CreditLines& x);
 
 struct PaymentLines {
   int filing_status;

@@ -2,6 +2,7 @@
 
 #include "calc/arithmetic.h"
 #include "calc/computations.h"
+#include "calc/record_lines.h"
 
 #include "forms/formhdlr.h"
 #include "forms/layouts/statement.h"
@@ -10,8 +11,18 @@
 #include "screen/screen.h"
 
 namespace calc {
+namespace {
 
 namespace f28 = forms::f28;
+
+// A result too large for its line shows as stars; line 24 says why.
+constexpr const char* kOverflowMessage = "1Computed amount exceeds Velkor limits";
+
+void report_overflow(Program& p) {
+  if (p.recalc.overflowed) screen::show_message_text(p, kOverflowMessage);
+}
+
+}  // namespace
 
 int copy_index_of(const Program& p, int form, int copy_number) { return forms::copy_of(p, form, copy_number); }
 
@@ -24,28 +35,28 @@ void load_copy(Program& p, int copy_index) {
 
 void post_statement_total(Program& p, int copy_index, int) {
   forms::select_tables(p, forms::kStatementForm);
+  Lines statement = Lines::loaded(p);
   uint8_t* r = p.forms.current_record;
-  int64_t total = 0;
+  Amount total = 0;
   bool empty = true;
   for (int row = 0; row < f28::kRows; ++row) {
     const uint8_t* d = r + f28::description_offset(row);
     int blanks = 0;
     for (int k = 0; k < f28::kDescriptionWidth; ++k)
       if (d[k] == ' ' || d[k] == 0) ++blanks;
-    int32_t amount = forms::get_amount(r + f28::amount_offset(row));
+    Money amount = forms::get_amount(r + f28::amount_offset(row));
     if (blanks < f28::kDescriptionWidth || amount != 0) empty = false;
-    total += amount;
+    total += amount_of(amount);
   }
-  int32_t sum = static_cast<int32_t>(total);
   const forms::FormCopy& c = p.forms.copies[copy_index];
-  if (c.parent_form != forms::kStatementForm) sum = round_dollars(sum, p.frame.options.rounding());
-  forms::set_amount(r + f28::kTotalOffset, sum);
+  if (c.parent_form != forms::kStatementForm) total = round_dollars(total, p.frame.options.rounding());
+  statement.set_amount(f28::kTotal, total);
   if (empty) return;
   int parent_form = c.parent_form, parent_line = c.parent_line;
   load_copy(p, copy_index_of(p, parent_form, c.parent_copy));
   auto& fields = p.forms.current_set->fields;
   if (parent_line < static_cast<int>(fields.size()) && fields[parent_line].value)
-    forms::set_amount(fields[parent_line].value, sum);
+    Lines::loaded(p).set_amount(parent_line, total);
   load_copy(p, copy_index);
 }
 
@@ -58,6 +69,7 @@ void recalc_from(Program& p, int copy_index) {
   // A computation may take a copy away (Form 540A its minimum tax worksheet) and close up the
   // copy table, so the copies are followed by form and copy number, not by index.
   const forms::FormCopy start = p.forms.copies[copy_index];
+  p.recalc.overflowed = false;
   int c = copy_index;
   for (int guard = 0; guard <= forms::kMaxCopies; ++guard) {
     const forms::FormCopy copy = p.forms.copies[c];
@@ -68,6 +80,7 @@ void recalc_from(Program& p, int copy_index) {
     c = copy_index_of(p, copy.parent_form, copy.parent_copy);
   }
   load_copy(p, forms::is_main_form(start.form) ? 0 : copy_index_of(p, start.form, start.copy_number));
+  report_overflow(p);
 }
 
 void recalc_all(Program& p) {
@@ -75,6 +88,7 @@ void recalc_all(Program& p) {
   screen::clear_region(p, 0, 24, 1, 24, 80);
   screen::put_text(p, 24, 3, "Re-calculating..");
   p.console.flush();
+  p.recalc.overflowed = false;
   for (int c = p.forms.last_copy; c >= 0; --c) {
     if (p.forms.copies[c].form == 0) continue;
     load_copy(p, c);
@@ -87,6 +101,7 @@ void recalc_all(Program& p) {
   }
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 24, 1, 24, 80);
+  report_overflow(p);
 }
 
 }  // namespace calc

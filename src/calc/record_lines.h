@@ -15,6 +15,17 @@
 
 namespace calc {
 
+// How a computation reads the overflow mark: as an amount beyond every line, so that whatever
+// is computed from an overflowed line overflows as well instead of passing for a number.
+inline constexpr Amount kOverflowedReading = Amount{1} << 40;
+
+// The amount a line or the cross-form results hold, as a computation reads it.
+inline Amount amount_of(Money held) { return held == forms::kOverflowedAmount ? kOverflowedReading : held; }
+
+// An amount brought back to 32 bits for the cross-form results: the overflow mark, reported to
+// the recalculation, when it does not fit.
+Money held_amount(Program& p, Amount v);
+
 class Lines {
  public:
   // The lines of the return's main form, wherever its definitions are: the main-form record is
@@ -28,8 +39,10 @@ class Lines {
 
   int form() const { return form_; }
 
-  Money amount(int i) const { return forms::get_amount(place(i)); }
-  void set_amount(int i, Money v) { forms::set_amount(place(i), v); }
+  Amount amount(int i) const { return amount_of(forms::get_amount(place(i))); }
+  // A result that does not fit the line, in 32 bits or in the width of its picture, is
+  // reported to the recalculation; one beyond 32 bits is stored as the overflow mark.
+  void set_amount(int i, Amount v);
   int16_t count(int i) const { return forms::get_int16(place(i)); }
   void set_count(int i, int16_t v) { forms::set_int16(place(i), v); }
   char ch(int i) const { return static_cast<char>(*place(i)); }
@@ -38,6 +51,9 @@ class Lines {
 
   int width(int i) const {
     return binding_.empty() ? p_.forms.current_set->fields[i].length : binding_[i].width;
+  }
+  char type(int i) const {
+    return binding_.empty() ? forms::type_letter(p_.forms.current_set->fields[i].value_type()) : binding_[i].type;
   }
   std::string text(int i) const {
     const char* t = reinterpret_cast<const char*>(place(i));

@@ -20,8 +20,8 @@ namespace {
 
 using namespace main_return;
 
-constexpr Money kSdiMaximum = 41297;
-constexpr Money kMinimumTaxRate = 850;
+constexpr Amount kSdiMaximum = 41297;
+constexpr Amount kMinimumTaxRate = 850;
 constexpr int kNoLine = -1;
 
 // A small form's result goes into the main-form line that its copy hangs on, kNoLine on a main
@@ -32,7 +32,7 @@ int result_line(const Program& p, int form) {
 }
 
 // The form's total, on its own total line and in its main-form line.
-void post_total(Program& p, Lines& f, int total_line, int form, Money total) {
+void post_total(Program& p, Lines& f, int total_line, int form, Amount total) {
   f.set_amount(total_line, total);
   int line = result_line(p, form);
   if (line != kNoLine) Lines::main_form(p).set_amount(line, total);
@@ -57,9 +57,9 @@ void count_dependents(Program& p, int, int) {
 void total_estimated_payments(Program& p, int, int) {
   using namespace forms::f26;
   Lines f = Lines::loaded(p);
-  Money total = 0;
+  Amount total = 0;
   for (int i = kAmountA; i < kFirstInstallment + kInstallments; ++i) {
-    p.results.estimated_payments[static_cast<size_t>(i)] = f.amount(i);
+    p.results.estimated_payments[static_cast<size_t>(i)] = held_amount(p, f.amount(i));
     total += f.amount(i);
   }
   post_total(p, f, kTotal, forms::kEstimatedPaymentsForm, total);
@@ -68,12 +68,12 @@ void total_estimated_payments(Program& p, int, int) {
 void excess_sdi(Program& p, int, int) {
   using namespace forms::f27;
   Lines f = Lines::loaded(p);
-  Money maximum = round_dollars(kSdiMaximum, p.frame.options.rounding());
-  Money total = 0;
+  Amount maximum = round_dollars(kSdiMaximum, p.frame.options.rounding());
+  Amount total = 0;
   for (auto [withheld, most, excess] : {std::tuple{kYourWithheld, kYourMaximum, kYourExcess},
                                         std::tuple{kSpouseWithheld, kSpouseMaximum, kSpouseExcess}}) {
     f.set_amount(most, maximum);
-    f.set_amount(excess, std::max(f.amount(withheld) - maximum, Money{0}));
+    f.set_amount(excess, std::max(f.amount(withheld) - maximum, Amount{0}));
     total += f.amount(excess);
   }
   post_total(p, f, kTotal, forms::kExcessSdiForm, total);
@@ -84,20 +84,20 @@ void minimum_tax_540a(Program& p, int, int) {
   Lines f = Lines::loaded(p);
   Lines m = Lines::main_form(p);
   if (m.form() != forms::kForm540a) return;
-  Money income = m.amount(forms::f540a::kAgi);
-  Money exemption = minimum_tax_exemption(m.ch(forms::f540a::kFilingStatus));
+  Amount income = m.amount(forms::f540a::kAgi);
+  Amount exemption = minimum_tax_exemption(m.ch(forms::f540a::kFilingStatus));
   f.set_amount(kIncome, income);
   f.set_amount(kExemption, exemption);
   f.set_amount(kIncomeLessExemption, income - exemption);
-  Money full_credits = exemption_credits(p.results.total_exemptions);
-  Money credits = 0;
+  Amount full_credits = exemption_credits(p.results.total_exemptions);
+  Amount credits = 0;
   if (income - exemption < 0) {
     for (int i : {kRegularTax, kTentativeMinimumTax, kDifference, kCredits, kRemainder}) f.set_amount(i, 0);
     credits = full_credits;
   } else {
     f.set_amount(kRegularTax, m.amount(forms::f540a::kTax));
     f.set_amount(kTentativeMinimumTax, apply_rate(income - exemption, kMinimumTaxRate, p.frame.options.rounding()));
-    Money difference = f.amount(kRegularTax) - f.amount(kTentativeMinimumTax);
+    Amount difference = f.amount(kRegularTax) - f.amount(kTentativeMinimumTax);
     f.set_amount(kDifference, difference);
     if (difference < 0) {
       f.set_amount(kCredits, 0);

@@ -10,8 +10,8 @@ namespace {
 // One row of a rate schedule: the tax on income above threshold is base_tax plus the excess at
 // rate. A threshold of -1 ends a schedule.
 struct RateRow {
-  Money threshold;
-  Money base_tax;
+  Amount threshold;
+  Amount base_tax;
   float rate;
 };
 
@@ -53,10 +53,10 @@ constexpr std::array<RateRow, 9> kHeadOfHousehold{{
     kEnd,
 }};
 
-constexpr Money kTaxTableLimit = 5000000;
-constexpr Money kTaxTableFloor = 5000;
-constexpr Money kBracketWidth = 10000;
-constexpr Money kBracketOffset = 5100;
+constexpr Amount kTaxTableLimit = 5000000;
+constexpr Amount kTaxTableFloor = 5000;
+constexpr Amount kBracketWidth = 10000;
+constexpr Amount kBracketOffset = 5100;
 
 // The schedule of a filing status; any other character gets the single one.
 std::span<const RateRow> rate_schedule(char filing_status) {
@@ -73,7 +73,7 @@ std::span<const RateRow> rate_schedule(char filing_status) {
 
 }  // namespace
 
-Money tax_on(Money income, char filing_status, char rounding) {
+Amount tax_on(Amount income, char filing_status, char rounding) {
   if (income <= 0) return 0;
   std::span<const RateRow> schedule = rate_schedule(filing_status);
   const RateRow* row = &schedule[0];
@@ -89,7 +89,7 @@ Money tax_on(Money income, char filing_status, char rounding) {
     if (income < kTaxTableFloor) {
       income = 0;
     } else {
-      Money below = income - kBracketOffset;
+      Amount below = income - kBracketOffset;
       income = below + kBracketWidth - below % kBracketWidth;
     }
   }
@@ -98,20 +98,20 @@ Money tax_on(Money income, char filing_status, char rounding) {
   double exact = static_cast<double>(row->base_tax) +
                  static_cast<double>(income - row->threshold) * static_cast<double>(row->rate);
   float single = static_cast<float>(exact);
-  return round_dollars(static_cast<Money>(single), rounding);
+  return round_dollars(truncated_amount(single), rounding);
 }
 
-Money standard_deduction(char filing_status, char dependent_box, Money earned_income) {
-  Money full = (filing_status == '2' || filing_status == '4' || filing_status == '5') ? 486200 : 243100;
+Amount standard_deduction(char filing_status, char dependent_box, Amount earned_income) {
+  Amount full = (filing_status == '2' || filing_status == '4' || filing_status == '5') ? 486200 : 243100;
   if (dependent_box != 'X') return full;
-  return std::min(std::max(earned_income, Money{60000}), full);
+  return std::min(std::max(earned_income, Amount{60000}), full);
 }
 
 int16_t personal_exemption_count(char filing_status) {
   return (filing_status == '2' || filing_status == '5') ? 2 : 1;
 }
 
-Money agi_threshold(char filing_status) {
+Amount agi_threshold(char filing_status) {
   switch (filing_status) {
     case '1':
     case '3':
@@ -123,7 +123,7 @@ Money agi_threshold(char filing_status) {
   }
 }
 
-Money minimum_tax_exemption(char filing_status) {
+Amount minimum_tax_exemption(char filing_status) {
   switch (filing_status) {
     case '2':
     case '5':

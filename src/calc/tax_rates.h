@@ -15,12 +15,12 @@ namespace calc {
 // Tax on a taxable income. Up to $50,000.00 the tax table applies: the income is taken at the
 // middle of its $100.00 bracket and the result is in whole dollars whatever the rounding option
 // says; above, the rounding option decides. Any other status is taxed as single.
-Money tax_on(Money taxable_income, char filing_status, char rounding);
+Amount tax_on(Amount taxable_income, char filing_status, char rounding);
 
 // $2,431.00 or $4,862.00 by filing status; for someone another taxpayer can claim as a dependent
 // (dependent_box 'X') the larger of earned income and $600.00, capped at that amount. Any other
 // status gets the single amount.
-Money standard_deduction(char filing_status, char dependent_box, Money earned_income);
+Amount standard_deduction(char filing_status, char dependent_box, Amount earned_income);
 
 // 2 personal exemptions for married filing jointly and qualifying widow(er), 1 for the rest.
 int16_t personal_exemption_count(char filing_status);
@@ -28,14 +28,14 @@ int16_t personal_exemption_count(char filing_status);
 // Federal AGI above which itemized deductions are limited and exemption credits phase out:
 // $107,464.00 single and married filing separately, $161,196.00 head of household, $214,929.00
 // for the rest.
-Money agi_threshold(char filing_status);
+Amount agi_threshold(char filing_status);
 
 // The exemption of the alternative minimum tax: $40,000.00 married filing jointly and qualifying
 // widow(er), $20,000.00 married filing separately, $30,000.00 for the rest.
-Money minimum_tax_exemption(char filing_status);
+Amount minimum_tax_exemption(char filing_status);
 
 // Each exemption is worth a $65.00 credit.
-constexpr Money kExemptionCredit = 6500;
-inline Money exemption_credits(int total_exemptions) { return total_exemptions * kExemptionCredit; }
+constexpr Amount kExemptionCredit = 6500;
+inline Amount exemption_credits(int total_exemptions) { return total_exemptions * kExemptionCredit; }
 
 }  // namespace calc

@@ -28,39 +28,58 @@ bool read_line(FILE* f, std::string& line) {
   return c != EOF || !line.empty();
 }
 
-CodeGroup group_from(const std::string& line) {
-  CodeGroup g;
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A group line: a tag of one to four characters and a two-digit width from 1 up.
+bool group_from(const std::string& line, CodeGroup& g) {
+  g = CodeGroup{};
   for (size_t k = 1; k <= 4 && k < line.size(); ++k)
     if (line[k] != ' ') g.tag += line[k];
-  for (size_t k = 6; k <= 7 && k < line.size(); ++k)
-    if (line[k] >= '0' && line[k] <= '9') g.width = g.width * 10 + (line[k] - '0');
-  return g;
+  if (g.tag.empty() || line.size() < 8 || !is_digit(line[6]) || !is_digit(line[7])) return false;
+  g.width = (line[6] - '0') * 10 + (line[7] - '0');
+  return g.width > 0;
 }
 
-}  // namespace
+// A code is typed into a line: it holds no control characters.
+bool is_code(const std::string& line) {
+  for (char c : line)
+    if (static_cast<unsigned char>(c) < ' ') return false;
+  return true;
+}
 
-void read_code_lists(Program& p) {
-  std::vector<CodeGroup>& groups = p.forms.code_groups;
-  groups.clear();
-  FILE* f = open_code_file(p);
-  if (!f) return;
+int read_groups(FILE* f, std::vector<CodeGroup>& groups) {
   std::string line;
   int characters = 0;
   while (read_line(f, line)) {
     if (!line.empty() && line[0] == '#') {
-      if (groups.size() == kMaxGroups) break;
-      groups.push_back(group_from(line));
+      if (groups.size() == kMaxGroups) return 1;
+      CodeGroup g;
+      if (!group_from(line, g)) return 0;
+      groups.push_back(g);
       continue;
     }
     // Codes before the first group have nowhere to go: the file is not a code file.
-    if (groups.empty()) break;
+    if (groups.empty() || !is_code(line)) return 0;
     CodeGroup& g = groups.back();
-    if (characters + g.width > kMaxCodeCharacters) break;
+    if (characters + g.width > kMaxCodeCharacters) return 1;
     characters += g.width;
     line.resize(static_cast<size_t>(g.width), ' ');
     g.codes.push_back(line);
   }
+  return 1;
+}
+
+}  // namespace
+
+int read_code_lists(Program& p) {
+  std::vector<CodeGroup>& groups = p.forms.code_groups;
+  groups.clear();
+  FILE* f = open_code_file(p);
+  if (!f) return 1;
+  int ok = read_groups(f, groups);
   std::fclose(f);
+  if (!ok) groups.clear();
+  return ok;
 }
 
 }  // namespace forms

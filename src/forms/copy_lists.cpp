@@ -17,6 +17,9 @@ namespace {
 constexpr int kCopiesOfLineScreen = 12;
 constexpr int kEnter = 13;
 constexpr int kCancelled = 27;
+// The rows a form page takes, between the title line and the message line.
+constexpr int kFirstPageRow = 2;
+constexpr int kLastPageRow = 23;
 
 // The row numbers of the copies lists: " 1." to "80.".
 std::string number_label(int n) {
@@ -150,6 +153,10 @@ int copies_list(Program& p, int screen) {
     }
     list.entries.push_back(e);
   }
+  // The frame covers only part of the page and the help stands beside it: nothing of the form
+  // may show between them.
+  screen::set_attribute(p, p.screen.attr.msgline);
+  screen::clear_region(p, 0, kFirstPageRow, 1, kLastPageRow, 80);
   int r = pick_list(p, list);
   if (r < 0 || r >= static_cast<int>(copies.size())) return kCancelled;
   if (screen == kGoToCopyScreen) {

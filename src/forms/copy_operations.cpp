@@ -36,6 +36,27 @@ void fill_entry(Program& p, int n, int form, int parent_form, int parent_copy, c
 // The copy index of the copy named by form number and copy number (the main form for 1-4).
 int copy_by_number(const Program& p, int form, int number) { return copy_of(p, form, number); }
 
+// After deleting copy `deleted` of a form its first copy becomes current. When the deleted copy
+// was current, the working area holds its blanked values, which belong to no copy any more: the
+// first copy comes back from the temp storage file (blank when it was never written) and nothing
+// is written over it.
+void select_first_copy(Program& p, int form, int deleted) {
+  FormEntry& entry = p.form_table[form];
+  int first = entry.first_copy;
+  if (first == 0) {
+    entry.current_copy = 0;
+    return;
+  }
+  load_form(p, form);
+  if (entry.current_copy != deleted) {
+    select_copy(p, form, first);
+    return;
+  }
+  if (p.forms.copies[first].temp_position >= 0) read_copy(p, first);
+  else blank_form(p, form);
+  entry.current_copy = static_cast<uint8_t>(first);
+}
+
 }  // namespace
 
 void clear_copies(Program& p) {
@@ -60,6 +81,7 @@ int add_copy(Program& p, int form, int parent_index, int line_index) {
     screen::show_message(p, message);
     return -2;
   }
+  if (!have_definitions(p, form)) return -2;
   Attachment at = find_attachment(p, form);
   if (at.parent_form == 0) at.parent_line = at.parent_line2 = line_index;
   p.frame.saved = false;
@@ -83,9 +105,10 @@ int add_copy_by_reference(Program& p, int form) {
     screen::show_message(p, 16);
     return -2;
   }
-  p.frame.saved = false;
+  if (!have_definitions(p, form)) return -2;
   int remembered = p.forms.loaded_form;
-  if (p.form_table[at.parent_form].copies_in_use == 0) add_copy_by_reference(p, at.parent_form);
+  if (p.form_table[at.parent_form].copies_in_use == 0 && add_copy_by_reference(p, at.parent_form) < 0) return -2;
+  p.frame.saved = false;
   load_form(p, at.parent_form);
   int parent_index = is_main_form(at.parent_form) ? 0 : copy_of(p, at.parent_form, 1);
   if (is_supporting_form(at.parent_form)) select_copy(p, at.parent_form, parent_index);
@@ -161,13 +184,9 @@ void delete_copy(Program& p, int c, bool zero_parent_lines) {
   p.results.drop_copy_entry(form, doomed.copy_number);
   if (entry.first_copy == c) entry.first_copy = static_cast<uint8_t>(successor);
   if (entry.copies_in_use <= 1) entry.first_copy = entry.last_copy = 0;
-  if (entry.current_copy == c) entry.current_copy = 0;
   if (entry.copies_in_use > 0) --entry.copies_in_use;
   doomed.form = 0;
-  if (entry.first_copy != 0) {
-    load_form(p, form);
-    select_copy(p, form, entry.first_copy);
-  }
+  select_first_copy(p, form, c);
 }
 
 void compact_copies(Program& p) {

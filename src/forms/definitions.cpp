@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "forms/definition_section.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
 #include "forms/registry.h"
@@ -13,12 +14,8 @@ constexpr const char* kDefinitionFile = "CA94.S94";
 
 uint8_t* record_of(Program& p, int f) {
   if (is_main_form(f)) return p.forms.main_record.data();
-  if (is_supporting_form(f) && f <= kLastForm) return p.forms.working_area.data();
+  if (is_supporting_form(f)) return p.forms.working_area.data();
   return nullptr;
-}
-
-size_t record_capacity(const Program& p, int f) {
-  return is_main_form(f) ? p.forms.main_record.size() : p.forms.working_area.size();
 }
 
 }  // namespace
@@ -61,9 +58,10 @@ void select_tables(Program& p, int form) {
 
 int read_definitions(Program& p, int form, const std::string& path) {
   FormEntry& entry = p.form_table[form];
+  if (entry.definition_offset <= 0) return 0;
   FILE* f = p.fs.open(path, "rb");
   if (!f) return 0;
-  if (entry.definition_offset <= 0 || std::fseek(f, entry.definition_offset, SEEK_SET) != 0) {
+  if (std::fseek(f, entry.definition_offset, SEEK_SET) != 0) {
     std::fclose(f);
     return 0;
   }
@@ -77,81 +75,90 @@ int read_definitions(Program& p, int form, const std::string& path) {
   bool new_range = entry.first_global_page == 0;
   int base = new_range ? p.forms.next_global_page : entry.first_global_page;
   screen::DefinitionSet set;
-  read_definition_records(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), base, set,
-                          p.screen.pages);
+  screen::PageTables pages = p.screen.pages;
+  // A form read again must keep to its range of global pages: the next form's follow it.
+  bool ok = read_section(form, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), base, set, pages) &&
+            (new_range || set.last_page <= entry.last_page);
+  screen::clear_status(p);
+  if (!ok) return 0;
+  p.screen.pages = pages;
   entry.first_global_page = static_cast<uint16_t>(base);
   entry.last_line = static_cast<uint8_t>(set.fields.size() - 1);
   entry.last_text_item = static_cast<uint8_t>(set.items.size() - 1);
   entry.last_page = static_cast<uint8_t>(set.last_page);
   if (new_range) p.forms.next_global_page += set.last_page + 1;
-  p.forms.form_set = std::move(set);
-  bind_lines(p, form);
-  screen::clear_status(p);
+  bind_lines(p, form, set);
+  p.forms.cache[form] = std::move(set);
   return 1;
+}
+
+int have_definitions(Program& p, int form) {
+  FormEngine& e = p.forms;
+  if (form < 1 || form >= kFormNumbers) return 0;
+  if (form == e.loaded_form || e.cache[form]) return 1;
+  if (p.form_table[form].definition_offset <= 0) return 0;
+  // Where the program's files were found is tried first, then the other place.
+  const std::string here = kDefinitionFile, drive_b = std::string("B:") + kDefinitionFile;
+  bool b_first = p.screen.files_on_drive_b;
+  if (read_definitions(p, form, b_first ? drive_b : here)) return 1;
+  if (read_definitions(p, form, b_first ? here : drive_b)) {
+    p.screen.files_on_drive_b = !b_first;
+    return 1;
+  }
+  screen::show_message(p, 0);
+  return 0;
 }
 
 int load_form(Program& p, int form) {
   FormEngine& e = p.forms;
-  select_tables(p, form);
-  if (form == 0) return screen::load_screen_file(p);
-  if (is_main_form(form)) p.form_table[form].copies_in_use = 1;
-  if (form == e.loaded_form) return 1;
-  // The loaded form's definitions live in the form set, every other form's that were read once
-  // in the cache: switching forms moves the two, it copies nothing.
-  if (e.loaded_form != 0) e.cache[e.loaded_form] = std::move(e.form_set);
-  bool ok;
-  if (e.cache[form]) {
+  if (form == 0) {
+    select_tables(p, 0);
+    return screen::load_screen_file(p);
+  }
+  if (form != e.loaded_form) {
+    if (!have_definitions(p, form)) return 0;
+    // The loaded form's definitions live in the form set, every other form's that were read
+    // once in the cache: switching forms moves the two, it copies nothing.
+    if (e.loaded_form != 0) e.cache[e.loaded_form] = std::move(e.form_set);
     e.form_set = std::move(*e.cache[form]);
     e.cache[form].reset();
-    ok = true;
-  } else {
-    std::string path = std::string(p.screen.files_on_drive_b ? "B:" : "") + kDefinitionFile;
-    ok = read_definitions(p, form, path) == 1;
-    if (!ok && p.form_table[form].definition_offset > 0) {
-      ok = read_definitions(p, form, std::string("A:") + kDefinitionFile) == 1;
-      p.screen.files_on_drive_b = true;
-    }
+    e.loaded_form = form;
   }
-  if (!ok) {
-    // The form that was loaded stays loaded.
-    if (e.loaded_form != 0 && e.cache[e.loaded_form]) {
-      e.form_set = std::move(*e.cache[e.loaded_form]);
-      e.cache[e.loaded_form].reset();
-      select_tables(p, e.loaded_form);
-    }
-    return 0;
-  }
-  e.loaded_form = form;
+  if (is_main_form(form)) p.form_table[form].copies_in_use = 1;
   select_tables(p, form);
   return 1;
 }
 
-void bind_lines(Program& p, int form) {
+void bind_lines(Program& p, int form, screen::DefinitionSet& set) {
   uint8_t* record = record_of(p, form);
   if (!record) return;
-  size_t capacity = record_capacity(p, form);
-  auto& fields = p.forms.form_set.fields;
   std::span<const LineBinding> fixed = fixed_binding(form);
-  size_t offset = 0;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    screen::Field& f = fields[i];
+  int offset = 0;
+  for (size_t i = 0; i < set.fields.size(); ++i) {
+    screen::Field& f = set.fields[i];
+    if (!fixed.empty()) {
+      f.value = record + fixed[i].offset;
+      continue;
+    }
     char type = type_letter(f.value_type());
-    size_t size = stored_size(type, f.length);
-    if (i < fixed.size()) offset = fixed[i].offset;
-    else offset = static_cast<size_t>(place_after(static_cast<int>(offset), type, static_cast<int>(size)));
-    f.value = offset + size <= capacity ? record + offset : p.forms.spill_area.data();
-    if (i >= fixed.size()) offset += size;
+    int bytes = stored_size(type, f.length);
+    offset = place_after(offset, type, bytes);
+    f.value = record + offset;
+    offset += bytes;
   }
 }
 
 void blank_form(Program& p, int form) {
   // The other main forms lay their lines over Form 540's record: it is blanked first.
   if (is_main_form(form) && form != kForm540) {
-    load_form(p, kForm540);
-    blank_form(p, kForm540);
-    p.form_table[kForm540].copies_in_use = 0;
+    if (load_form(p, kForm540)) {
+      blank_form(p, kForm540);
+      p.form_table[kForm540].copies_in_use = 0;
+    }
     load_form(p, form);
   }
+  // Another form's lines would blank the wrong record: only the loaded form is blanked.
+  if (form != p.forms.loaded_form) return;
   select_tables(p, form);
   uint8_t* flags = p.forms.current_flags;
   auto& fields = p.forms.current_set->fields;

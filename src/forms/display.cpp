@@ -16,6 +16,10 @@ namespace {
 constexpr int kCopiesFrameScreen = 12;
 
 
+// Where "INS" stands while insert mode is on.
+constexpr int kInsRow = 24;
+constexpr int kInsCol = 65;
+
 std::string right_aligned(const std::string& s, int width) {
   if (static_cast<int>(s.size()) > width) return std::string(width, '*');
   return std::string(width - s.size(), ' ') + s;
@@ -57,6 +61,7 @@ int32_t amount_at(const Program& p, int line_index) {
 }  // namespace
 
 std::string money_picture(int32_t value, int width, bool zero_as_0_00) {
+  if (value == kOverflowedAmount) return std::string(width, '*');
   if (value == 0) {
     std::string s(width, ' ');
     if (zero_as_0_00 && width >= 4) s.replace(width - 4, 4, "0.00");
@@ -93,6 +98,7 @@ std::string field_picture(const screen::Field& f, bool blank_texts_stay_blank) {
     }
     case kWhole: {
       int32_t n = get_amount(v);
+      if (n == kOverflowedAmount) return std::string(w, '*');
       return n == 0 ? std::string(w, ' ') : right_aligned(whole_text(n), w);
     }
     case kMoney:
@@ -103,6 +109,7 @@ std::string field_picture(const screen::Field& f, bool blank_texts_stay_blank) {
       return money_picture(get_amount(v), w, true);
     case kDollars: {
       int32_t n = get_amount(v);
+      if (n == kOverflowedAmount) return std::string(w, '*');
       return n == 0 ? std::string(w, ' ') : right_aligned(whole_text(n / 100) + ".", w);
     }
     default:
@@ -199,6 +206,13 @@ void draw_tax_summary(Program& p) {
     screen::put_text(p, 24, 25, "  AMOUNT OWED = ");
     screen::put_text(p, 24, 41, money_picture(amount_at(p, f540::kOwedAfterContributions), 10, true));
   }
+}
+
+void draw_insert_mode(Program& p) {
+  uint8_t attr = p.screen.current;
+  screen::set_attribute(p, p.forms.insert_mode ? p.screen.attr.keynum : p.screen.attr.msgline);
+  screen::put_text(p, kInsRow, kInsCol, p.forms.insert_mode ? "INS" : "   ");
+  screen::set_attribute(p, attr);
 }
 
 }  // namespace forms

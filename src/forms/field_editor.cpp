@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "calc/computed_lines.h"
 #include "forms/formhdlr.h"
+#include "platform/keys.h"
 #include "program.h"
 #include "screen/screen.h"
 
@@ -18,18 +20,30 @@ namespace {
 // descriptions), and typing at the start does not wipe the field.
 constexpr int kWideField = 30;
 constexpr int kWideStep = 5;
-constexpr int kInsRow = 24;
-constexpr int kInsCol = 65;
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool is_lower(int c) { return c >= 'a' && c <= 'z'; }
 char to_upper(char c) { return is_lower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
 char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-// Codes from 123 up also name extended keys, so only ASCII counts as a printable character.
-bool is_printable(int c) { return c > ' ' && c < 127; }
+// A printable character other than the blank: ASCII, or one of the code page's upper half.
+bool is_printable(int c) { return key::typed_byte(c) > ' '; }
 
 uint8_t flags_of(const Program& p, int i) { return p.forms.current_flags ? p.forms.current_flags[i] : 0; }
+
+// Why a line the computation writes takes no typing, or null when it takes it: what is typed
+// there would be replaced at the next recalculation.
+const char* computed_line_refusal(const Program& p, int i) {
+  if (flags_of(p, i) & kOverrideBit) return nullptr;
+  switch (calc::computed_line(p.forms.current_form, i)) {
+    case calc::ComputedLine::kOverridable:
+      return "1Computed line. Press F9 to override.";
+    case calc::ComputedLine::kFromSupportingForm:
+      return "1Entry not permitted. Line is computed.";
+    default:
+      return nullptr;
+  }
+}
 
 // Input masks: separators typed by hand are dropped and put in by the editor instead, once the
 // field has begun with a digit.
@@ -171,13 +185,6 @@ struct Editor {
     screen::put_char(p, f.row, f.col + width, ' ');
   }
 
-  void show_insert_mode() {
-    uint8_t attr = p.screen.current;
-    screen::set_attribute(p, p.forms.insert_mode ? p.screen.attr.keynum : p.screen.attr.msgline);
-    screen::put_text(p, kInsRow, kInsCol, p.forms.insert_mode ? "INS" : "   ");
-    screen::set_attribute(p, attr);
-  }
-
   void blank_from(int from) { std::fill(buf.begin() + from, buf.end(), ' '); }
 
   // An editing key; false when the field has none of that name (the bell).
@@ -196,7 +203,7 @@ struct Editor {
         break;
       case key::kIns:
         p.forms.insert_mode = !p.forms.insert_mode;
-        show_insert_mode();
+        draw_insert_mode(p);
         break;
       case key::kDel:
         std::copy(buf.begin() + pos + 1, buf.end(), buf.begin() + pos);
@@ -259,7 +266,7 @@ struct Editor {
     if (pos == 0 && width < kWideField) {
       blank_from(0);
       p.forms.insert_mode = false;
-      show_insert_mode();
+      draw_insert_mode(p);
     }
     if (p.forms.insert_mode) std::copy_backward(buf.begin() + pos, buf.end() - 1, buf.end());
     buf[pos] = c;
@@ -403,6 +410,10 @@ int edit_field(Program& p, int line_index) {
       screen::show_message(p, 29);
       continue;
     }
+    if (const char* refusal = computed_line_refusal(p, line_index)) {
+      screen::show_message_text(p, refusal);
+      continue;
+    }
     if (e.width == 0) continue;
     if (cls == 0) {
       bool leave = false;
@@ -410,7 +421,7 @@ int edit_field(Program& p, int line_index) {
       if (leave) break;
       continue;
     }
-    char c = accepted_char(f.value_type(), static_cast<char>(key));
+    char c = accepted_char(f.value_type(), static_cast<char>(key::typed_byte(key)));
     if (c == 0) {
       p.console.bell();
       continue;

@@ -2,12 +2,11 @@
 
 #include "forms/copy_lists.h"
 #include "forms/form_loop.h"
+#include "forms/form_loop_commands.h"
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
 #include "forms/registry.h"
-#include "frame/configuration.h"
 #include "program.h"
-#include "returns/returns.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -16,7 +15,6 @@ namespace {
 
 constexpr int kCommandsScreen = 16;
 constexpr int kFormsListScreen = 31;
-constexpr int kLabelReturn = 4;
 
 struct ListedForm {
   int form;  // 0 for a heading
@@ -96,6 +94,8 @@ void forms_list(Program& p, int form) {
     add_section(false);
     heading("------ Worksheets ----------------------------");
     add_section(true);
+    // The list comes back where it was, but every showing starts a new search.
+    list.search_shown = false;
     int r = pick_list(p, list);
     if (r < 0 || r >= static_cast<int>(listed.size()) || listed[r].form == 0) return;
     reset_copies_position(p);
@@ -105,76 +105,28 @@ void forms_list(Program& p, int form) {
   }
 }
 
-int commands_menu(Program& p, int form, int copy_number, int copy_index) {
+bool FormLoop::commands_menu() {
   std::vector<uint8_t> saved(static_cast<size_t>(20 * 80 * 2));
-  screen::save_region(p, 3, 1, 22, 80, saved.data());
+  screen::save_region(p_, 3, 1, 22, 80, saved.data());
+  redraw_ = true;
   for (;;) {
-    screen::clear_keys(p);
-    screen::set_key(p, 10, kLabelReturn);
-    const int active[] = {key::kEnter, key::kEsc,  key::kF8,   key::kAltD, key::kF2,  key::kF7,
-                          '+',         key::kAltT, key::kAltS, key::kAltF, key::kF3,  key::kAltR,
-                          key::kAltQ,  key::kAltA, key::kAltK, key::kAltL};
-    for (int k : active) screen::add_active_key(p, k);
-    p.forms.page_keys = false;
-    screen::draw_key_bar(p);
-    screen::draw_screen(p, kCommandsScreen);
-    p.screen.remembered_choice = 0;
-    int k = screen::run_menu(p, kCommandsScreen);
-    switch (k) {
-      case key::kEsc:
-      case key::kF10:
-        screen::restore_region(p, 3, 1, 22, 80, saved.data());
-        return 0;
-      case '1':
-        forms_list(p, form);
-        load_form(p, form);
-        return 0;
-      case '2': {
-        delete_copies(p);
-        load_form(p, form);
-        const FormCopy& c = p.forms.copies[copy_index];
-        bool gone = copy_index > p.forms.last_copy || c.form != form || c.copy_number != copy_number;
-        return gone ? 1 : 0;
-      }
-      case '6':
-        screen::restore_region(p, 3, 1, 22, 80, saved.data());
-        summary_screen(p);
-        return 0;
-      case '7':
-        screen::restore_region(p, 3, 1, 22, 80, saved.data());
-        frame::configuration_menu(p);
-        load_form(p, form);
-        return 0;
-      case '9':
-        go_to_copy(p);
-        load_form(p, form);
-        return 0;
-      case 'Q':
-      case 'q':
-        p.forms.exit_request = 2;
-        return 0;
-      case '3':
-        screen::restore_region(p, 3, 1, 22, 80, saved.data());
-        returns::save_command(p, copy_index);
-        load_form(p, form);
-        return 0;
-      case '8':
-        screen::restore_region(p, 3, 1, 22, 80, saved.data());
-        returns::file_menu(p);
-        load_form(p, form);
-        return 0;
-      case '4':
-      case '5':
-      case 'K':
-      case 'P':
-        // Printing, the calculator, the audit report and the import open from here.
-        screen::restore_region(p, 3, 1, 22, 80, saved.data());
-        p.console.bell();
-        return 0;
-      default:
-        screen::show_message(p, 2);
-        break;
+    set_menu_keys(p_);
+    p_.forms.page_keys = false;
+    screen::draw_key_bar(p_);
+    screen::draw_screen(p_, kCommandsScreen);
+    p_.screen.remembered_choice = 0;
+    int k = screen::run_menu(p_, kCommandsScreen);
+    if (k == key::kEsc || k == key::kF10) {
+      screen::restore_region(p_, 3, 1, 22, 80, saved.data());
+      return true;
     }
+    if (const FormCommand* command = menu_command(k)) {
+      if (command->menu_restores) screen::restore_region(p_, 3, 1, 22, 80, saved.data());
+      bool stays = carry_out(*command);
+      redraw_ = true;
+      return stays;
+    }
+    screen::show_message(p_, 2);
   }
 }
 

@@ -5,8 +5,7 @@
 namespace forms {
 
 FormEngine::FormEngine()
-    : main_record(form_data_size(kForm540), 0), working_area(working_area_size(), 0),
-      spill_area(256, 0) {
+    : main_record(form_data_size(kForm540), 0), working_area(working_area_size(), 0) {
   for (int f = 2; f < kFormNumbers; ++f) home_blocks[f].assign(form_data_size(f), 0);
 }
 

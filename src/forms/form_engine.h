@@ -78,9 +78,6 @@ struct FormEngine {
   std::array<std::vector<uint8_t>, kFormNumbers> home_blocks;
   int working_form = 0;
   std::array<std::array<uint8_t, kMaxLines>, kFormNumbers> line_flags{};
-  // Where a line goes whose place would lie outside its form's record (a definition error),
-  // so that no write can run past a record.
-  std::vector<uint8_t> spill_area;
 
   // What select_tables points at: the definition set, value record and line flags of the
   // current form (the screen set for form number 0).

@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "calc/recalc.h"
 #include "forms/copy_lists.h"
+#include "forms/form_loop_commands.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
 #include "forms/layouts/statement.h"
@@ -21,12 +24,6 @@ namespace forms {
 namespace {
 
 constexpr int kFrameScreen = 1;
-constexpr int kInsertRowKey = key::kAltApostrophe;
-constexpr int kDeleteRowKey = key::kAltBackquote;
-
-// Key-bar labels of the form screen.
-constexpr int kLabelHelp = 1, kLabelSave = 5, kLabelPrime = 22, kLabelRecalc = 8, kLabelMenu = 9,
-              kLabelSupp = 7, kLabelPrint = 24, kLabelForms = 6, kLabelOverride = 10, kLabelReturn = 4;
 
 bool is_page_key(int k) { return k >= key::kAlt1 && k <= key::kAltEquals; }
 
@@ -37,35 +34,24 @@ std::vector<uint8_t> value_bytes(const screen::Field& f) {
   return std::vector<uint8_t>(f.value, f.value + size);
 }
 
-class FormLoop {
+// While the loop waits in a line, line 24 shows the tax summary whenever no message stands
+// there: a key that clears a message brings it back at once.
+class SummaryBetweenMessages {
  public:
-  FormLoop(Program& p, int copy_index) : p_(p), a_(copy_index) {}
-  void run();
+  SummaryBetweenMessages(Program& p, std::function<void()> draw)
+      : p_(p), outer_(std::move(p.screen.message_line_idle)) {
+    p_.screen.message_line_idle = std::move(draw);
+  }
+  ~SummaryBetweenMessages() { p_.screen.message_line_idle = std::move(outer_); }
+  SummaryBetweenMessages(const SummaryBetweenMessages&) = delete;
+  SummaryBetweenMessages& operator=(const SummaryBetweenMessages&) = delete;
 
  private:
-  bool start();
-  // Recalculates and redraws; false when the copy no longer exists.
-  bool redraw_screen();
-  bool find_copy_again();
-  void draw_running_total();
-  // Acts on a key; false when the loop must end.
-  bool act(int key);
-  bool navigate(int key);
-  bool leave();
-  void toggle_override();
-  void supporting_detail();
-  void statement_command(int key);
-
   Program& p_;
-  int a_;
-  int f_ = 0;
-  int copy_number_ = 0;
-  int page_ = 1;
-  int line_ = 0;
-  bool redraw_ = true;
-  bool full_ = true;
-  Pages pages_;
+  std::function<void()> outer_;
 };
+
+}  // namespace
 
 bool FormLoop::start() {
   f_ = p_.forms.copies[a_].form;
@@ -120,8 +106,13 @@ bool FormLoop::redraw_screen() {
   draw_page(p_, f_, page_, full_);
   full_ = true;
   draw_form_frame(p_, f_, page_);
-  if (!p_.screen.message_shown) draw_tax_summary(p_);
+  draw_message_line();
   return true;
+}
+
+void FormLoop::draw_message_line() {
+  if (!p_.screen.message_shown) draw_tax_summary(p_);
+  draw_insert_mode(p_);
 }
 
 void FormLoop::draw_running_total() {
@@ -155,7 +146,10 @@ void FormLoop::run() {
       }
       const screen::Field& field = p_.forms.current_set->fields[line_];
       std::vector<uint8_t> before = value_bytes(field);
-      key = edit_field(p_, line_);
+      {
+        SummaryBetweenMessages summary(p_, [this] { draw_message_line(); });
+        key = edit_field(p_, line_);
+      }
       bool changed = value_bytes(p_.forms.current_set->fields[line_]) != before;
       if (key == -key::kF1 || check_line(p_, f_, line_)) {
         // A changed value is followed by a recalculation, so that line 24 shows its effect.
@@ -217,12 +211,12 @@ bool FormLoop::leave() {
   if (f_ == kStatementForm && statement_is_empty(p_)) {
     delete_copy(p_, a_, false);
     compact_copies(p_);
-    return true;
+    return false;
   }
   calc::recalc_from(p_, a_);
   select_tables(p_, f_);
   name_copy(p_, f_, a_);
-  if (!is_main_form(f_) || p_.frame.saved) return true;
+  if (!is_main_form(f_) || p_.frame.saved) return false;
   p_.forms.exit_request = 0;
   bool quit = screen::ask_yes_no(p_, "OK to quit without saving tax return?");
   select_tables(p_, f_);
@@ -230,17 +224,19 @@ bool FormLoop::leave() {
   redraw_ = true;
   if (quit || p_.frame.saved) {
     screen::clear_status(p_);
-    return true;
+    return false;
   }
-  return false;
+  return true;
 }
 
-void FormLoop::toggle_override() {
+bool FormLoop::toggle_override() {
   const screen::Field& f = p_.forms.current_set->fields[line_];
   uint8_t shown = screen::read_char(p_, f.row, f.col - 3);
   redraw_ = true;
   full_ = false;
-  if (shown != 'C' && shown != 'O') return;
+  if (shown != 'C' && shown != 'O') return true;
+  // Either way the return's figures change: leaving must ask about saving.
+  p_.frame.saved = false;
   uint8_t& flags = p_.forms.current_flags[line_];
   if (flags & kOverrideBit) {
     flags = static_cast<uint8_t>(flags & ~kOverrideBit);
@@ -251,9 +247,10 @@ void FormLoop::toggle_override() {
     screen::set_attribute(p_, p_.screen.attr.title);
     screen::put_char(p_, f.row, f.col - 3, 'O');
   }
+  return true;
 }
 
-void FormLoop::supporting_detail() {
+bool FormLoop::supporting_detail() {
   reset_copies_position(p_);
   for (;;) {
     calc::recalc_from(p_, a_);
@@ -262,116 +259,118 @@ void FormLoop::supporting_detail() {
     int k = open_supporting(p_, a_, line_);
     if (k < 1) {
       if (k != -2) redraw_ = true;
-      return;
+      return true;
     }
     form_loop(p_, k);
     load_form(p_, f_);
     redraw_ = true;
-    if (k > p_.forms.last_copy) return;
+    if (k > p_.forms.last_copy) return true;
     int g = p_.forms.copies[k].form;
     if (g == 0 || g == kStatementForm || p_.forms.exit_request != 0 ||
         p_.form_table[g].copies_in_use >= p_.form_table[g].max_copies)
-      return;
-    if (!find_copy_again()) return;
+      return true;
+    if (!find_copy_again()) return true;
   }
 }
 
-void FormLoop::statement_command(int key) {
-  if (f_ != kStatementForm) return;
-  if (key == kInsertRowKey) insert_row(p_, line_);
-  else if (key == kDeleteRowKey) delete_row(p_, line_);
-  else sort_dialog(p_);
+bool FormLoop::save() {
+  returns::save_command(p_, a_);
+  load_form(p_, f_);
   redraw_ = true;
+  return true;
+}
+
+bool FormLoop::recalculate_in_place() {
+  redraw_ = true;
+  full_ = false;
+  return true;
+}
+
+bool FormLoop::open_forms_list() {
+  calc::recalc_from(p_, a_);
+  select_tables(p_, f_);
+  name_copy(p_, f_, a_);
+  forms_list(p_, f_);
+  load_form(p_, f_);
+  redraw_ = true;
+  return true;
+}
+
+bool FormLoop::quit_to_menu() {
+  p_.forms.exit_request = 2;
+  calc::recalc_from(p_, a_);
+  return true;
+}
+
+bool FormLoop::choose_copy() {
+  calc::recalc_from(p_, a_);
+  go_to_copy(p_);
+  load_form(p_, f_);
+  redraw_ = true;
+  return true;
+}
+
+bool FormLoop::show_summary() {
+  summary_screen(p_);
+  redraw_ = true;
+  return true;
+}
+
+bool FormLoop::open_configuration() {
+  frame::configuration_menu(p_);
+  load_form(p_, f_);
+  redraw_ = true;
+  return true;
+}
+
+bool FormLoop::delete_marked_copies() {
+  bool deleted = delete_copies(p_);
+  load_form(p_, f_);
+  redraw_ = true;
+  return !deleted || find_copy_again();
+}
+
+bool FormLoop::open_file_management() {
+  returns::file_menu(p_);
+  load_form(p_, f_);
+  redraw_ = true;
+  return true;
+}
+
+bool FormLoop::insert_statement_row() {
+  insert_row(p_, line_);
+  redraw_ = true;
+  return true;
+}
+
+bool FormLoop::delete_statement_row() {
+  delete_row(p_, line_);
+  redraw_ = true;
+  return true;
+}
+
+bool FormLoop::sort_statement() {
+  sort_dialog(p_);
+  redraw_ = true;
+  return true;
+}
+
+bool FormLoop::not_built() {
+  p_.console.bell();
+  return true;
+}
+
+bool FormLoop::carry_out(const FormCommand& command) {
+  // A statement's command on another form is ignored.
+  if (command.scope == Scope::kStatementForm && f_ != kStatementForm) return true;
+  return (this->*command.run)();
 }
 
 bool FormLoop::act(int key) {
   if (navigate(key)) return true;
-  switch (key) {
-    case key::kEsc:
-    case key::kF10:
-      if (leave()) return false;
-      return true;
-    case key::kF2:
-      returns::save_command(p_, a_);
-      redraw_ = true;
-      return true;
-    case key::kAltF:
-      returns::file_menu(p_);
-      load_form(p_, f_);
-      redraw_ = true;
-      return true;
-    case key::kF4:
-      redraw_ = true;
-      full_ = false;
-      return true;
-    case key::kF5: {
-      int gone = commands_menu(p_, f_, copy_number_, a_);
-      redraw_ = true;
-      return gone == 0;
-    }
-    case key::kF6:
-      supporting_detail();
-      return true;
-    case key::kF8:
-      calc::recalc_from(p_, a_);
-      select_tables(p_, f_);
-      name_copy(p_, f_, a_);
-      forms_list(p_, f_);
-      load_form(p_, f_);
-      redraw_ = true;
-      return true;
-    case key::kF9:
-      toggle_override();
-      return true;
-    case key::kAltQ:
-      p_.forms.exit_request = 2;
-      calc::recalc_from(p_, a_);
-      return true;
-    case key::kAltR:
-      calc::recalc_from(p_, a_);
-      go_to_copy(p_);
-      load_form(p_, f_);
-      redraw_ = true;
-      return true;
-    case key::kAltT:
-      summary_screen(p_);
-      redraw_ = true;
-      return true;
-    case key::kAltS:
-      frame::configuration_menu(p_);
-      load_form(p_, f_);
-      redraw_ = true;
-      return true;
-    case key::kAltD: {
-      bool deleted = delete_copies(p_);
-      load_form(p_, f_);
-      redraw_ = true;
-      if (deleted && !find_copy_again()) return false;
-      return true;
-    }
-    case kInsertRowKey:
-    case kDeleteRowKey:
-    case key::kAltF1:
-      statement_command(key);
-      return true;
-    default:
-      p_.console.bell();
-      return true;
-  }
-}
-
-}  // namespace
-
-void set_form_keys(Program& p) {
-  screen::clear_keys(p);
-  const int labels[10] = {kLabelHelp, kLabelSave,  kLabelPrime, kLabelRecalc,   kLabelMenu,
-                          kLabelSupp, kLabelPrint, kLabelForms, kLabelOverride, kLabelReturn};
-  for (int n = 0; n < 10; ++n) screen::set_key(p, n + 1, labels[n]);
-  const int active[] = {key::kEsc,  key::kAltT, key::kAltQ, key::kAltD, '+',           key::kAltF,
-                        key::kAltS, key::kAltR, key::kAltK, kInsertRowKey, kDeleteRowKey, key::kAltF1,
-                        key::kAltL};
-  for (int k : active) screen::add_active_key(p, k);
-  for (int k = key::kAlt1; k <= key::kAltEquals; ++k) screen::add_active_key(p, k);
+  if (const FormCommand* command = form_command(key)) return carry_out(*command);
+  p_.console.bell();
+  return true;
 }
 
 void form_loop(Program& p, int copy_index) { FormLoop(p, copy_index).run(); }

@@ -11,11 +11,6 @@ namespace forms {
 
 void form_loop(Program& p, int copy_index);
 
-// The key bar and active keys of a form screen.
-void set_form_keys(Program& p);
-
-// F5: the commands menu. Returns 1 when the copy being shown no longer exists.
-int commands_menu(Program& p, int form, int copy_number, int copy_index);
 // Alt-T: the summary of the return on the summary screen.
 void summary_screen(Program& p);
 // F8: the forms list, from the loop of the given form.

@@ -40,10 +40,13 @@ struct FormTable {
 uint16_t form_data_size(int form);
 
 // Reads "CAFORMS.S94" and the offsets of "CA94.S94" (each from the current directory, else from
-// drive B:). Returns 1, or 0 when a file cannot be read.
+// drive B:), checking both files whole: every line of the form list, the offsets, and every
+// form's section. Returns 1, or 0, with the form table untouched, when a file cannot be read or
+// is broken.
 int read_form_list(Program& p);
 
-// Splits one line of the form list into its comma-ended fields.
+// Splits one line of the form list into its comma-ended fields; false when it has fewer than
+// five or its copies field is not a number from 0 to 255.
 bool parse_form_list_line(const std::string& line, FormEntry& entry);
 
 }  // namespace forms

@@ -25,10 +25,17 @@ void name_copy(Program& p, int form, int copy_index);
 [[noreturn]] void program_error(Program& p, const std::string& message);
 
 // Definitions.
+// Makes the form's definitions current; 0, with everything left as it was, when they cannot be
+// read (a read that fails says so on line 24, and the next load tries the file again).
 int load_form(Program& p, int form);
+// Makes sure the form's definitions are in memory, reading them if need be, and leaves the
+// loaded form as it is: what an operation asks before it changes the return for a form.
+int have_definitions(Program& p, int form);
+// Reads the form's section from the file into the definition cache; 0 when it cannot be read
+// or is broken.
 int read_definitions(Program& p, int form, const std::string& path);
 void select_tables(Program& p, int form);
-void bind_lines(Program& p, int form);
+void bind_lines(Program& p, int form, screen::DefinitionSet& set);
 void blank_form(Program& p, int form);
 // The fields (lines) of the current definition set.
 screen::Field& line(Program& p, int index);
@@ -68,16 +75,23 @@ std::string field_picture(const screen::Field& f, bool blank_texts_stay_blank);
 // in the last four columns.
 std::string money_picture(int32_t value, int width, bool zero_as_0_00);
 void draw_tax_summary(Program& p);
+// "INS" on line 24 while insert mode is on, blanks otherwise.
+void draw_insert_mode(Program& p);
 
 // Field entry.
 int edit_field(Program& p, int line_index);
 int classify_key(const Program& p, int key_code, int line_index);
 int check_line(Program& p, int form, int line_index);
 int check_screen_field(Program& p, int line_index, int screen);
-void read_code_lists(Program& p);
-int screen_entry(Program& p, int screen, int wrap_result);
+// Reads "CA94.KEY" (no file: no code lists); 0, with no code lists, when the file is broken.
+int read_code_lists(Program& p);
+// Edits the fields of a screen, from the line start_line (its first enterable line when -1).
+int screen_entry(Program& p, int screen, int wrap_result, int start_line = -1);
 
 // Typed access to values of the current record.
+// An amount line holding this was given a result too large for it; it is drawn as stars. No
+// amount that fits a line is this value, which has no positive counterpart in 32 bits.
+constexpr int32_t kOverflowedAmount = INT32_MIN;
 int32_t get_amount(const uint8_t* place);
 void set_amount(uint8_t* place, int32_t value);
 int16_t get_int16(const uint8_t* place);

@@ -32,7 +32,8 @@ struct CrossReference {
 };
 
 // The fixed binding of a form, one entry per line index; empty when the form's lines are laid
-// out one after the other.
+// out one after the other. A form with a fixed binding has exactly these lines, of these types
+// and widths: the data compiler builds no other and the program reads no other.
 std::span<const LineBinding> fixed_binding(int form);
 
 // Bytes a line of the type takes in a record.

@@ -5,6 +5,8 @@ namespace forms {
 
 constexpr int kFormNumbers = 34;  // 0 (the screen set) to 33
 constexpr int kLastForm = 32;     // the form list gives forms 1 to 32; form 33 stays empty
+// Forms 1 to 4 are the main forms; every later form of the form list is a supporting form.
+constexpr int kFirstSupportingForm = 5;
 // The form definition file starts with the offsets of forms 1 to 33.
 constexpr int kDefinitionSlots = 33;
 

@@ -77,6 +77,14 @@ int date_part(const std::string& t, size_t at) {
   return v;
 }
 
+// The days of a month of a two-digit year: 00 is 2000, the other years are those of the 1900s.
+int days_in_month(int month, int year) {
+  constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int full_year = year == 0 ? 2000 : 1900 + year;
+  bool leap = (full_year % 4 == 0 && full_year % 100 != 0) || full_year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 // Month-day-year (or month-year) dates. A statement reference, a blank line and anything
 // beginning with a letter are left alone. The year 00 stands for 2000.
 bool date_ok(const std::string& text, bool with_day) {
@@ -84,9 +92,11 @@ bool date_ok(const std::string& text, bool with_day) {
   t.resize(std::max<size_t>(t.size(), 8), ' ');
   if (t.compare(0, 8, "See Stmt") == 0 || trimmed(t).empty() || is_letter(t[0])) return true;
   auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
-  if (!with_day) return in(date_part(t, 0), 1, 12) && in(date_part(t, 3), 0, 99);
+  int month = date_part(t, 0);
+  if (!with_day) return in(month, 1, 12) && in(date_part(t, 3), 0, 99);
   if (t[0] == ' ') return false;
-  return in(date_part(t, 0), 1, 12) && in(date_part(t, 3), 1, 31) && in(date_part(t, 6), 0, 99);
+  int day = date_part(t, 3), year = date_part(t, 6);
+  return in(month, 1, 12) && in(year, 0, 99) && in(day, 1, days_in_month(month, year));
 }
 
 // "1-2" to "1-9": the last digit of the field string is the highest choice.
@@ -147,8 +157,9 @@ int check_line(Program& p, int /*form*/, int line_index) {
   if (s == "dd") return get_int16(f.value) < 32 ? 1 : refuse(p, 2);
   if (s == "MDY" || s == "MY") return date_ok(text_of(f), s == "MDY") ? 1 : refuse(p, 31);
   if (s == "X") {
-    char x = to_upper(static_cast<char>(c));
-    return x == 'X' || x == ' ' || x == '_' ? 1 : refuse(p, 2);
+    // Computations count ticked boxes by their capital X.
+    c = static_cast<uint8_t>(to_upper(static_cast<char>(c)));
+    return c == 'X' || c == ' ' || c == '_' ? 1 : refuse(p, 2);
   }
   if (s == "SDX") {
     put_text_of(f, upper(text_of(f)));

@@ -126,8 +126,9 @@ void redraw(Program& p, const PickList& l) {
   if (l.f3_returns) screen::set_key(p, 3, kLabelChgDir);
   if (l.marking) screen::set_key(p, 9, kLabelAll);
   screen::draw_key_bar(p);
-  for (int r = 0; r < l.rows; ++r) draw_row(p, l, r);
+  // The block's screen comes first: a screen that draws the frame clears the box's inside.
   if (l.screen != 0) draw_screen_page(p, l.screen);
+  for (int r = 0; r < l.rows; ++r) draw_row(p, l, r);
   draw_bottom_frame(p, l);
   draw_position_marker(p, l);
   if (l.search) {

@@ -9,26 +9,41 @@
 namespace forms {
 namespace {
 
+// The deductions and Form 540NR's prorated tax are the guarded lines the computations fill;
+// the credits lines take their amounts from Schedule P or the minimum tax worksheet, or 0 (or
+// the exemption credits) without one.
+constexpr int k540Overridable[] = {f540::kDeduction};
+constexpr int k540FromSupportingForm[] = {f540::kFurtherCredits};
+constexpr int k540aOverridable[] = {f540a::kStandardDeduction};
+constexpr int k540aFromSupportingForm[] = {f540a::kExemptionCredits};
+constexpr int k540ezOverridable[] = {f540ez::kStandardDeduction};
+constexpr int k540nrOverridable[] = {f540nr::kDeduction, f540nr::kProratedTax};
+constexpr int k540nrFromSupportingForm[] = {f540nr::kFurtherCredits};
+
 constexpr MainFormLines k540Lines{
     f540::kFilingStatus,
     {f540::kFederalAgi, f540::kCaliforniaAgi, f540::kDeduction, f540::kTaxableIncome, f540::kTax,
      f540::kExemptionCredits, f540::kTotalTax, f540::kTotalPayments, f540::kOverpaid,
-     f540::kRefundAfterContributions, f540::kOwedAfterContributions}};
+     f540::kRefundAfterContributions, f540::kOwedAfterContributions},
+    k540Overridable, k540FromSupportingForm};
 constexpr MainFormLines k540aLines{
     f540a::kFilingStatus,
     {f540a::kFederalAgi, f540a::kAgi, f540a::kDeduction, f540a::kTaxableIncome, f540a::kTax,
      f540a::kExemptionCredits, f540a::kTaxAfterCredits, f540a::kTotalPayments, f540a::kOverpaid,
-     f540a::kRefundAfterContributions, f540a::kOwedAfterContributions}};
+     f540a::kRefundAfterContributions, f540a::kOwedAfterContributions},
+    k540aOverridable, k540aFromSupportingForm};
 constexpr MainFormLines k540ezLines{
     f540ez::kFilingStatus,
     {f540ez::kFederalAgi, f540ez::kFederalAgi, f540ez::kStandardDeduction, f540ez::kTaxableIncome,
      f540ez::kTax, f540ez::kExemptionCredits, f540ez::kTaxAfterCredits, f540ez::kTotalPayments,
-     f540ez::kOverpaid, f540ez::kRefundAfterContributions, f540ez::kOwedAfterContributions}};
+     f540ez::kOverpaid, f540ez::kRefundAfterContributions, f540ez::kOwedAfterContributions},
+    k540ezOverridable, {}};
 constexpr MainFormLines k540nrLines{
     f540nr::kFilingStatus,
     {f540nr::kFederalAgi, f540nr::kCaliforniaAgi, f540nr::kDeduction, f540nr::kTaxableIncome,
      f540nr::kTax, f540nr::kExemptionCredits, f540nr::kTotalTax, f540nr::kTotalPayments,
-     f540nr::kOverpaid, f540nr::kRefundAfterContributions, f540nr::kOwedAfterContributions}};
+     f540nr::kOverpaid, f540nr::kRefundAfterContributions, f540nr::kOwedAfterContributions},
+    k540nrOverridable, k540nrFromSupportingForm};
 
 // The copies of these forms are named by the text that their record starts with.
 constexpr CopyName kNamedByFirstText{CopyName::kText, 0};
@@ -70,21 +85,31 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
                            .results = CopyResults::kAssetDepreciation};
   r[kDependentsStatement] = {.data_size = f25::kDataSize, .binding = f25::kBinding,
                              .compute = calc::count_dependents};
-  r[kEstimatedPaymentsForm] = {.data_size = f26::kDataSize, .compute = calc::total_estimated_payments};
-  r[kExcessSdiForm] = {.data_size = f27::kDataSize, .compute = calc::excess_sdi};
+  r[kEstimatedPaymentsForm] = {.data_size = f26::kDataSize, .binding = f26::kBinding,
+                                .compute = calc::total_estimated_payments};
+  r[kExcessSdiForm] = {.data_size = f27::kDataSize, .binding = f27::kBinding, .compute = calc::excess_sdi};
   r[kStatementForm] = {.data_size = f28::kDataSize, .binding = f28::kBinding,
                        .copy_name = {CopyName::kText, f28::kNameOffset},
                        .compute = calc::post_statement_total};
   r[kItemizedLimitation] = {.data_size = 40};
   r[kClientInformationForm] = {.data_size = 2556};
   r[kScreeningWorksheet] = {.data_size = 78};
-  r[kMinimumTaxWorksheet] = {.data_size = f32::kDataSize, .compute = calc::minimum_tax_540a};
+  r[kMinimumTaxWorksheet] = {.data_size = f32::kDataSize, .binding = f32::kBinding,
+                              .compute = calc::minimum_tax_540a};
   return r;
 }
 
 }  // namespace
 
 constexpr std::array<FormInfo, kFormNumbers> kFormRows = make_rows();
+
+// The data compiler, which cannot read this table, knows the main forms by their numbers.
+constexpr bool main_forms_lead() {
+  for (int f = 0; f < kFormNumbers; ++f)
+    if (kFormRows[f].main_form != (f > 0 && f < kFirstSupportingForm)) return false;
+  return true;
+}
+static_assert(main_forms_lead());
 constexpr FormInfo kNoForm{};
 
 int working_area_size() {

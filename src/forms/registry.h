@@ -79,6 +79,10 @@ struct MainFormLines {
   // deductions, taxable income, tax, exemption credits; then total tax, total payments,
   // overpaid, refund and amount owed after contributions.
   std::array<int, kSummaryLines> summary;
+  // The lines the cursor stops on although the computation writes them: computed unless F9 has
+  // marked them overridden, and computed from the supporting form F6 opens on them.
+  std::span<const int> overridable;
+  std::span<const int> from_supporting_form;
 };
 
 // A form's computation, run on its loaded copy; user_copy is the copy the user is working on,
@@ -106,9 +110,9 @@ inline const FormInfo& form_info(int form) {
 }
 
 inline bool is_main_form(int form) { return form_info(form).main_form; }
-// A form that hangs on the main form or on another supporting form: every form but the main
-// forms and the screen set.
-inline bool is_supporting_form(int form) { return form > 0 && form < kFormNumbers && !is_main_form(form); }
+// A form that hangs on the main form or on another supporting form: every form of the form list
+// but the main forms.
+inline bool is_supporting_form(int form) { return form > 0 && form <= kLastForm && !is_main_form(form); }
 
 // The size of the working area that every form other than the main forms is loaded into: the
 // largest of their data sizes.

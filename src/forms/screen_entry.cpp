@@ -15,13 +15,13 @@ bool skips_check(int result) {
 
 }  // namespace
 
-int screen_entry(Program& p, int screen, int wrap_result) {
+int screen_entry(Program& p, int screen, int wrap_result, int start_line) {
   select_tables(p, 0);
   // Paging belongs to forms: on a screen PgUp and PgDn do not end an edit.
   p.forms.page_keys = false;
   Pages pages = pages_of(p, 0);
   int shown = screen;
-  int line = first_line(p, pages, screen);
+  int line = start_line >= 0 ? start_line : first_line(p, pages, screen);
   for (;;) {
     // A screen set without fields past this screen leaves nothing to enter.
     if (line >= line_count(p)) return key::kEsc;

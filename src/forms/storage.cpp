@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/formhdlr.h"
+#include "forms/storage_file.h"
 #include "program.h"
 #include "screen/screen.h"
 
@@ -12,21 +13,14 @@ namespace {
 
 constexpr int64_t kTempFileMinimumFree = 20000;
 
-// The temp storage file for one access: the open file in mode 2, or a file opened now in
-// mode 1 (closed again by release_temp_file).
-FILE* acquire_temp_file(Program& p, bool may_create) {
-  if (p.frame.options.temp_storage_mode != 1) return p.frame.temp_file;
-  FILE* f = p.fs.open(p.frame.temp_file_path, "r+b");
-  if (!f && may_create) f = p.fs.open(p.frame.temp_file_path, "w+b");
-  return f;
+// This program's temp storage file; made now when a write needs it and the return has none yet
+// (in mode 1 the first write creates it).
+FILE* temp_file(Program& p, bool may_create) {
+  if (!p.frame.temp_file && may_create) create_temp_file(p);
+  return p.frame.temp_file;
 }
 
-void release_temp_file(Program& p, FILE* f) {
-  if (p.frame.options.temp_storage_mode == 1 && f) std::fclose(f);
-}
-
-int temp_file_failure(Program& p, FILE* f) {
-  release_temp_file(p, f);
+int temp_file_failure(Program& p) {
   screen::show_message(p, 19);
   return 0;
 }
@@ -63,38 +57,35 @@ int select_copy(Program& p, int form, int copy_index) {
 int write_copy(Program& p, int copy_index) {
   FormCopy& copy = p.forms.copies[copy_index];
   int form = copy.form;
-  FILE* f = acquire_temp_file(p, true);
-  if (!f) return temp_file_failure(p, f);
+  FILE* f = temp_file(p, true);
+  if (!f) return temp_file_failure(p);
   if (p.frame.options.temp_storage_mode == 1 &&
       p.fs.disk_free_bytes(p.fs.drive_of(p.frame.temp_file_path)) < kTempFileMinimumFree)
-    return temp_file_failure(p, f);
-  if (!load_form(p, form)) return temp_file_failure(p, f);
+    return temp_file_failure(p);
+  if (!load_form(p, form)) return temp_file_failure(p);
   int64_t at = copy.temp_position < 0 ? platform::file_end(f) : copy.temp_position;
-  if (at < 0 || at > INT32_MAX) return temp_file_failure(p, f);
+  if (at < 0 || at > INT32_MAX) return temp_file_failure(p);
   size_t size = p.form_table[form].data_size;
   size_t lines = static_cast<size_t>(p.form_table[form].last_line) + 1;
   std::vector<uint8_t> record(p.forms.current_record, p.forms.current_record + size);
   record.insert(record.end(), p.forms.current_flags, p.forms.current_flags + lines);
-  if (!platform::write_at(f, at, record.data(), record.size())) return temp_file_failure(p, f);
+  if (!platform::write_at(f, at, record.data(), record.size())) return temp_file_failure(p);
   copy.temp_position = static_cast<int32_t>(at);
-  release_temp_file(p, f);
   return 1;
 }
 
 int read_copy(Program& p, int copy_index) {
   FormCopy& copy = p.forms.copies[copy_index];
   int form = copy.form;
-  FILE* f = acquire_temp_file(p, false);
-  if (!f) return temp_file_failure(p, f);
-  if (copy.temp_position < 0) return temp_file_failure(p, f);
-  if (!load_form(p, form)) return temp_file_failure(p, f);
+  FILE* f = temp_file(p, false);
+  if (!f || copy.temp_position < 0) return temp_file_failure(p);
+  if (!load_form(p, form)) return temp_file_failure(p);
   size_t size = p.form_table[form].data_size;
   size_t lines = static_cast<size_t>(p.form_table[form].last_line) + 1;
   std::vector<uint8_t> record(size + lines);
-  if (!platform::read_at(f, copy.temp_position, record.data(), record.size())) return temp_file_failure(p, f);
+  if (!platform::read_at(f, copy.temp_position, record.data(), record.size())) return temp_file_failure(p);
   std::memcpy(p.forms.current_record, record.data(), size);
   std::memcpy(p.forms.current_flags, record.data() + size, lines);
-  release_temp_file(p, f);
   return 1;
 }
 

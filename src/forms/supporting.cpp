@@ -105,7 +105,14 @@ void statement_title(Program& p, int copy_index) {
 int32_t statement_total(Program& p) {
   uint8_t* r = statement_record(p);
   int64_t sum = 0;
-  for (int row = 0; row < kRows; ++row) sum += get_amount(amount_place(r, row));
+  bool overflowed = false;
+  for (int row = 0; row < kRows; ++row) {
+    int32_t amount = get_amount(amount_place(r, row));
+    overflowed = overflowed || amount == kOverflowedAmount;
+    sum += amount;
+  }
+  // A sum beyond 32 bits is never shown wrapped round.
+  if (overflowed || sum <= INT32_MIN || sum > INT32_MAX) sum = kOverflowedAmount;
   set_amount(r + f28::kTotalOffset, static_cast<int32_t>(sum));
   return static_cast<int32_t>(sum);
 }

@@ -6,12 +6,14 @@
 
 #include "forms/formhdlr.h"
 #include "forms/registry.h"
+#include "forms/storage_file.h"
 #include "frame/configuration.h"
 #include "frame/frame.h"
 #include "frame/options.h"
 #include "platform/process.h"
 #include "program.h"
 #include "screen/screen.h"
+#include "screen/text_drawing.h"
 
 namespace frame {
 namespace {
@@ -19,6 +21,7 @@ namespace {
 constexpr const char* kCompanionFile = "CASCRN3.S94";
 constexpr const char* kMainScreenFile = "CASCRN1.S94";
 constexpr const char* kFederalProgramName = "VELKR";
+constexpr int kFrameScreen = 1;
 constexpr int kMenuScreen = 7;
 constexpr int kSetupScreen = 8;
 constexpr int kReturnLabel = 4;
@@ -35,10 +38,11 @@ void set_keys(Program& p, bool menu) {
   screen::draw_key_bar(p);
 }
 
-// The whole menu, after another program has had the screen.
+// The whole menu with the frame above it, after another program has had the screen.
 void draw_menu(Program& p) {
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 1, 1, p.screen.message_shown ? 23 : 25, 80);
+  screen::draw_screen(p, kFrameScreen);
   screen::update_clock(p);
   set_keys(p, true);
   show_screen(p, kMenuScreen);
@@ -74,12 +78,12 @@ void run_program(Program& p, const std::string& directory, const std::string& na
   screen::set_attribute(p, p.screen.attr.screen);
   screen::clear_region(p, 0, 1, 1, 25, 80);
   write_options(p);
-  close_temp_file(p);
   // The temp storage file holds the swapped-out copies of the return in memory, which the user
-  // can go back to ("3" in the return menu reopens the file): only without a return is it
-  // deleted.
+  // can go back to ("3" in the return menu): it stays open and locked while the other program
+  // runs (which does not inherit it), so that no program started meanwhile takes it. Only
+  // without a return is it deleted.
   bool return_in_memory = forms::is_main_form(p.forms.copies[0].form);
-  if (!return_in_memory) p.fs.remove(p.frame.temp_file_path);
+  if (!return_in_memory) forms::delete_temp_file(p);
   screen::show_cursor(p, false);
 
   std::optional<std::string> file = program_file(p, directory, name);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "forms/formhdlr.h"
+#include "forms/storage_file.h"
 #include "frame/options.h"
 #include "program.h"
 #include "screen/screen.h"
@@ -25,6 +26,9 @@ constexpr int kColourLabel = 15;
 constexpr int kMonoLabel = 16;
 // The menu's area, saved while a choice runs and put back afterwards.
 constexpr int kSaveTop = 3, kSaveLeft = 7, kSaveBottom = 22, kSaveRight = 76;
+// A text colour on its own background is refused on leaving the colour screen; the other
+// changes stay and the cursor waits on the refused colour.
+constexpr const char* kUnreadableColour = "Text color must differ from its background";
 
 bool is_quit_key(int k) { return k == key::kEsc || k == 'Q' || k == 'q' || k == key::kF10; }
 bool ends_entry(int k) { return k == key::kEsc || k == key::kF10; }
@@ -65,37 +69,36 @@ void drives_and_settings(Program& p) {
   p.frame.reread_directory = true;
   if (o.temp_path != upper(old_temp_path)) move_temp_file(p);
   set_temp_storage_mode(p);
-  if (p.frame.temp_file) {
-    std::fclose(p.frame.temp_file);
-    p.frame.temp_file = nullptr;
-  }
-  if (o.temp_storage_mode == 2) p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "r+b");
 }
 
 void colours(Program& p) {
   auto& c = p.frame.options.colours;
   // The screen lists the frame before background B; the options keep it last.
-  BoundScreen fields(p, kColourScreen,
-                     {{.number = &c[0]}, {.number = &c[1]}, {.number = &c[2]}, {.number = &c[3]},
-                      {.number = &c[4]}, {.number = &c[5]}, {.number = &c[9]}, {.number = &c[6]},
-                      {.number = &c[7]}, {.number = &c[8]}});
+  constexpr int kFieldOfColour[10] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 6};
+  std::vector<OptionBinding> bindings(10);
+  for (int i = 0; i < 10; ++i) bindings[kFieldOfColour[i]].number = &c[i];
+  BoundScreen fields(p, kColourScreen, std::move(bindings));
   set_entry_keys(p);
   screen::set_key(p, 2, kColourLabel);
   screen::set_key(p, 3, kMonoLabel);
   screen::draw_key_bar(p);
+  int start_line = -1;
   for (;;) {
     show_screen(p, kColourScreen);
-    int k = forms::screen_entry(p, kColourScreen, 0);
+    int k = forms::screen_entry(p, kColourScreen, 0, start_line);
+    start_line = -1;
     if (k == key::kF2 || k == key::kF3) {
       c = k == key::kF2 ? kColourColours : kMonoColours;
       fields.fill();
     } else if (ends_entry(k)) {
-      break;
+      fields.store();
+      int refused = unreadable_colour(c);
+      if (refused < 0) break;
+      screen::show_error(p, kUnreadableColour);
+      start_line = fields.line_of(kFieldOfColour[refused]);
     }
   }
-  fields.store();
   derive_attributes(p);
-  check_colours(p);
 }
 
 void preparer(Program& p) {
@@ -186,34 +189,16 @@ std::string make_path(const std::string& directory, const std::string& name, con
     s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
     return s;
   };
-  std::string path = without_blanks(directory);
+  // A directory of the host may hold blanks; only the blanks that fill its field go.
+  std::string path = directory.substr(0, directory.find_last_not_of(' ') + 1);
+  path.erase(0, std::min(path.find_first_not_of(' '), path.size()));
   if (path.size() > 3) path += '\\';
-  path = without_blanks(path + name);
-  return without_blanks(path + extension);
+  return path + without_blanks(name) + without_blanks(extension);
 }
 
 void move_temp_file(Program& p) {
-  std::string new_name = make_path(p.frame.options.temp_path, "TEMP!", ".S94");
-  FILE* old_file = p.frame.temp_file;
-  if (!old_file && p.frame.options.temp_storage_mode == 1) old_file = p.fs.open(p.frame.temp_file_path, "r+b");
-  // The same file under another spelling keeps its contents where they are.
-  if (old_file && p.fs.host_path(new_name) != p.fs.host_path(p.frame.temp_file_path)) {
-    FILE* new_file = p.fs.open(new_name, "w+b");
-    if (!new_file) {
-      if (!p.frame.temp_file) std::fclose(old_file);
-      screen::show_message(p, 19);
-      return;
-    }
-    std::rewind(old_file);
-    int c;
-    while ((c = std::fgetc(old_file)) != EOF) std::fputc(c, new_file);
-    std::fflush(new_file);
-    std::fclose(old_file);
-    p.fs.remove(p.frame.temp_file_path);
-    old_file = new_file;
-  }
-  p.frame.temp_file = old_file;
-  p.frame.temp_file_path = new_name;
+  p.frame.temp_file_path = make_path(p.frame.options.temp_path, "TEMP!", ".S94");
+  forms::move_temp_file(p);
 }
 
 void configuration_menu(Program& p) {

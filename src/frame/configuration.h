@@ -12,7 +12,8 @@ namespace frame {
 
 // Main-menu choice "4": drives and settings, colours, preparer information.
 void configuration_menu(Program& p);
-// Moves the temp storage file (with its contents when it is in use) to the temp path.
+// Makes the temp path of the options the temp storage file's directory; the file of the return
+// in memory moves there with its contents.
 void move_temp_file(Program& p);
 
 // Main-menu choice "6": starts companion programs 1 to 3 or the federal program, or sets
@@ -22,7 +23,8 @@ void companion_menu(Program& p);
 // waiting until it ends. Messages 17 (not found) and 4 (no memory) when it cannot start.
 void run_program(Program& p, const std::string& directory, const std::string& name);
 
-// A file path from a directory, a name and an extension: blanks vanish, and a directory longer
+// A file path from a directory, a name and an extension: blanks vanish from the name and the
+// extension and from the directory's ends (a directory may hold blanks), and a directory longer
 // than a bare drive or root gets a backslash before the name ("C:\TAX" + "SMITH" gives
 // "C:\TAX\SMITH", "C:\" gives "C:\SMITH", "C:" gives "C:SMITH").
 std::string make_path(const std::string& directory, const std::string& name, const std::string& extension);
@@ -46,6 +48,8 @@ class BoundScreen {
 
   void fill();   // the options into the buffers
   void store();  // the buffers back into the options
+  // The line of the screen set that edits the k-th field of the screen.
+  int line_of(int k) const { return first_field_ + k; }
 
  private:
   Program& p_;

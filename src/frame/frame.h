@@ -14,6 +14,10 @@ namespace frame {
 int run(Program& p, const std::vector<std::string>& args);
 
 void start_up(Program& p, const std::vector<std::string>& args);
+// Maps the drives of a setting such as "D=/home/me/taxes;E=/mnt/usb". Drive C: stays the
+// program directory, where the data files are: a mapping of C: elsewhere is refused, and
+// start-up says so.
+void map_drives(Program& p, const std::string& setting);
 void main_menu(Program& p, int pretyped_key);
 void return_menu(Program& p);
 int prepare_temp_file(Program& p, char purpose);
@@ -21,8 +25,13 @@ void clear_return_state(Program& p);
 // Creates a return of the type (the main form's number, 1 to 4) and works on it.
 void new_return(Program& p, int return_type);
 void exit_sequence(Program& p);
-// Closes the temp storage file when it is kept open; the file itself stays.
-void close_temp_file(Program& p);
+
+// The program has been asked to end: a return with unsaved changes goes to its recovery file,
+// the options are written and the temp storage file removed.
+void end_on_request(Program& p, int signal);
+// At start-up: a recovery file in the data path is offered with a yes/no question; yes loads it
+// and works on it.
+void offer_recovery(Program& p);
 
 // "-I" or "-i": start from the default options.
 bool is_ignore_options_flag(const std::string& arg);

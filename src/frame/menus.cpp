@@ -3,6 +3,7 @@
 #include "forms/form_loop.h"
 #include "forms/formhdlr.h"
 #include "forms/registry.h"
+#include "forms/storage_file.h"
 #include "frame/options.h"
 #include "program.h"
 #include "returns/returns.h"
@@ -53,13 +54,11 @@ int return_type_of_key(int k) {
 
 bool return_in_memory(const Program& p) { return forms::is_main_form(p.forms.copies[0].form); }
 
-// Going back to the return in memory: a temp storage file kept open for the whole run was
-// closed by the menus; open it again, or create it.
+// Going back to the return in memory: its temp storage file stays held meanwhile; in mode 2 a
+// return without one (it began in mode 1 and wrote nothing yet) gets it now.
 bool reopen_temp_file(Program& p) {
   if (p.frame.options.temp_storage_mode != 2 || p.frame.temp_file) return true;
-  p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "r+b");
-  if (!p.frame.temp_file) p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "w+b");
-  return p.frame.temp_file != nullptr;
+  return forms::create_temp_file(p);
 }
 
 }  // namespace
@@ -112,7 +111,9 @@ void main_menu(Program& p, int pretyped_key) {
         returns::file_menu(p);
         break;
       case '2':
-        // Printing opens from here.
+        // Printing is not built yet: the bell, as for the form keys that are not there.
+        p.console.bell();
+        redraw = false;
         break;
       default:
         if (is_quit_key(k)) return;
@@ -170,13 +171,9 @@ void return_menu(Program& p) {
 
 int prepare_temp_file(Program& p, char purpose) {
   p.fs.reset_critical_error();
-  if (p.frame.temp_file) {
-    close_temp_file(p);
-    p.fs.remove(p.frame.temp_file_path);
-  }
+  forms::delete_temp_file(p);
   if (p.frame.options.temp_storage_mode == 1) return 1;
-  p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "w+b");
-  if (!p.frame.temp_file) {
+  if (!forms::create_temp_file(p)) {
     screen::show_message(p, p.fs.critical_error() == platform::kNoCriticalError ? 1 : 7);
     return 0;
   }
@@ -195,18 +192,11 @@ void clear_return_state(Program& p) {
   p.frame.saved = true;
 }
 
-void close_temp_file(Program& p) {
-  if (!p.frame.temp_file) return;
-  std::fclose(p.frame.temp_file);
-  p.frame.temp_file = nullptr;
-}
-
 void exit_sequence(Program& p) {
   screen::set_attribute(p, p.screen.attr.screen);
   screen::clear_region(p, 0, 1, 1, 25, 80);
   write_options(p);
-  close_temp_file(p);
-  p.fs.remove(p.frame.temp_file_path);
+  forms::delete_temp_file(p);
   for (const ClosingLine& line : kClosingLines) screen::put_text(p, line.row, line.col, line.text);
   p.console.flush();
 }
@@ -214,6 +204,8 @@ void exit_sequence(Program& p) {
 int run(Program& p, const std::vector<std::string>& args) {
   try {
     start_up(p, args);
+    p.screen.on_end_request = end_on_request;
+    offer_recovery(p);
     int pretyped = ' ';
     if (!args.empty() && !args[0].empty() && !is_ignore_options_flag(args[0]))
       pretyped = static_cast<unsigned char>(args[0][0]);

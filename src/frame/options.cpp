@@ -71,12 +71,19 @@ void derive_attributes(Program& p) {
   a.bar = c[6] != 0 ? static_cast<uint8_t>(c[8] & 0x0F) : 112;
 }
 
+int unreadable_colour(const std::array<int, 10>& c) {
+  // Background A under screen, title, field, message and key-number text; background B under
+  // window and bright text. The frame is not checked.
+  constexpr int kPairs[7][2] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {6, 7}, {6, 8}};
+  auto bad = [](int bg, int fg) { return bg < 0 || bg > 15 || fg < 0 || fg > 15 || bg == fg; };
+  for (const auto& pair : kPairs)
+    if (bad(c[pair[0]], c[pair[1]])) return pair[1];
+  return -1;
+}
+
 void check_colours(Program& p) {
   auto& c = p.frame.options.colours;
-  auto bad = [](int bg, int fg) { return bg < 0 || bg > 15 || fg < 0 || fg > 15 || bg == fg; };
-  bool invalid = bad(c[0], c[1]) || bad(c[0], c[2]) || bad(c[0], c[3]) || bad(c[0], c[4]) ||
-                 bad(c[0], c[5]) || bad(c[6], c[7]) || bad(c[6], c[8]);
-  if (!invalid) return;
+  if (unreadable_colour(c) < 0) return;
   c = p.frame.display_type == 'M' ? kMonoColours : kColourColours;
   derive_attributes(p);
 }

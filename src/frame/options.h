@@ -41,7 +41,9 @@ struct Options {
   std::array<std::array<int, 5>, 11> printer_codes{};
   std::array<CompanionProgram, 3> companions;  // X, Y, Z
   std::string federal_program_dir;              // t
-  int temp_storage_mode = 2;  // 2: temp file kept open; 1: opened for each access
+  // 2: the temp storage file is made when a return starts; 1: at its first write, and every
+  // write first checks the free space on the temp drive.
+  int temp_storage_mode = 2;
 
   char rounding() const { return settings[0]; }
 };
@@ -64,7 +66,10 @@ void set_temp_storage_mode(Program& p);
 void set_defaults(Program& p);
 // The attribute roles from the ten colour codes.
 void derive_attributes(Program& p);
-// Replaces colours that cannot be read (equal or out-of-range pairs) by the default set.
+// The text colour of the first pair that cannot be read (text and background equal or out of
+// range), as an index into the colour codes; -1 when every pair can be read.
+int unreadable_colour(const std::array<int, 10>& colours);
+// Replaces colours that cannot be read by the default set.
 void check_colours(Program& p);
 
 }  // namespace frame

@@ -1,4 +1,7 @@
 #include <cstring>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "forms/form_table.h"
 #include "forms/formhdlr.h"
@@ -9,6 +12,11 @@
 #include "screen/screen.h"
 
 namespace frame {
+namespace {
+
+constexpr const char* kDriveCRefused = "CA94_DRIVES may not map C: (the program directory)";
+
+}  // namespace
 
 bool is_ignore_options_flag(const std::string& arg) {
   return arg.size() == 2 && arg[0] == '-' && (arg[1] == 'I' || arg[1] == 'i');
@@ -29,6 +37,16 @@ std::string version_label(const std::string& build_date) {
   return std::string();
 }
 
+void map_drives(Program& p, const std::string& setting) {
+  std::optional<std::string> program_root = p.fs.drive_root('C');
+  p.fs.map_drives_from_setting(setting);
+  std::optional<std::string> root = p.fs.drive_root('C');
+  if (!program_root || root == program_root) return;
+  std::error_code same_error;
+  if (!std::filesystem::equivalent(*root, *program_root, same_error)) p.frame.drive_c_refused = true;
+  p.fs.map_drive('C', *program_root);
+}
+
 void start_up(Program& p, const std::vector<std::string>& args) {
   screen::screen_init(p);
   p.fs.reset_critical_error();
@@ -44,7 +62,7 @@ void start_up(Program& p, const std::vector<std::string>& args) {
 
   if (!forms::read_form_list(p)) screen::fatal_message(p, 0);
 
-  forms::read_code_lists(p);
+  if (!forms::read_code_lists(p)) screen::fatal_message(p, 0);
   p.frame.return_file_name = std::string(8, ' ');
   p.frame.return_text = std::string(25, ' ');
 
@@ -61,6 +79,7 @@ void start_up(Program& p, const std::vector<std::string>& args) {
   p.frame.temp_file_path = make_path(p.frame.options.temp_path, "TEMP!", ".S94");
   p.frame.version_label = version_label(p.frame.build_date);
   if (p.frame.version_label.size() < 12) screen::fatal_message(p, 0);
+  if (p.frame.drive_c_refused) screen::show_error(p, kDriveCRefused);
 }
 
 }  // namespace frame

@@ -45,7 +45,12 @@ void Console::flush() { backend_->present(cells_, cursor_); }
 
 bool Console::wait_input(int timeout_ms) {
   flush();
-  return backend_->wait_input(timeout_ms);
+  if (!backend_->wait_input(timeout_ms)) return false;
+  if (backend_->screen_fits()) return true;
+  // The terminal shows only its notice to enlarge it: a key typed now would act on a screen
+  // the user cannot see.
+  backend_->take_key();
+  return false;
 }
 
 int Console::take_key() { return backend_->take_key(); }

@@ -38,10 +38,15 @@ class ConsoleBackend {
   virtual int take_key() = 0;
   virtual void bell() = 0;
   virtual bool has_colours() const = 0;
+  // False while the whole 80x25 screen cannot be shown (a terminal made too small).
+  virtual bool screen_fits() const = 0;
   // Give the terminal back to the host (before running another program or at exit) and take
   // it again afterwards.
   virtual void suspend() = 0;
   virtual void resume() = 0;
+  // The signal (SIGHUP, SIGTERM) that has asked the program to end, 0 while none has. A backend
+  // that has one pending stops waiting for keys.
+  virtual int end_request() const { return 0; }
 };
 
 // The screen the program draws on. Coordinates are 1-based, row 1..25, column 1..80; writes
@@ -64,12 +69,15 @@ class Console {
 
   // Push pending changes to the backend.
   void flush();
+  // True when a key is waiting. While the screen does not fit, keys are thrown away as they
+  // come, and the wait ends as if none had come.
   bool wait_input(int timeout_ms);
   int take_key();
   void bell();
   bool has_colours() const { return backend_->has_colours(); }
   void suspend();
   void resume();
+  int end_request() const { return backend_->end_request(); }
 
   ConsoleBackend& backend() { return *backend_; }
 

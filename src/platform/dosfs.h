@@ -50,6 +50,15 @@ class DosFs {
   bool is_directory(const std::string& dos_path);
   bool remove(const std::string& dos_path);
   bool rename(const std::string& from, const std::string& to);
+  // Exclusive creation (dosfs_exclusive.cpp), for the files the program makes under fixed names:
+  // never through a symbolic link, never into an existing file, and not inherited by the
+  // programs this one starts. A file that this program alone uses while it keeps the stream open: created new and locked
+  // against every other program. A plain file of that name that no program holds (left by a
+  // program that did not end normally) is replaced. Null with errno EEXIST when a running
+  // program holds the name or it is not a plain file. discard_claimed closes such a stream and
+  // deletes its file, provided the name still names it.
+  FILE* claim(const std::string& dos_path);
+  void discard_claimed(FILE* f, const std::string& dos_path);
   // Ordinary files of a directory whose names match a DOS wildcard pattern ("*.CA4").
   std::vector<DirEntry> list(const std::string& dos_dir, const std::string& pattern);
 

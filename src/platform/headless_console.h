@@ -22,19 +22,26 @@ struct InputExhausted : std::runtime_error {
 class HeadlessBackend : public ConsoleBackend {
  public:
   void push_key(int code);
-  // Each character of the text is one key.
+  // The text as a terminal would send it (UTF-8), decoded into keys as the terminal's are: a
+  // character the code page cannot hold is refused with the bell when the program reads it.
   void push_text(const std::string& text);
   bool keys_left() const;
+  // After the keys pushed so far, the program is asked to end as by the signal.
+  void request_end(int signal);
 
   void present(const CellGrid&, const CursorState&) override {}
   bool wait_input(int timeout_ms) override;
   int take_key() override;
   void bell() override;
   bool has_colours() const override { return colours_; }
+  bool screen_fits() const override;
   void suspend() override { suspended_ = true; }
   void resume() override { suspended_ = false; }
+  int end_request() const override;
 
   void set_colours(bool colours) { colours_ = colours; }
+  // The size of the pretended terminal; 25 lines of 80 columns to begin with.
+  void set_size(int rows, int cols);
   int bells() const;
   bool suspended() const { return suspended_; }
 
@@ -46,11 +53,20 @@ class HeadlessBackend : public ConsoleBackend {
   void close_input();
 
  private:
+  bool fits() const { return rows_ >= kRows && cols_ >= kCols; }
+
   mutable std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<int> keys_;
+  struct Input {
+    int key = 0;
+    int end_signal = 0;  // not a key: the request to end
+  };
+  std::deque<Input> keys_;
+  int end_signal_ = 0;
   int bells_ = 0;
   bool colours_ = true;
+  int rows_ = kRows;
+  int cols_ = kCols;
   bool suspended_ = false;
   bool threaded_ = false;
   bool waiting_ = false;

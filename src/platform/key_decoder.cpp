@@ -17,13 +17,6 @@ constexpr int kAlt = 2;
 constexpr int kCtrl = 4;
 constexpr int kMeta = 8;
 
-// The program's codes for keys the PC keyboard reports with Ctrl: 122 + scan code.
-constexpr int kCtrlLeft = 122 + 115;
-constexpr int kCtrlRight = 122 + 116;
-constexpr int kCtrlPgDn = 122 + 118;
-constexpr int kCtrlHome = 122 + 119;
-constexpr int kCtrlPgUp = 122 + 132;
-
 // What a sequence names before its modifiers are applied.
 struct Base {
   enum Kind { kFunction, kCursor, kPlain } kind;
@@ -35,14 +28,14 @@ constexpr Base fn(int n) { return {Base::kFunction, n, 0}; }
 constexpr Base cursor(int code, int ctrl_code = 0) { return {Base::kCursor, code, ctrl_code}; }
 constexpr Base plain(int code) { return {Base::kPlain, code, 0}; }
 
-constexpr Base kHomeKey = cursor(key::kHome, kCtrlHome);
+constexpr Base kHomeKey = cursor(key::kHome, key::kCtrlHome);
 constexpr Base kEndKey = cursor(key::kEnd, key::kCtrlEnd);
 constexpr Base kUpKey = cursor(key::kUp);
 constexpr Base kDownKey = cursor(key::kDown);
-constexpr Base kLeftKey = cursor(key::kLeft, kCtrlLeft);
-constexpr Base kRightKey = cursor(key::kRight, kCtrlRight);
-constexpr Base kPgUpKey = cursor(key::kPgUp, kCtrlPgUp);
-constexpr Base kPgDnKey = cursor(key::kPgDn, kCtrlPgDn);
+constexpr Base kLeftKey = cursor(key::kLeft, key::kCtrlLeft);
+constexpr Base kRightKey = cursor(key::kRight, key::kCtrlRight);
+constexpr Base kPgUpKey = cursor(key::kPgUp, key::kCtrlPgUp);
+constexpr Base kPgDnKey = cursor(key::kPgDn, key::kCtrlPgDn);
 constexpr Base kInsKey = cursor(key::kIns);
 constexpr Base kDelKey = cursor(key::kDel);
 
@@ -215,6 +208,12 @@ int decode_sequence(char intro, const std::string& body, bool meta) {
 // Bytes after the introducer that no key sequence reaches; longer ones are noise.
 constexpr size_t kMaxSequenceBody = 16;
 
+// A terminal key after an Esc prefix is that key with Alt, where the PC has one: Alt-F1 ..
+// Alt-F10, as for the built-in sequences.
+int with_alt(int code) {
+  return code >= key::kF1 && code <= key::kF10 ? key::kAltF1 + (code - key::kF1) : 0;
+}
+
 size_t utf8_length(uint8_t lead) {
   if (lead >= 0xC2 && lead <= 0xDF) return 2;
   if (lead >= 0xE0 && lead <= 0xEF) return 3;
@@ -224,7 +223,73 @@ size_t utf8_length(uint8_t lead) {
 
 }  // namespace
 
+KeyDecoder::KeyDecoder(const std::vector<TerminalKey>& terminal_keys) {
+  for (const TerminalKey& k : terminal_keys)
+    if (k.bytes.size() >= 2 && static_cast<uint8_t>(k.bytes[0]) == kEscByte)
+      terminal_keys_.emplace(k.bytes, k.code);
+}
+
+KeyDecoder::TerminalMatch KeyDecoder::match_terminal_key(const std::string& bytes) const {
+  TerminalMatch match;
+  auto look = [&](const std::string& text, bool alt) {
+    auto after = terminal_keys_.upper_bound(text);
+    if (after != terminal_keys_.end() && after->first.compare(0, text.size(), text) == 0)
+      match.longer = true;
+    auto found = terminal_keys_.find(text);
+    if (found != terminal_keys_.end() && !match.code)
+      match.code = alt ? with_alt(found->second) : found->second;
+  };
+  look(bytes, false);
+  if (bytes.size() > 2 && static_cast<uint8_t>(bytes[1]) == kEscByte) look(bytes.substr(1), true);
+  return match;
+}
+
 void KeyDecoder::feed(uint8_t byte) {
+  bool in_escape = !pending_.empty() && static_cast<uint8_t>(pending_[0]) == kEscByte;
+  if (in_escape && !terminal_keys_.empty() && feed_terminal_key(byte)) return;
+  feed_built_in(byte);
+}
+
+// The terminal's strings are matched whole, before the built-in reading: bytes that begin one
+// of them are held until it is complete or the bytes part from every one.
+bool KeyDecoder::feed_terminal_key(uint8_t byte) {
+  std::string bytes = pending_ + static_cast<char>(byte);
+  TerminalMatch match = match_terminal_key(bytes);
+  if (match.longer) {
+    pending_ = bytes;
+    held_ = true;
+    return true;
+  }
+  if (match.code) {
+    if (*match.code != 0) emit(*match.code);
+    pending_.clear();
+    held_ = false;
+    overlong_ = false;
+    return true;
+  }
+  if (!held_) return false;
+  settle_held();
+  feed(byte);
+  return true;
+}
+
+// The held bytes will not grow into a longer terminal key: the longest one they start with is
+// that key and the rest is read afresh; without one they are read as the built-in table would.
+void KeyDecoder::settle_held() {
+  std::string held;
+  held.swap(pending_);
+  held_ = false;
+  for (size_t length = held.size(); length >= 2; --length) {
+    std::optional<int> code = match_terminal_key(held.substr(0, length)).code;
+    if (!code) continue;
+    if (*code != 0) emit(*code);
+    for (size_t i = length; i < held.size(); ++i) feed(static_cast<uint8_t>(held[i]));
+    return;
+  }
+  for (char c : held) feed_built_in(static_cast<uint8_t>(c));
+}
+
+void KeyDecoder::feed_built_in(uint8_t byte) {
   if (pending_.empty())
     feed_fresh(byte);
   else if (static_cast<uint8_t>(pending_[0]) != kEscByte)
@@ -328,12 +393,14 @@ void KeyDecoder::feed_utf8(uint8_t byte) {
   char32_t ch = static_cast<uint8_t>(pending_[0]) & (0xFF >> (length + 1));
   for (size_t i = 1; i < length; ++i) ch = (ch << 6) | (static_cast<uint8_t>(pending_[i]) & 0x3F);
   pending_.clear();
-  // Only the code page's upper half: its glyphs for bytes below 128 stand for control keys.
+  // Only the code page's upper half is text: its glyphs for bytes below 128 stand for control
+  // keys.
   int cp = unicode_to_cp437(ch);
-  if (cp >= 0x80) emit(cp);
+  emit(cp >= 0x80 ? key::character(static_cast<uint8_t>(cp)) : kRefusedCharacter);
 }
 
 void KeyDecoder::timeout() {
+  while (held_) settle_held();
   if (pending_ == "\x1b") {
     emit(key::kEsc);
   } else if (pending_ == "\x1b\x1b") {

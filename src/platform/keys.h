@@ -1,7 +1,10 @@
-// Integer key codes as the program sees them. An ordinary key is its character code
-// (1-255); an extended key is 122 + its PC scan code when that is below 133, and the scan
-// code itself otherwise.
+// Integer key codes as the program sees them. An extended key is 122 + its PC scan code when
+// that is below 133, and the scan code itself otherwise. An ordinary key below 128 is its
+// character code; a typed character of the code page's upper half (128-255) would take the
+// number of an extended key, so it comes as kUpperCharacter + its code-page byte instead.
 #pragma once
+
+#include <cstdint>
 
 namespace key {
 
@@ -39,13 +42,32 @@ constexpr int kIns = 204;
 constexpr int kDel = 205;
 
 constexpr int kAltF1 = 226;
+constexpr int kCtrlLeft = 237;
+constexpr int kCtrlRight = 238;
 constexpr int kCtrlEnd = 239;
+constexpr int kCtrlPgDn = 240;
+constexpr int kCtrlHome = 241;
+constexpr int kCtrlPgUp = 254;
 
 // Alt-1 .. Alt-9, Alt-0, Alt-minus, Alt-equals.
 constexpr int kAlt1 = 242;
 constexpr int kAlt0 = 251;
 constexpr int kAltMinus = 252;
 constexpr int kAltEquals = 253;
+
+constexpr int kUpperCharacter = 0x100;
+
+// The key code of a typed character, given its code-page byte.
+constexpr int character(uint8_t byte) { return byte < 0x80 ? byte : kUpperCharacter + byte; }
+
+// The code-page byte a key types: a printable character from the blank up; 0 for a control or
+// extended key.
+constexpr uint8_t typed_byte(int code) {
+  if (code >= ' ' && code < 0x7F) return static_cast<uint8_t>(code);
+  if (code >= kUpperCharacter + 0x80 && code <= kUpperCharacter + 0xFF)
+    return static_cast<uint8_t>(code - kUpperCharacter);
+  return 0;
+}
 
 // Function key n (1-10).
 constexpr int function_key(int n) { return 180 + n; }

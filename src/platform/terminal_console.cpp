@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "platform/cp437.h"
+#include "platform/terminfo_keys.h"
 
 namespace platform {
 namespace {
@@ -49,6 +50,7 @@ struct RestoreState {
 
 RestoreState g_restore;
 volatile sig_atomic_t g_wake_fd = -1;
+volatile sig_atomic_t g_end_signal = 0;  // the signal that asked the program to end
 
 // Async-signal-safe: write(2) and tcsetattr only.
 void restore_terminal_now() {
@@ -70,14 +72,28 @@ void on_fatal_signal(int sig) {
   raise(sig);
 }
 
-void on_window_change(int) {
-  int saved = errno;
+// Async-signal-safe: wakes a key wait through the self-pipe.
+void wake_key_wait() {
   int fd = g_wake_fd;
   if (fd >= 0) {
     char byte = 'w';
     ssize_t ignored = write(fd, &byte, 1);
     (void)ignored;
   }
+}
+
+void on_window_change(int) {
+  int saved = errno;
+  wake_key_wait();
+  errno = saved;
+}
+
+// The request is left to the key wait. A hangup often comes twice (from the terminal and from
+// the kernel when the session ends): later requests change nothing.
+void on_end_signal(int sig) {
+  int saved = errno;
+  if (g_end_signal == 0) g_end_signal = sig;
+  wake_key_wait();
   errno = saved;
 }
 
@@ -128,9 +144,12 @@ TerminalBackend::TerminalBackend() {
   noecho();
   nonl();
   meta(stdscr, TRUE);
-  // Keys are read from the descriptor and decoded here, never by curses; and curses must not
-  // cut an update short because input is waiting.
+  // Keys are read from the descriptor and decoded here, never by curses, with the terminal's
+  // own key strings added to the built-in ones; and curses must not cut an update short because
+  // input is waiting. With the keypad off curses sends rmkx, keeping the terminal in its normal
+  // key mode.
   keypad(stdscr, FALSE);
+  decoder_ = KeyDecoder(terminfo_keys());
   typeahead(-1);
   intrflush(stdscr, FALSE);
   leaveok(stdscr, FALSE);
@@ -267,8 +286,15 @@ void TerminalBackend::apply_size() {
 }
 
 bool TerminalBackend::key_waiting() {
-  if (!next_key_) next_key_ = decoder_.next_key();
-  return next_key_.has_value();
+  while (!next_key_) {
+    next_key_ = decoder_.next_key();
+    if (!next_key_) return false;
+    if (*next_key_ == KeyDecoder::kRefusedCharacter) {
+      if (!too_small_) beep();
+      next_key_.reset();
+    }
+  }
+  return true;
 }
 
 void TerminalBackend::read_input() {
@@ -281,14 +307,14 @@ void TerminalBackend::read_input() {
   }
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
   // The terminal is gone (end of file or a read error): the same as a hangup.
-  raise(SIGHUP);
-  throw std::runtime_error("the terminal has gone");
+  if (g_end_signal == 0) g_end_signal = SIGHUP;
 }
 
 bool TerminalBackend::wait_input(int timeout_ms) {
   Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
   bool polled = false;
   for (;;) {
+    if (g_end_signal != 0) return false;
     if (key_waiting()) return true;
     Clock::time_point now = Clock::now();
     if (decoder_.pending_prefix() && now >= last_byte_ + kEscDelay) {
@@ -332,6 +358,8 @@ int TerminalBackend::take_key() {
 
 void TerminalBackend::bell() { beep(); }
 
+int TerminalBackend::end_request() const { return g_end_signal; }
+
 void TerminalBackend::suspend() {
   if (suspended_) return;
   g_restore.active = 0;
@@ -352,11 +380,19 @@ void install_terminal_restore_handlers() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT}) {
+  for (int sig : {SIGINT, SIGQUIT, SIGSEGV, SIGABRT}) {
     struct sigaction action {};
     action.sa_handler = on_fatal_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;
+    sigaction(sig, &action, nullptr);
+  }
+  for (int sig : {SIGTERM, SIGHUP}) {
+    struct sigaction action {};
+    action.sa_handler = on_end_signal;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGTERM);
+    sigaddset(&action.sa_mask, SIGHUP);
     sigaction(sig, &action, nullptr);
   }
   // std::exit skips the destructors of objects still alive on the stack.

@@ -1,6 +1,7 @@
 // The console backend for a real terminal, on ncursesw. The 80x25 grid is drawn at the top-left
-// corner with CP437 shown as Unicode; keys are read as raw bytes and decoded by KeyDecoder, so
-// Alt, function keys and a lone Esc behave the same on every terminal type.
+// corner with CP437 shown as Unicode; keys are read as raw bytes and decoded by KeyDecoder, which
+// also knows the key strings of the terminal's terminfo entry, so Alt, function keys and a lone
+// Esc behave the same on every terminal type.
 #pragma once
 
 #include <chrono>
@@ -31,8 +32,10 @@ class TerminalBackend : public ConsoleBackend {
   int take_key() override;
   void bell() override;
   bool has_colours() const override { return colours_; }
+  bool screen_fits() const override { return !too_small_; }
   void suspend() override;
   void resume() override;
+  int end_request() const override;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -69,9 +72,12 @@ class TerminalBackend : public ConsoleBackend {
   Clock::time_point last_byte_{};
 };
 
-// Installs handlers for SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV and SIGABRT, and an exit hook,
-// that put a terminal taken by a live TerminalBackend back into its normal state before the
-// process ends, so that a crash or kill never leaves the user's shell in raw mode.
+// Installs handlers for SIGINT, SIGQUIT, SIGSEGV and SIGABRT, and an exit hook, that put a
+// terminal taken by a live TerminalBackend back into its normal state before the process ends,
+// so that a crash or kill never leaves the user's shell in raw mode. SIGHUP and SIGTERM (and
+// the terminal going away) only record the request to end, which the backend reports from its
+// key wait so that the program can put its work in a safe place and restore the terminal as
+// it ends.
 void install_terminal_restore_handlers();
 
 }  // namespace platform

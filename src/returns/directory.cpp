@@ -2,6 +2,7 @@
 // files in, and loading the chosen return.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "forms/formhdlr.h"
@@ -39,15 +40,20 @@ int title_screen(char mode) {
   }
 }
 
-// The table entry of a found file: its name as the disk spells it, up to the first dot.
-DirectoryEntry entry_of(const platform::DirEntry& found) {
+// The table entry of a found file, its name split at the dot before the extension; none when
+// the name is not one the program can show and reach: more than 8 characters before the
+// extension, another dot, or characters that no DOS name holds.
+std::optional<DirectoryEntry> entry_of(const platform::DirEntry& found) {
   std::string host = found.host_path;
   size_t slash = host.rfind('/');
   std::string name = slash == std::string::npos ? host : host.substr(slash + 1);
-  size_t dot = name.find('.');
-  if (dot != std::string::npos) name.resize(dot);
-  if (name.size() > static_cast<size_t>(kFileNameLength)) name.resize(kFileNameLength);
-  return DirectoryEntry{name, found.dos_date, found.dos_time};
+  size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return std::nullopt;
+  std::string stem = name.substr(0, dot);
+  if (stem.size() > static_cast<size_t>(kFileNameLength) || !valid_file_name(stem)) return std::nullopt;
+  for (char c : stem)
+    if (static_cast<unsigned char>(c) > 126) return std::nullopt;
+  return DirectoryEntry{stem, name.substr(dot), found.dos_date, found.dos_time};
 }
 
 // Whether entry b must come before entry a in the sort order.
@@ -126,7 +132,7 @@ void fill_rows(Program& p, forms::PickList& l, const std::string& directory, cha
     auto& texts = l.entries[static_cast<size_t>(i)].texts;
     texts[1] = date_text(d.date);
     texts[2] = time_text(d.time);
-    texts[3] = descriptions ? description_of(p, make_path(dir, d.name, ext)) : std::string(kDescriptionLength, ' ');
+    texts[3] = descriptions ? description_of(p, listed_path(dir, d, ext)) : std::string(kDescriptionLength, ' ');
   }
 }
 
@@ -148,6 +154,25 @@ void change_directory(Program& p, std::string& directory) {
   screen::show_cursor(p, true);
 }
 
+// choose_files without the care for the caller's keys.
+int choose(Program& p, std::string& directory, const std::string& extension, char mode, std::string& marks) {
+  const std::string given = directory;
+  for (;;) {
+    if (read_directory(p, directory, extension) == 0) {
+      if (directory == given) return 0;
+      directory = given;
+      marks.assign(kMaxDirectoryEntries, ' ');
+      return 1;
+    }
+    int r = show_file_list(p, directory, mode, marks);
+    if (r == kLeft) return kLeft;
+    if (r == kChangedDirectory) continue;
+    for (char& c : marks)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return 1;
+  }
+}
+
 }  // namespace
 
 std::string make_path(const std::string& directory, const std::string& name, const std::string& extension) {
@@ -157,10 +182,13 @@ std::string make_path(const std::string& directory, const std::string& name, con
   return without_blanks(path + extension);
 }
 
+std::string listed_path(const std::string& directory, const DirectoryEntry& entry, const std::string& extension) {
+  return make_path(directory, "", "") + entry.name + (extension.empty() ? entry.extension : extension);
+}
+
 int read_directory(Program& p, const std::string& directory, const std::string& extension) {
   auto& table = p.returns.directory;
-  if (!p.frame.reread_directory && !table.empty() &&
-      p.fs.exists(make_path(directory, table.front().name, extension)))
+  if (!p.frame.reread_directory && !table.empty() && p.fs.exists(listed_path(directory, table.front(), extension)))
     return static_cast<int>(table.size());
   p.fs.reset_critical_error();
   std::string pattern = make_path(directory, "*", extension).substr(0, kPatternLength);
@@ -171,7 +199,7 @@ int read_directory(Program& p, const std::string& directory, const std::string& 
   std::string files = split == std::string::npos ? pattern : pattern.substr(split + 1);
   for (const platform::DirEntry& found : p.fs.list(dir, files)) {
     if (table.size() >= static_cast<size_t>(kMaxDirectoryEntries)) break;
-    table.push_back(entry_of(found));
+    if (std::optional<DirectoryEntry> e = entry_of(found)) table.push_back(*e);
   }
   char order = p.frame.options.settings[1];
   if (order != '1') {
@@ -240,21 +268,14 @@ int show_file_list(Program& p, std::string& directory, char mode, std::string& m
 
 int choose_files(Program& p, std::string& directory, const std::string& extension, char mode,
                  std::string& marks) {
-  const std::string given = directory;
-  for (;;) {
-    if (read_directory(p, directory, extension) == 0) {
-      if (directory == given) return 0;
-      directory = given;
-      marks.assign(kMaxDirectoryEntries, ' ');
-      return 1;
-    }
-    int r = show_file_list(p, directory, mode, marks);
-    if (r == kLeft) return kLeft;
-    if (r == kChangedDirectory) continue;
-    for (char& c : marks)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return 1;
-  }
+  // The list and its dialogs label the keys for themselves; the caller gets its own back.
+  const auto caller_slots = p.screen.key_slots;
+  const auto caller_active = p.screen.active_keys;
+  int r = choose(p, directory, extension, mode, marks);
+  p.screen.key_slots = caller_slots;
+  p.screen.active_keys = caller_active;
+  screen::draw_key_bar(p);
+  return r;
 }
 
 int load_return_menu(Program& p) {
@@ -269,7 +290,7 @@ int load_return_menu(Program& p) {
   name.resize(kFileNameLength, ' ');
   p.frame.return_file_name = name;
   screen::show_status(p, "Loading tax return...");
-  if (load_return(p) != 1) return kLeft;
+  if (load_return_file(p, listed_path(p.frame.options.data_path, table[chosen])) != 1) return kLeft;
   screen::clear_status(p);
   return 1;
 }

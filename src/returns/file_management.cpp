@@ -49,6 +49,25 @@ bool copy_bytes(FILE* in, FILE* out) {
   return !std::ferror(in) && platform::sync_file(out);
 }
 
+// What an operation did, on line 24 until the next key: how many of the marked files it dealt
+// with, and when some failed, the last failure's message.
+void report(Program& p, const char* verb, int done, int marked, int failure) {
+  std::string text;
+  if (failure != 0 || done < marked) {
+    text = std::to_string(done) + " of " + std::to_string(marked) + " " + verb;
+    if (failure != 0) text += std::string(": ") + (screen::message_text(failure) + 1);
+  } else {
+    text = (done == 0 ? std::string("No") : std::to_string(done)) + (done == 1 ? " tax return " : " tax returns ") + verb;
+  }
+  uint8_t attr = p.screen.current;
+  screen::set_attribute(p, p.screen.attr.msgline);
+  screen::clear_region(p, 0, 24, 1, 24, 53);
+  screen::set_attribute(p, p.screen.attr.message);
+  screen::put_text(p, 24, 3, text);
+  screen::set_attribute(p, attr);
+  p.screen.message_shown = true;
+}
+
 void show_progress(Program& p, bool move, const std::string& from, const std::string& to) {
   screen::set_attribute(p, p.screen.attr.window);
   screen::clear_region(p, 0, 13, 29, 14, 60);
@@ -93,21 +112,29 @@ void copy_returns(Program& p, char mode) {
   if (r != 1 || !any_marked(marks, table.size())) return;
 
   screen::draw_box(p, 12, 15, 15, 64);
+  const char* verb = move ? "moved" : "copied";
+  int marked_count = 0, done = 0, failure = 0;
+  for (size_t i = 0; i < table.size(); ++i) marked_count += marked(marks, i) ? 1 : 0;
   for (size_t i = 0; i < table.size(); ++i) {
     if (!marked(marks, i)) continue;
-    std::string s = make_path(source, table[i].name, ".CA4");
-    std::string t = make_path(target, table[i].name, ".CA4");
-    if (same_file(p, s, t)) continue;
+    std::string s = listed_path(source, table[i]);
+    std::string t = listed_path(target, table[i]);
+    if (same_file(p, s, t)) {
+      --marked_count;
+      continue;
+    }
     show_progress(p, move, s, t);
     FILE* in = p.fs.open(s, "rb");
     if (!in) {
       screen::show_message(p, 37);
+      report(p, verb, done, marked_count, 37);
       return;
     }
     FILE* out = p.fs.open(t, "wb");
     if (!out) {
       std::fclose(in);
       screen::show_message(p, 39);
+      report(p, verb, done, marked_count, 39);
       return;
     }
     bool ok = copy_bytes(in, out);
@@ -115,6 +142,7 @@ void copy_returns(Program& p, char mode) {
     if (std::fclose(out) != 0) ok = false;
     if (!ok) {
       screen::show_message(p, 5);
+      failure = 5;
       p.fs.remove(t);
       continue;
     }
@@ -123,7 +151,9 @@ void copy_returns(Program& p, char mode) {
       p.fs.remove(s);
       platform::sync_directory_of(p.fs, s);
     }
+    ++done;
   }
+  report(p, verb, done, marked_count, failure);
 }
 
 void delete_returns(Program& p) {
@@ -132,9 +162,17 @@ void delete_returns(Program& p) {
   p.frame.reread_directory = true;
   const auto table = p.returns.directory;
   if (r != 1 || !any_marked(marks, table.size())) return;
-  if (!screen::ask_yes_no(p, "Are you sure you want to delete?")) return;
-  for (size_t i = 0; i < table.size(); ++i)
-    if (marked(marks, i)) p.fs.remove(make_path(p.frame.options.data_path, table[i].name, ".CA4"));
+  if (!screen::ask_yes_no(p, "Are you sure you want to delete?")) {
+    report(p, "deleted", 0, 0, 0);
+    return;
+  }
+  int marked_count = 0, done = 0;
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (!marked(marks, i)) continue;
+    ++marked_count;
+    if (p.fs.remove(listed_path(p.frame.options.data_path, table[i]))) ++done;
+  }
+  report(p, "deleted", done, marked_count, 0);
 }
 
 void restore_returns(Program& p) {
@@ -143,14 +181,19 @@ void restore_returns(Program& p) {
   int r = choose_files(p, p.frame.options.data_path, ".BCA", 'R', marks);
   p.frame.reread_directory = true;
   const auto table = p.returns.directory;
-  if (r != 1) return;
+  if (r != 1 || !any_marked(marks, table.size())) return;
+  int marked_count = 0, done = 0;
   for (size_t i = 0; i < table.size(); ++i) {
     if (!marked(marks, i)) continue;
+    ++marked_count;
     // One rename puts the backup in place of the return, so neither is ever missing.
-    std::string backup = make_path(p.frame.options.data_path, table[i].name, ".BCA");
-    std::string ret = make_path(p.frame.options.data_path, table[i].name, ".CA4");
-    if (p.fs.rename(backup, ret)) platform::sync_directory_of(p.fs, ret);
+    std::string backup = listed_path(p.frame.options.data_path, table[i]);
+    std::string ret = listed_path(p.frame.options.data_path, table[i], ".CA4");
+    if (!p.fs.rename(backup, ret)) continue;
+    platform::sync_directory_of(p.fs, ret);
+    ++done;
   }
+  report(p, "restored", done, marked_count, 0);
 }
 
 void file_menu(Program& p) {

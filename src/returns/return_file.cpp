@@ -1,5 +1,7 @@
 // The return file, record by record: writing the whole return and reading it back with every
 // check a file from outside needs.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,6 +12,7 @@
 #include "forms/layouts.h"
 #include "forms/registry.h"
 #include "platform/durable_files.h"
+#include "platform/new_files.h"
 #include "program.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
@@ -70,6 +73,30 @@ forms::FormCopy read_copy_entry(const uint8_t* e) {
   return c;
 }
 
+// The copies 0 to last hang together: the main form first with copy number 1 at depth 0, then
+// supporting forms, each entry linked to a copy of its own form, below a parent that exists and
+// one level deeper than it, within the nesting limit; and no line names a copy past the last.
+// The loader refuses any other table, and the writer never writes one.
+bool copies_hang_together(const Program& p, int last, int highest_attached) {
+  const auto& copies = p.forms.copies;
+  if (last < 0 || last >= forms::kMaxCopies || highest_attached > last) return false;
+  for (int i = 0; i <= last; ++i) {
+    const forms::FormCopy& c = copies[i];
+    if (i == 0 ? !forms::is_main_form(c.form) : !forms::is_supporting_form(c.form)) return false;
+    if (c.next > last || copies[c.next].form != c.form) return false;
+    if (i == 0) {
+      if (c.copy_number != 1 || c.depth != 0) return false;
+      continue;
+    }
+    if (c.copy_number < 1 || c.depth > forms::kMaxDepth) return false;
+    int parent = -1;
+    for (int k = 0; k <= last && parent < 0; ++k)
+      if (k != i && copies[k].form == c.parent_form && copies[k].copy_number == c.parent_copy) parent = k;
+    if (parent < 0 || c.depth != copies[parent].depth + 1) return false;
+  }
+  return true;
+}
+
 // Whether a line's value is worth a field record: it holds something, or its flags byte does.
 bool to_store(const screen::Field& f, uint8_t flags) {
   if (flags != 0) return true;
@@ -105,6 +132,8 @@ std::string stamp_time(const platform::DateTime& t) {
 
 // The walk over the copies: the whole file in memory, or the message that stops it.
 int build_file(Program& p, std::vector<uint8_t>& out) {
+  if (!copies_hang_together(p, p.forms.last_copy, 0)) return 11;
+  int highest_attached = 0;
   platform::DateTime now = p.clock->now();
   put16(out, kHeaderSize);
   out.push_back('H');
@@ -124,6 +153,7 @@ int build_file(Program& p, std::vector<uint8_t>& out) {
       const screen::Field& f = fields[j];
       uint8_t flags = p.forms.current_flags[j];
       if (!f.value || !to_store(f, flags)) continue;
+      highest_attached = std::max(highest_attached, flags & forms::kCopyIndexMask);
       int n = value_size(f);
       put16(out, 7 + n);
       out.push_back('D');
@@ -133,6 +163,7 @@ int build_file(Program& p, std::vector<uint8_t>& out) {
       out.insert(out.end(), f.value, f.value + n);
     }
   }
+  if (highest_attached > p.forms.last_copy) return 11;
   put16(out, 3);
   out.push_back('S');
   std::array<uint8_t, kResultsBlockSize> block = p.results.to_block();
@@ -152,13 +183,13 @@ class ReturnReader {
   int header(const std::vector<uint8_t>& body);
   int copy_record(const std::vector<uint8_t>& body);
   int field_record(const std::vector<uint8_t>& body);
-  int check_links() const;
 
   Program& p_;
   FILE* f_;
   int count_ = 0;
   int form_ = 0;  // the form of the last copy record
   int highest_attached_ = 0;
+  bool totals_ = false;
   bool recalculate_ = false;
 };
 
@@ -180,6 +211,7 @@ int ReturnReader::read() {
         std::array<uint8_t, kResultsBlockSize> block{};
         if (std::fread(block.data(), 1, kResultsBlockSize, f_) != kResultsBlockSize) error = 28;
         else p_.results = calc::CrossFormResults::from_block(block);
+        totals_ = true;
         break;
       }
       case 'F': error = copy_record(body); break;
@@ -196,9 +228,10 @@ int ReturnReader::read() {
     }
     if (error) return error;
   }
-  if (count_ == 0) return 28;
+  // A file that ends before its totals has lost records: it is damaged, not short of values.
+  if (count_ == 0 || !totals_) return 28;
   p_.forms.last_copy = count_ - 1;
-  return check_links();
+  return copies_hang_together(p_, p_.forms.last_copy, highest_attached_) ? 0 : 28;
 }
 
 int ReturnReader::header(const std::vector<uint8_t>& body) {
@@ -214,7 +247,7 @@ int ReturnReader::copy_record(const std::vector<uint8_t>& body) {
   forms::FormCopy c = read_copy_entry(body.data() + 1);
   int form = c.form;
   // The main form comes first and once; every other copy is a supporting form.
-  if (count_ == 0 ? !forms::is_main_form(form) : !forms::is_supporting_form(form) || form > forms::kLastForm) return 28;
+  if (count_ == 0 ? !forms::is_main_form(form) : !forms::is_supporting_form(form)) return 28;
   forms::FormEntry& e = p_.form_table[form];
   if (e.definition_offset <= 0) return 28;
   p_.forms.copies[count_] = c;
@@ -258,55 +291,56 @@ int ReturnReader::field_record(const std::vector<uint8_t>& body) {
   return 0;
 }
 
-// The copies must hang together: chains of the same form, parents that exist, depths within
-// the nesting limit, and line flags that name copies of this return.
-int ReturnReader::check_links() const {
-  const auto& copies = p_.forms.copies;
-  int last = count_ - 1;
-  if (highest_attached_ > last) return 28;
-  for (int i = 1; i <= last; ++i) {
-    const forms::FormCopy& c = copies[i];
-    if (c.next > last || copies[c.next].form != c.form) return 28;
-    if (c.copy_number < 1 || c.depth < 1 || c.depth > forms::kMaxDepth) return 28;
-    bool parent_found = false;
-    for (int k = 0; k <= last && !parent_found; ++k)
-      parent_found = k != i && copies[k].form == c.parent_form && copies[k].copy_number == c.parent_copy;
-    if (!parent_found) return 28;
-  }
-  return 0;
-}
-
-
 }  // namespace
 
-int write_return(Program& p, const std::string& path) {
-  p.fs.reset_critical_error();
-  FILE* f = p.fs.open(path, "wb");
-  if (!f) {
-    screen::show_message(p, p.fs.critical_error() != platform::kNoCriticalError ? 10 : 6);
-    return 0;
-  }
+int write_return(Program& p, const std::string& temp_path, const std::string& final_path) {
   uint8_t attr = p.screen.current;
   screen::set_attribute(p, p.screen.attr.message);
   screen::put_text(p, 24, 3, "Saving tax return...");
   screen::set_attribute(p, attr);
   p.console.flush();
 
+  // The whole file is built and checked before anything reaches the disk.
   std::vector<uint8_t> out;
   out.reserve(64 * 1024);
   int failure = build_file(p, out);
-  if (failure == 0 && (std::fwrite(out.data(), 1, out.size(), f) != out.size() || !platform::sync_file(f)))
-    failure = 5;
-  if (std::fclose(f) != 0 && failure == 0) failure = 5;
   if (failure != 0) {
     screen::show_message(p, failure);
     return 0;
   }
+  p.fs.reset_critical_error();
+  if (platform::write_protected(p.fs, temp_path)) {
+    screen::show_message(p, 10);
+    return 0;
+  }
+  // The temporary file is claimed (created new and locked) and held until it has been renamed,
+  // so a second program saving the same return at the same moment is refused instead of
+  // writing into this one's file.
+  FILE* f = p.fs.claim(temp_path);
+  if (!f) {
+    bool drive = p.fs.critical_error() != platform::kNoCriticalError;
+    screen::show_message(p, drive ? 10 : errno == EEXIST ? 11 : 6);
+    return 0;
+  }
+  if (std::fwrite(out.data(), 1, out.size(), f) != out.size() || std::fflush(f) != 0 || !platform::sync_file(f))
+    failure = 5;
+  else if (!p.fs.rename(temp_path, final_path))
+    failure = 11;
+  if (failure != 0) {
+    p.fs.discard_claimed(f, temp_path);
+    screen::show_message(p, failure);
+    return 0;
+  }
+  std::fclose(f);
+  platform::sync_directory_of(p.fs, final_path);
   return 1;
 }
 
 int load_return(Program& p) {
-  std::string path = make_path(p.frame.options.data_path, p.frame.return_file_name, ".CA4");
+  return load_return_file(p, make_path(p.frame.options.data_path, p.frame.return_file_name, ".CA4"));
+}
+
+int load_return_file(Program& p, const std::string& path) {
   p.frame.saved = true;
   p.screen.message_shown = false;
   forms::clear_copies(p);

@@ -28,7 +28,8 @@ constexpr int kLeft = 27;
 constexpr int kChangedDirectory = 183;
 
 struct DirectoryEntry {
-  std::string name;  // up to 8 characters, without the extension
+  std::string name;       // before the extension, as the disk spells it: 1 to 8 characters
+  std::string extension;  // with its dot, as the disk spells it
   uint16_t date = 0;  // (year - 1980) << 9 | month << 5 | day
   uint16_t time = 0;  // hours << 11 | minutes << 5 | two-second units
 };
@@ -45,17 +46,29 @@ struct ReturnsState {
 // gives C:\SMITH, "C:\TAX" gives C:\TAX\SMITH, "C:" gives C:SMITH).
 std::string make_path(const std::string& directory, const std::string& name, const std::string& extension);
 
+// The path of a listed file in a directory, by the name the disk gives it (blanks and case
+// kept), so that it reaches that file and no other; with an extension, the file of the same
+// name with that extension.
+std::string listed_path(const std::string& directory, const DirectoryEntry& entry,
+                        const std::string& extension = "");
+
 // True when a typed file name is a DOS name: no path separator, drive colon, wildcard, dot,
 // control character or other character DOS refuses in names, and not all blanks.
 bool valid_file_name(const std::string& name);
 
 // Saving. save_screen returns 1 when the return was saved; save_return saves under the data
 // path and file name; ask_replace returns '1' (backup kept), '2', '3' or Esc; write_return
-// returns 1, or 0 after a message.
+// writes the return to temp_path, flushes it to the disk and renames it to final_path: 1, or 0
+// after a message with final_path untouched.
 int save_screen(Program& p);
 int save_return(Program& p);
 int ask_replace(Program& p, const std::string& return_path, const std::string& backup_path);
-int write_return(Program& p, const std::string& path);
+int write_return(Program& p, const std::string& temp_path, const std::string& final_path);
+// Writes the return to directory + name + ".$$$" and puts that file in place of directory +
+// name + extension with one rename, replacing any file there; 1 on success, else 0 after a
+// message. The form and copy that were current are current again afterwards.
+int replace_with_new(Program& p, const std::string& directory, const std::string& name,
+                     const std::string& extension);
 
 // The directory. Modes: 'C' load, 'M' federal file, 'P' print, 'D' delete, 'O' copy or move,
 // 'R' restore. marks has one character per directory entry; 251 marks a chosen entry.
@@ -69,6 +82,19 @@ int choose_files(Program& p, std::string& directory, const std::string& extensio
 // memory.
 int load_return_menu(Program& p);
 int load_return(Program& p);
+// Reads the return file at the path into memory: 1, or 0 after a message with no return left.
+int load_return_file(Program& p, const std::string& path);
+
+// The recovery file of a return with unsaved changes when the program is asked to end:
+// data path + the return's file name + ".RCV" (kUnnamedRecovery for a return without a name),
+// written as a save writes. save_recovery returns 1 when it was written; find_recovery gives
+// the name of one in the data path, empty when there is none; load_recovery loads it as the
+// return in memory, with its name and unsaved, and removes the file (1), or gives 0 after a
+// message.
+constexpr const char* kUnnamedRecovery = "UNNAMED!";
+int save_recovery(Program& p);
+std::string find_recovery(Program& p);
+int load_recovery(Program& p, const std::string& name);
 
 // File management.
 void file_menu(Program& p);

@@ -7,6 +7,7 @@
 #include "calc/recalc.h"
 #include "forms/formhdlr.h"
 #include "platform/durable_files.h"
+#include "platform/new_files.h"
 #include "program.h"
 #include "returns/field_buffers.h"
 #include "returns/returns.h"
@@ -21,6 +22,17 @@ constexpr int kSaveScreen = 4;
 constexpr int kReplaceScreen = 5;
 constexpr int kLabelGo = 2;
 constexpr int kLabelReturn = 4;
+
+// A typed name as the disk will hold it: blanks dropped (paths never hold them) and in upper
+// case, as files are created.
+std::string name_as_saved(const std::string& typed) {
+  std::string name;
+  for (char c : typed) {
+    if (c == ' ') continue;
+    name += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return fitted(name, kFileNameLength);
+}
 
 }  // namespace
 
@@ -66,6 +78,20 @@ int ask_replace(Program& p, const std::string& return_path, const std::string& b
   }
 }
 
+int replace_with_new(Program& p, const std::string& directory, const std::string& name,
+                     const std::string& extension) {
+  std::string final_path = make_path(directory, name, extension);
+  std::string temp_path = make_path(directory, name, ".$$$");
+  int form = p.forms.loaded_form;
+  int copy = form >= 1 && form <= forms::kLastForm ? p.form_table[form].current_copy : 0;
+  int ok = write_return(p, temp_path, final_path);
+  if (form >= 1 && form <= forms::kLastForm) {
+    forms::load_form(p, form);
+    forms::select_copy(p, form, copy);
+  }
+  return ok;
+}
+
 int save_return(Program& p) {
   const std::string& dir = p.frame.options.data_path;
   const std::string& name = p.frame.return_file_name;
@@ -74,35 +100,27 @@ int save_return(Program& p) {
     return 0;
   }
   std::string final_path = make_path(dir, name, ".CA4");
-  std::string temp_path = make_path(dir, name, ".$$$");
   std::string backup_path = make_path(dir, name, ".BCA");
-  int form = p.forms.loaded_form;
-  int copy = form >= 1 && form <= forms::kLastForm ? p.form_table[form].current_copy : 0;
 
   p.fs.reset_critical_error();
-  if (FILE* existing = p.fs.open(final_path, "r+b")) {
-    std::fclose(existing);
+  if (platform::write_protected(p.fs, final_path)) {
+    screen::show_message(p, 10);
+    return 0;
+  }
+  // Whether the file exists is a question of its name alone: a return that may not be
+  // written is there all the same, and is refused rather than replaced.
+  if (p.fs.exists(final_path)) {
+    if (platform::is_read_only(p.fs, final_path)) {
+      screen::show_message(p, 11);
+      return 0;
+    }
     int answer = ask_replace(p, final_path, backup_path);
     if (answer != '1' && answer != '2') return 0;
   } else if (p.fs.critical_error() != platform::kNoCriticalError) {
     screen::show_message(p, 10);
     return 0;
   }
-  int ok = write_return(p, temp_path);
-  if (ok) {
-    if (p.fs.rename(temp_path, final_path)) {
-      platform::sync_directory_of(p.fs, final_path);
-    } else {
-      screen::show_message(p, 11);
-      ok = 0;
-    }
-  }
-  p.fs.remove(temp_path);
-  if (form >= 1 && form <= forms::kLastForm) {
-    forms::load_form(p, form);
-    forms::select_copy(p, form, copy);
-  }
-  return ok;
+  return replace_with_new(p, dir, name, ".CA4");
 }
 
 int save_screen(Program& p) {
@@ -113,6 +131,19 @@ int save_screen(Program& p) {
   std::vector<uint8_t> path = field_buffer(p.frame.options.data_path, fields[begin].length);
   std::vector<uint8_t> name = field_buffer(p.frame.return_file_name, fields[begin + 1].length);
   std::vector<uint8_t> text = field_buffer(p.frame.return_text, fields[begin + 2].length);
+  // The form loop's screen and keys, given back however the dialog ends.
+  std::vector<uint8_t> beneath(static_cast<size_t>(platform::kRows * platform::kCols * 2));
+  screen::save_region(p, 1, 1, platform::kRows, platform::kCols, beneath.data());
+  const auto caller_slots = p.screen.key_slots;
+  const auto caller_active = p.screen.active_keys;
+  auto leave = [&](int result) {
+    screen::restore_region(p, 1, 1, platform::kRows, platform::kCols, beneath.data());
+    p.screen.key_slots = caller_slots;
+    p.screen.active_keys = caller_active;
+    screen::show_cursor(p, true);
+    return result;
+  };
+  int start = begin;
   for (;;) {
     screen::clear_keys(p);
     screen::set_key(p, 2, kLabelGo);
@@ -127,12 +158,9 @@ int save_screen(Program& p) {
     fields[begin + 2].value = text.data();
     forms::select_tables(p, 0);
     forms::draw_page(p, 0, kSaveScreen, false);
-    int k = forms::screen_entry(p, kSaveScreen, 0);
+    int k = forms::screen_entry(p, kSaveScreen, 0, start);
     for (int i = begin; i < end; ++i) fields[i].value = nullptr;
-    if (k == key::kEsc || k == key::kF10) {
-      screen::show_cursor(p, true);
-      return 0;
-    }
+    if (k == key::kEsc || k == key::kF10) return leave(0);
     if (k != key::kF2 && k != '+') {
       p.console.bell();
       continue;
@@ -141,14 +169,17 @@ int save_screen(Program& p) {
     if (dir.size() == 1) dir += ":\\";
     else if (dir.size() == 2) dir += "\\";
     path = field_buffer(dir, fields[begin].length);
+    std::string used = name_as_saved(buffer_text(name));
+    name = field_buffer(used, fields[begin + 1].length);
     p.frame.options.data_path = dir;
-    p.frame.return_file_name = fitted(buffer_text(name), kFileNameLength);
+    p.frame.return_file_name = used;
     p.frame.return_text = fitted(buffer_text(text), kDescriptionLength);
     if (save_return(p) == 1) {
-      screen::show_cursor(p, true);
       if (p.frame.return_file_name != remembered) p.frame.reread_directory = true;
-      return 1;
+      return leave(1);
     }
+    // A drive that failed sends the user back to the path; anything else to the name.
+    start = p.fs.critical_error() != platform::kNoCriticalError ? begin : begin + 1;
   }
 }
 

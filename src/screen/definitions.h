@@ -59,10 +59,17 @@ struct DefinitionSet {
   int last_page = 0;  // number of the last page (screen) start read
 };
 
+// The screen set's screens are global pages 0 to 49; forms draw their pages from 50 up.
+constexpr int kLastScreenNumber = 49;
+
 // Reads records from data[0..size) until "~" or the end: page starts, items and fields. Page n
-// becomes global page (page_base + n) in the page tables. Item and field indexes are single
-// bytes, so at most 255 of each are kept.
-void read_definition_records(const uint8_t* data, size_t size, int page_base, DefinitionSet& set,
+// becomes global page (page_base + n) in the page tables; page_base 0 reads a screen file
+// (screens 0 to 49), any other base a form's section (pages from 1). A screen or page that the
+// stream skips is empty. Returns false, leaving set and pages as they were, for a stream that
+// anything would index wrongly: a record cut short, records before the first page start, pages
+// out of order or beyond the tables, more than 255 items or fields (their indexes are single
+// bytes), an item or field off the 80x25 screen, a field too narrow for its value.
+bool read_definition_records(const uint8_t* data, size_t size, int page_base, DefinitionSet& set,
                              PageTables& pages);
 
 // The first item / field of a global page and one past its last.

@@ -1,4 +1,5 @@
 #include "program.h"
+#include "screen/bound_screens.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -39,6 +40,19 @@ int shortcut_letter(int key) {
   }
 }
 
+constexpr int kFirstFourByteType = 4;  // "N", "$", "%", "Z", "@" and "X" hold four-byte numbers
+
+// Every screen whose fields the program binds one by one has exactly those fields.
+bool has_bound_fields(const DefinitionSet& set, const PageTables& pages, const std::string& file_name) {
+  for (const ScreenFields& s : bound_screens(file_name)) {
+    int begin = page_field_begin(pages, s.screen), end = page_field_end(pages, s.screen);
+    if (end - begin != s.fields) return false;
+    for (int i = begin; i < end && s.amounts; ++i)
+      if (set.fields[static_cast<size_t>(i)].value_type() < kFirstFourByteType) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int load_screen_file(Program& p) {
@@ -52,19 +66,28 @@ int load_screen_file(Program& p) {
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
     std::fclose(f);
-    p.screen.screen_set = DefinitionSet{};
-    read_definition_records(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 0,
-                            p.screen.screen_set, p.screen.pages);
+    DefinitionSet set;
+    PageTables pages = p.screen.pages;
+    bool ok = read_definition_records(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 0, set,
+                                      pages) &&
+              has_bound_fields(set, pages, p.screen.screen_file);
     clear_status(p);
+    if (!ok) return false;
+    p.screen.screen_set = std::move(set);
+    p.screen.pages = pages;
     return true;
   };
-  if (read(p.screen.screen_file)) {
-    p.screen.screen_set_loaded = true;
-    return 1;
+  bool ok = read(p.screen.screen_file);
+  if (!ok && read("B:" + p.screen.screen_file)) {
+    p.screen.files_on_drive_b = true;
+    ok = true;
   }
-  bool ok = read("B:" + p.screen.screen_file);
+  if (!ok) {
+    // No screens rather than the screens of the file that was loaded before.
+    p.screen.screen_set = DefinitionSet{};
+    for (int s = 0; s <= kLastScreenNumber + 1; ++s) p.screen.pages.first_item[s] = p.screen.pages.first_field[s] = 0;
+  }
   p.screen.screen_set_loaded = ok;
-  p.screen.files_on_drive_b = true;
   return ok ? 1 : 0;
 }
 

@@ -68,6 +68,17 @@ const char* const kMessages[59] = {
     " ",
 };
 
+void put_message(Program& p, const std::string& text, bool error) {
+  uint8_t saved = p.screen.current;
+  set_attribute(p, p.screen.attr.msgline);
+  clear_region(p, 0, 24, 1, 24, 53);
+  set_attribute(p, p.screen.attr.message);
+  put_text(p, 24, 3, text);
+  if (error) p.console.bell();
+  p.screen.current = saved;
+  p.screen.message_shown = true;
+}
+
 }  // namespace
 
 int message_count() { return 59; }
@@ -76,17 +87,13 @@ const char* message_text(int number) {
   return number >= 0 && number < 59 ? kMessages[number] : kMessages[58];
 }
 
-void show_message(Program& p, int number) {
-  std::string text = message_text(number);
-  uint8_t saved = p.screen.current;
-  set_attribute(p, p.screen.attr.msgline);
-  clear_region(p, 0, 24, 1, 24, 53);
-  set_attribute(p, p.screen.attr.message);
-  if (text.size() > 1) put_text(p, 24, 3, text.substr(1));
-  if (!text.empty() && text[0] != '0') p.console.bell();
-  p.screen.current = saved;
-  p.screen.message_shown = true;
+void show_message(Program& p, int number) { show_message_text(p, message_text(number)); }
+
+void show_message_text(Program& p, std::string_view text) {
+  put_message(p, text.size() > 1 ? std::string(text.substr(1)) : std::string(), !text.empty() && text[0] != '0');
 }
+
+void show_error(Program& p, const std::string& text) { put_message(p, text, true); }
 
 void show_status(Program& p, const std::string& text) {
   if (p.screen.message_shown) return;

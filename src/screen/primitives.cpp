@@ -123,18 +123,32 @@ void update_lock_indicators(Program& p, bool force) {
   });
 }
 
+namespace {
+
+[[noreturn]] void end_on_request(Program& p, int signal) {
+  // Taken out first: whatever the hook does, a second pass through here only ends.
+  auto hook = std::move(p.screen.on_end_request);
+  p.screen.on_end_request = nullptr;
+  if (hook) hook(p, signal);
+  throw ProgramExit(128 + signal);
+}
+
+}  // namespace
+
 void wait_key(Program& p) {
   for (;;) {
+    if (int signal = p.console.end_request()) end_on_request(p, signal);
     update_lock_indicators(p, false);
     update_clock(p);
     if (p.console.wait_input(ms_to_next_minute(p.clock->now()))) break;
   }
   if (p.screen.message_shown) {
+    p.screen.message_shown = false;
     with_cursor_saved(p, [&] {
       set_attribute(p, p.screen.attr.msgline);
       clear_region(p, 0, 24, 1, 24, 56);
+      if (p.screen.message_line_idle) p.screen.message_line_idle();
     });
-    p.screen.message_shown = false;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/keys.h"
 #include "screen/screen_state.h"
@@ -28,6 +29,8 @@ void restore_region(Program& p, int top, int left, int bottom, int right, const 
 void draw_box(Program& p, int top, int left, int bottom, int right);
 
 // Keyboard.
+// Waits for a key. When the program has been asked to end, runs the end-request hook and ends
+// the program (ProgramExit, 128 + the signal) instead.
 void wait_key(Program& p);
 int read_key(Program& p);
 void update_clock(Program& p);
@@ -42,6 +45,8 @@ bool is_active_key(const Program& p, int code);
 const char* key_label(int label);
 
 // Screen set and menus.
+// Loads the screen file named in the slot unless it is loaded; 0, with no screens in memory,
+// when neither it nor its copy on drive B: can be read or the file is broken.
 int load_screen_file(Program& p);
 void switch_screen_file(Program& p, const std::string& name);
 int first_choice(const Program& p, int screen);
@@ -57,6 +62,10 @@ int run_menu_selection(Program& p, int screen, bool return_unmatched);
 int message_count();
 const char* message_text(int number);  // with its severity digit first
 void show_message(Program& p, int number);
+// A text of the program's own shown as a table message is: its severity digit first.
+void show_message_text(Program& p, std::string_view text);
+// An error that the table has no text for, shown and rung as the table's errors are.
+void show_error(Program& p, const std::string& text);
 void show_status(Program& p, const std::string& text);
 void clear_status(Program& p);
 [[noreturn]] void fatal_message(Program& p, int number);

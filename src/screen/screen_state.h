@@ -3,11 +3,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "screen/attributes.h"
 #include "screen/definitions.h"
+
+struct Program;
 
 namespace screen {
 
@@ -28,6 +31,13 @@ struct ScreenState {
   std::optional<uint16_t> last_shift_shown;
 
   bool message_shown = false;
+  // What line 24 shows while no message stands there, drawn again when a key press clears a
+  // message; empty when the line stays blank.
+  std::function<void()> message_line_idle;
+
+  // Called from the key wait when the program has been asked to end (a hangup or a termination
+  // signal), to put the work in a safe place before the program ends.
+  std::function<void(Program&, int signal)> on_end_request;
 
   std::array<int, kKeySlots> key_slots{};
   std::array<int, kActiveKeys> active_keys{};

@@ -1,9 +1,10 @@
-// Thousands of mutated return files: each one loads with success or with a message, and a load
-// that fails leaves no return in memory.
+// Thousands of mutated return files: each one loads with success or with a message, a load
+// that fails leaves no return in memory, and a return that loads saves to a file that loads.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "forms/formhdlr.h"
 #include "frame/frame.h"
@@ -33,12 +34,32 @@ std::string seed_file(ReturnFixture& fx) {
   return fx.file("SEED.CA4");
 }
 
+// Where the copy records of a return file start.
+std::vector<size_t> copy_records(const std::string& file) {
+  std::vector<size_t> found;
+  size_t at = 0;
+  while (at + 3 <= file.size()) {
+    size_t length = static_cast<uint8_t>(file[at]) | (static_cast<uint8_t>(file[at + 1]) << 8);
+    if (length < 3) break;
+    if (file[at + 2] == 'F') found.push_back(at);
+    at += length;
+  }
+  return found;
+}
+
 std::string mutated(const std::string& seed, std::mt19937& rng) {
   std::string s = seed;
+  const std::vector<size_t> copies = copy_records(seed);
   int edits = 1 + static_cast<int>(rng() % 4);
   for (int e = 0; e < edits && !s.empty(); ++e) {
     size_t at = rng() % s.size();
-    switch (rng() % 6) {
+    switch (rng() % 7) {
+      case 6: {
+        // A byte of a copy-table entry: form, copy number, parent, line, link, depth.
+        size_t entry = copies[rng() % copies.size()] + 3 + rng() % 12;
+        if (entry < s.size()) s[entry] = static_cast<char>(rng() % 4 == 0 ? rng() : rng() % 70);
+        break;
+      }
       case 0: s[at] = static_cast<char>(rng()); break;
       case 1: s[at] = static_cast<char>(s[at] ^ (1 << (rng() % 8))); break;
       case 2: s.resize(at); break;
@@ -73,10 +94,20 @@ TEST(ReturnFuzz, MutatedFilesNeverHalfLoad) {
       continue;
     }
     ASSERT_TRUE(main_form >= 1 && main_form <= 4) << round;
-    // A loaded return saves again without trouble.
+    // Recalculation may attach a worksheet to the main form: so does one form here.
+    for (int f = 5; f <= 32; ++f) {
+      const forms::FormEntry& e = p.form_table[f];
+      if (e.definition_offset > 0 && e.copies_in_use == 0 && forms::find_attachment(p, f).parent_form == main_form) {
+        forms::add_copy_by_reference(p, f);
+        break;
+      }
+    }
+    // A loaded return saves again without trouble, and what it saves loads again.
     fx.session.remove_file("OUT.CA4");
     p.frame.return_file_name = "OUT     ";
-    EXPECT_EQ(returns::save_return(p), 1) << round;
+    ASSERT_EQ(returns::save_return(p), 1) << round << ": " << fx.session.text(24);
+    frame::prepare_temp_file(p, '2');
+    ASSERT_EQ(returns::load_return(p), 1) << round << ": " << fx.session.text(24);
   }
 }
 

@@ -41,10 +41,11 @@ smoke_tmux() {
 }
 
 # smoke_start [ARG...]: starts the program in the copy, in a detached 80x25 terminal of type
-# xterm-256color. The pane stays after the program ends, so that its last screen can be read.
+# $SMOKE_TERM (xterm-256color unless set). The pane stays after the program ends, so that its
+# last screen can be read.
 smoke_start() {
   local command arg
-  printf -v command 'env TERM=xterm-256color ./%q' "$SMOKE_PROGRAM"
+  printf -v command 'env TERM=%q ./%q' "${SMOKE_TERM:-xterm-256color}" "$SMOKE_PROGRAM"
   for arg in "$@"; do
     printf -v command '%s %q' "$command" "$arg"
   done
@@ -59,6 +60,11 @@ smoke_start() {
 # smoke_keys KEY...: presses keys by their tmux names (Enter, Escape, F1, Up, C-e, M-x ...).
 smoke_keys() {
   smoke_tmux send-keys -t "$SMOKE_TARGET" "$@"
+}
+
+# smoke_bytes HEX...: sends these bytes as the terminal's input (1b 5b 41 is Esc [ A).
+smoke_bytes() {
+  smoke_tmux send-keys -t "$SMOKE_TARGET" -H "$@"
 }
 
 # smoke_type TEXT: types the text character by character.
@@ -138,6 +144,10 @@ smoke_expect_exit() {
 
 smoke_cleanup() {
   smoke_tmux kill-server 2>/dev/null
-  [[ -n ${SMOKE_DIR:-} ]] && rm -rf "$SMOKE_DIR"
+  # A program that the hangup found with unsaved changes may still be writing its recovery
+  # file for a moment.
+  if [[ -n ${SMOKE_DIR:-} ]]; then
+    for _ in $(seq 20); do rm -rf "$SMOKE_DIR" 2>/dev/null && break; sleep 0.1; done
+  fi
   return 0
 }

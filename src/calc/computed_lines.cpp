@@ -1,0 +1,19 @@
+#include "calc/computed_lines.h"
+
+#include <algorithm>
+#include <span>
+
+#include "forms/registry.h"
+
+namespace calc {
+
+ComputedLine computed_line(int form, int line) {
+  const forms::MainFormLines* lines = forms::form_info(form).main_lines;
+  if (!lines) return ComputedLine::kEntered;
+  auto holds = [line](std::span<const int> set) { return std::ranges::find(set, line) != set.end(); };
+  if (holds(lines->overridable)) return ComputedLine::kOverridable;
+  if (holds(lines->from_supporting_form)) return ComputedLine::kFromSupportingForm;
+  return ComputedLine::kEntered;
+}
+
+}  // namespace calc

@@ -1,0 +1,92 @@
+#include "forms/form_loop_commands.h"
+
+#include "platform/keys.h"
+#include "program.h"
+#include "screen/screen.h"
+
+namespace forms {
+namespace {
+
+// Key-bar labels of the form screen and the commands menu.
+constexpr int kLabelHelp = 1, kLabelSave = 5, kLabelPrime = 22, kLabelRecalc = 8, kLabelMenu = 9,
+              kLabelSupp = 7, kLabelPrint = 24, kLabelForms = 6, kLabelOverride = 10, kLabelReturn = 4;
+
+constexpr FormCommand kCommands[] = {
+    {.key = key::kF10, .other_key = key::kEsc, .label = kLabelReturn, .run = &FormLoop::leave},
+    {.key = key::kF1, .label = kLabelHelp, .run = &FormLoop::not_built},
+    {.key = key::kF2, .letter = '3', .label = kLabelSave, .in_menu = true, .menu_restores = true,
+     .run = &FormLoop::save},
+    {.key = key::kF3, .letter = 'P', .label = kLabelPrime, .in_menu = true, .menu_restores = true,
+     .run = &FormLoop::not_built},
+    {.key = key::kF4, .label = kLabelRecalc, .run = &FormLoop::recalculate_in_place},
+    {.key = key::kF5, .label = kLabelMenu, .run = &FormLoop::commands_menu},
+    {.key = key::kF6, .label = kLabelSupp, .run = &FormLoop::supporting_detail},
+    {.key = key::kF7, .letter = '4', .label = kLabelPrint, .in_menu = true, .menu_restores = true,
+     .run = &FormLoop::not_built},
+    {.key = key::kF8, .letter = '1', .label = kLabelForms, .in_menu = true,
+     .run = &FormLoop::open_forms_list},
+    {.key = key::kF9, .label = kLabelOverride, .run = &FormLoop::toggle_override},
+    {.key = '+', .letter = '5', .in_menu = true, .menu_restores = true, .run = &FormLoop::not_built},
+    {.key = key::kAltQ, .letter = 'Q', .in_menu = true, .run = &FormLoop::quit_to_menu},
+    {.key = key::kAltR, .letter = '9', .in_menu = true, .run = &FormLoop::choose_copy},
+    {.key = key::kAltT, .letter = '6', .in_menu = true, .menu_restores = true,
+     .run = &FormLoop::show_summary},
+    {.key = key::kAltS, .letter = '7', .in_menu = true, .menu_restores = true,
+     .run = &FormLoop::open_configuration},
+    {.key = key::kAltD, .letter = '2', .in_menu = true, .run = &FormLoop::delete_marked_copies},
+    {.key = key::kAltF, .letter = '8', .in_menu = true, .menu_restores = true,
+     .run = &FormLoop::open_file_management},
+    {.key = key::kAltK, .letter = 'K', .in_menu = true, .menu_restores = true, .run = &FormLoop::not_built},
+    {.key = key::kAltApostrophe, .scope = Scope::kStatementForm, .run = &FormLoop::insert_statement_row},
+    {.key = key::kAltBackquote, .scope = Scope::kStatementForm, .run = &FormLoop::delete_statement_row},
+    {.key = key::kAltF1, .scope = Scope::kStatementForm, .run = &FormLoop::sort_statement},
+    // Keys held for commands still to come: a form and the commands menu accept Alt-L, the menu
+    // Alt-A.
+    {.key = key::kAltL, .in_menu = true, .run = &FormLoop::not_built},
+    {.key = key::kAltA, .on_form = false, .in_menu = true, .run = &FormLoop::not_built},
+};
+
+// A key is added unless it is already active, as a function key with a label is.
+void accept(Program& p, int k) {
+  if (k != 0 && !screen::is_active_key(p, k)) screen::add_active_key(p, k);
+}
+
+}  // namespace
+
+std::span<const FormCommand> form_commands() { return kCommands; }
+
+const FormCommand* form_command(int key) {
+  for (const FormCommand& c : kCommands)
+    if (c.on_form && (c.key == key || c.other_key == key)) return &c;
+  return nullptr;
+}
+
+const FormCommand* menu_command(int letter) {
+  for (const FormCommand& c : kCommands)
+    if (c.letter != 0 && c.letter == letter) return &c;
+  return nullptr;
+}
+
+void set_form_keys(Program& p) {
+  screen::clear_keys(p);
+  for (const FormCommand& c : kCommands)
+    if (c.label != 0) screen::set_key(p, c.key - key::kF1 + 1, c.label);
+  for (const FormCommand& c : kCommands) {
+    if (!c.on_form) continue;
+    accept(p, c.key);
+    accept(p, c.other_key);
+  }
+  // The page keys end an edit as the commands do.
+  for (int k = key::kAlt1; k <= key::kAltEquals; ++k) screen::add_active_key(p, k);
+}
+
+void set_menu_keys(Program& p) {
+  screen::clear_keys(p);
+  screen::set_key(p, 10, kLabelReturn);
+  accept(p, key::kEnter);
+  accept(p, key::kEsc);
+  for (const FormCommand& c : kCommands)
+    if (c.in_menu) accept(p, c.key);
+}
+
+}  // namespace forms

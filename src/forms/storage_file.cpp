@@ -1,0 +1,86 @@
+#include "forms/storage_file.h"
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "program.h"
+#include "screen/screen.h"
+
+namespace forms {
+namespace {
+
+constexpr int kLastNumber = 999;
+constexpr size_t kCopyChunk = 65536;
+
+// The n-th name the temp storage file may take: the path itself, then with n before the extension.
+std::string numbered_name(const std::string& path, int n) {
+  if (n == 0) return path;
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos) dot = path.size();
+  return path.substr(0, dot) + std::to_string(n) + path.substr(dot);
+}
+
+// The host directory that holds a DOS path's file.
+std::string host_directory(Program& p, const std::string& dos_path) {
+  std::string host = p.fs.host_path(dos_path).value_or("");
+  return host.substr(0, host.rfind('/'));
+}
+
+bool copy_contents(FILE* from, FILE* to) {
+  int64_t size = platform::file_end(from);
+  if (size < 0) return false;
+  std::vector<uint8_t> chunk(kCopyChunk);
+  for (int64_t at = 0; at < size;) {
+    size_t n = static_cast<size_t>(std::min<int64_t>(size - at, kCopyChunk));
+    if (!platform::read_at(from, at, chunk.data(), n) || !platform::write_at(to, at, chunk.data(), n)) return false;
+    at += static_cast<int64_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool create_temp_file(Program& p) {
+  for (int n = 0; n <= kLastNumber; ++n) {
+    std::string name = numbered_name(p.frame.temp_file_path, n);
+    errno = 0;
+    if (FILE* f = p.fs.claim(name)) {
+      p.frame.temp_file = f;
+      p.frame.temp_file_name = name;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+void delete_temp_file(Program& p) {
+  if (!p.frame.temp_file) return;
+  p.fs.discard_claimed(p.frame.temp_file, p.frame.temp_file_name);
+  p.frame.temp_file = nullptr;
+  p.frame.temp_file_name.clear();
+}
+
+void move_temp_file(Program& p) {
+  if (!p.frame.temp_file) return;
+  // The same directory under another spelling keeps the file where it is.
+  if (host_directory(p, p.frame.temp_file_path) == host_directory(p, p.frame.temp_file_name)) return;
+  FILE* old_file = p.frame.temp_file;
+  std::string old_name = p.frame.temp_file_name;
+  p.frame.temp_file = nullptr;
+  bool moved = create_temp_file(p);
+  if (moved && !copy_contents(old_file, p.frame.temp_file)) {
+    delete_temp_file(p);
+    moved = false;
+  }
+  if (!moved) {
+    p.frame.temp_file = old_file;
+    p.frame.temp_file_name = old_name;
+    screen::show_message(p, 19);
+    return;
+  }
+  p.fs.discard_claimed(old_file, old_name);
+}
+
+}  // namespace forms

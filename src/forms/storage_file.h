@@ -1,0 +1,22 @@
+// The temp storage file's life: every running program has one of its own in the temp path, so
+// programs started on the same directories never read, truncate or delete each other's. It is
+// "TEMP!.S94", or "TEMP!1.S94" to "TEMP!999.S94" when that name is held by another program;
+// created new (never through a symbolic link, never reusing a file), and held open and locked
+// from its creation until it is deleted, also while another program runs.
+#pragma once
+
+struct Program;
+
+namespace forms {
+
+// Creates this program's temp storage file in the directory of the temp storage file path;
+// false when no file could be made there.
+bool create_temp_file(Program& p);
+// Closes and deletes this program's temp storage file, when it has one.
+void delete_temp_file(Program& p);
+// Moves this program's temp storage file, when it has one, with its contents into the
+// directory of the temp storage file path (set to the new temp path first). When that is
+// impossible, message 19 and the old file stays in use.
+void move_temp_file(Program& p);
+
+}  // namespace forms

@@ -1,0 +1,15 @@
+// The key strings of the terminal in use, from its terminfo entry, for KeyDecoder.
+#pragma once
+
+#include <vector>
+
+#include "platform/key_decoder.h"
+
+namespace platform {
+
+// The strings for the function keys F1-F12, the editing and cursor keys, Shift-Tab and the Ctrl
+// cursor keys that the terminal curses has set up (newterm or setupterm) declares, each with
+// its key code. Capabilities the entry lacks are left out.
+std::vector<TerminalKey> terminfo_keys();
+
+}  // namespace platform
