@@ -195,7 +195,7 @@ TEST(Storage, SwapsCopiesThroughTheTempFile) {
   Program& p = fx.p();
   p.frame.options.temp_storage_mode = 2;
   p.frame.temp_file_path = "C:\\TEMP!.S94";
-  p.frame.temp_file = p.fs.open(p.frame.temp_file_path, "w+b");
+  p.frame.temp_file = p.fs.claim(p.frame.temp_file_path);
   ASSERT_NE(p.frame.temp_file, nullptr);
   p.form_table[10].max_copies = 5;
   p.forms.copies[1].form = 10;

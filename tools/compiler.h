@@ -74,10 +74,8 @@ constexpr int kColumns = 80;
 
 // The text of a source file; false when it cannot be read.
 bool read_source(const std::string& path, Source& source);
-// Writes an output file whole; false when it cannot be written.
-bool write_output(const std::string& path, const std::string& bytes);
 // The end of a command: its problems reported on stderr, the result (when there is one) written
-// to path; the command's exit code.
+// to path through a temporary file and a rename (tools/output_file.h); the command's exit code.
 int finish(const std::string& command, const Diagnostics& problems,
            const std::optional<std::string>& result, const std::string& path);
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "tools/compiler.h"
+#include "tools/output_file.h"
 
 namespace compiler {
 
@@ -14,12 +15,6 @@ bool read_source(const std::string& path, Source& source) {
   text << in.rdbuf();
   source = {path, text.str()};
   return true;
-}
-
-bool write_output(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
 }
 
 int finish(const std::string& command, const Diagnostics& problems,

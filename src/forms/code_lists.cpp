@@ -14,8 +14,8 @@ constexpr const char* kCodeFile = "CA94.KEY";
 constexpr size_t kMaxGroups = 9;
 constexpr int kMaxCodeCharacters = 2000;  // room the codes of all groups share
 
-FILE* open_code_file(Program& p) {
-  if (FILE* f = p.fs.open(kCodeFile, "rb")) return f;
+platform::File open_code_file(Program& p) {
+  if (platform::File f = p.fs.open(kCodeFile, "rb")) return f;
   return p.fs.open(std::string("B:") + kCodeFile, "rb");
 }
 
@@ -74,10 +74,9 @@ int read_groups(FILE* f, std::vector<CodeGroup>& groups) {
 int read_code_lists(Program& p) {
   std::vector<CodeGroup>& groups = p.forms.code_groups;
   groups.clear();
-  FILE* f = open_code_file(p);
+  platform::File f = open_code_file(p);
   if (!f) return 1;
-  int ok = read_groups(f, groups);
-  std::fclose(f);
+  int ok = read_groups(f.get(), groups);
   if (!ok) groups.clear();
   return ok;
 }

@@ -59,18 +59,13 @@ void select_tables(Program& p, int form) {
 int read_definitions(Program& p, int form, const std::string& path) {
   FormEntry& entry = p.form_table[form];
   if (entry.definition_offset <= 0) return 0;
-  FILE* f = p.fs.open(path, "rb");
-  if (!f) return 0;
-  if (std::fseek(f, entry.definition_offset, SEEK_SET) != 0) {
-    std::fclose(f);
-    return 0;
-  }
+  platform::File f = p.fs.open(path, "rb");
+  if (!f || std::fseek(f.get(), entry.definition_offset, SEEK_SET) != 0) return 0;
   screen::show_status(p, "Working. Please wait...");
   std::string bytes;
   char buf[8192];
   size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  std::fclose(f);
+  while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) bytes.append(buf, n);
 
   bool new_range = entry.first_global_page == 0;
   int base = new_range ? p.forms.next_global_page : entry.first_global_page;

@@ -91,6 +91,8 @@ bool FormLoop::redraw_screen() {
   calc::recalc_from(p_, a_);
   if (!find_copy_again()) return false;
   screen::set_attribute(p_, p_.screen.attr.msgline);
+  // A recalculation after an edit redraws only the values, unless the cursor left the page.
+  if (page_ != drawn_page_) full_ = true;
   if (full_) {
     screen::clear_region(p_, 0, 1, 1, 23, 80);
     screen::clear_region(p_, 0, 25, 1, 25, 80);
@@ -104,6 +106,7 @@ bool FormLoop::redraw_screen() {
   screen::draw_items(p_, p_.screen.screen_set, kFrameScreen, false);
   select_tables(p_, f_);
   draw_page(p_, f_, page_, full_);
+  drawn_page_ = page_;
   full_ = true;
   draw_form_frame(p_, f_, page_);
   draw_message_line();

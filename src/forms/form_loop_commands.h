@@ -70,6 +70,7 @@ class FormLoop {
   int line_ = 0;
   bool redraw_ = true;
   bool full_ = true;
+  int drawn_page_ = 0;  // the page now on the screen
   Pages pages_;
 };
 

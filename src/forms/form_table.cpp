@@ -15,14 +15,13 @@ constexpr size_t kHeaderSize = 4 * kDefinitionSlots;
 
 // The whole file from the current directory, else from drive B:; nothing when neither opens.
 std::optional<std::string> read_data_file(Program& p, const std::string& name, const char* mode) {
-  FILE* f = p.fs.open(name, mode);
+  platform::File f = p.fs.open(name, mode);
   if (!f) f = p.fs.open("B:" + name, mode);
   if (!f) return std::nullopt;
   std::string bytes;
   char buf[8192];
   size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  std::fclose(f);
+  while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) bytes.append(buf, n);
   return bytes;
 }
 

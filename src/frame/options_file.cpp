@@ -103,11 +103,11 @@ void apply_line(Options& o, const std::string& line) {
 }  // namespace
 
 bool read_options_file(Program& p, const std::string& path, Options& o) {
-  FILE* f = p.fs.open(path, "rb");
+  platform::File f = p.fs.open(path, "rb");
   if (!f) return false;
   std::string line;
   int c;
-  while ((c = std::fgetc(f)) != EOF) {
+  while ((c = std::fgetc(f.get())) != EOF) {
     if (c == '\r') continue;
     if (c == '\n') {
       apply_line(o, line);
@@ -117,7 +117,6 @@ bool read_options_file(Program& p, const std::string& path, Options& o) {
     }
   }
   apply_line(o, line);
-  std::fclose(f);
   return true;
 }
 
@@ -180,11 +179,11 @@ std::string format_options(const Options& o) {
 }
 
 bool write_options(Program& p) {
-  FILE* f = p.fs.open(kOptionsFile, "wb");
+  platform::File f = p.fs.open(kOptionsFile, "wb");
   if (!f) return false;
   std::string text = format_options(p.frame.options);
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  return std::fclose(f) == 0 && ok;
+  bool ok = std::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
+  return f.close() && ok;
 }
 
 }  // namespace frame

@@ -148,11 +148,10 @@ bool DosFs::change_dir(const std::string& dos_dir) {
   return true;
 }
 
-FILE* DosFs::open(const std::string& dos_path, const char* mode) {
+File DosFs::open(const std::string& dos_path, const char* mode) {
   auto h = resolve(dos_path);
-  if (!h) return nullptr;
-  if (host_is_dir(*h)) return nullptr;
-  return std::fopen(h->c_str(), mode);
+  if (!h || host_is_dir(*h)) return File();
+  return File::open(io_, *h, mode);
 }
 
 bool DosFs::exists(const std::string& dos_path) {
@@ -167,13 +166,13 @@ bool DosFs::is_directory(const std::string& dos_path) {
 
 bool DosFs::remove(const std::string& dos_path) {
   auto h = resolve(dos_path);
-  return h && !host_is_dir(*h) && ::unlink(h->c_str()) == 0;
+  return h && !host_is_dir(*h) && io_->unlink(*h);
 }
 
 bool DosFs::rename(const std::string& from, const std::string& to) {
   auto a = resolve(from);
   auto b = resolve(to);
-  return a && b && std::rename(a->c_str(), b->c_str()) == 0;
+  return a && b && io_->rename(*a, *b);
 }
 
 bool read_at(FILE* f, int64_t offset, void* data, size_t size) {

@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/dosfs_file.h"
+#include "platform/dosfs_host.h"
 
 namespace platform {
 
@@ -44,8 +48,8 @@ class DosFs {
   std::optional<std::string> host_path(const std::string& dos_path) const;
 
   // stdio-like operations; each resets nothing itself, so callers reset the critical-error code
-  // before an operation and test it afterwards.
-  FILE* open(const std::string& dos_path, const char* mode);
+  // before an operation and test it afterwards. An empty File when the file cannot be opened.
+  File open(const std::string& dos_path, const char* mode);
   bool exists(const std::string& dos_path);
   bool is_directory(const std::string& dos_path);
   bool remove(const std::string& dos_path);
@@ -75,6 +79,13 @@ class DosFs {
   // Drive letter of a DOS path: its own when it has one, else the current drive.
   char drive_of(const std::string& dos_path) const;
 
+  // The host calls that opening, writing, flushing, renaming and deleting files make; a test
+  // may put this DosFs on a host of its own. Files already open keep the host they were opened on.
+  void use_host_files(std::shared_ptr<HostFiles> files) { io_ = std::make_shared<HostIo>(std::move(files)); }
+  HostIo& io() { return *io_; }
+  // The host call that failed last and why, for a log or a closer look at a failed operation.
+  const HostFailure& last_failure() const { return io_->last_failure(); }
+
  private:
   struct Figures {
     int64_t free_bytes;
@@ -87,6 +98,7 @@ class DosFs {
   char current_drive_ = 'C';
   std::string current_dir_ = "\\";
   int critical_error_ = kNoCriticalError;
+  std::shared_ptr<HostIo> io_ = std::make_shared<HostIo>(std::make_shared<SystemFiles>());
 };
 
 // Positioned reads and writes on an open file, one system call each, bypassing the stream's

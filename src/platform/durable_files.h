@@ -1,16 +1,22 @@
 // Making file changes survive a crash or a power cut: flushing a file's data to the disk,
-// flushing the directory that names it, and giving an existing file a second name.
+// flushing the directory that names it, and giving an existing file a second name. Every host
+// call goes through the DosFs's own host calls.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
 namespace platform {
 
 class DosFs;
+class File;
 
-// Flushes the stream's buffers and the file's data to the disk.
-bool sync_file(FILE* f);
+// Writes the bytes to the file under a stream that holds no unwritten data of its own (as a
+// claimed stream that nothing has been written through), then flushes the file to the disk.
+bool write_and_sync(DosFs& fs, FILE* f, const void* data, size_t size);
+// Copies the rest of one file into another and flushes the copy to the disk.
+bool copy_and_sync(File& in, File& out);
 // Flushes the directory that holds the DOS path, so that a rename or a new name in it lasts.
 bool sync_directory_of(DosFs& fs, const std::string& dos_path);
 // Makes `to` name the same contents as `from`: a hard link where the file system has them,

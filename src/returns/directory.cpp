@@ -105,14 +105,13 @@ std::string time_text(uint16_t t) {
 std::string description_of(Program& p, const std::string& path) {
   std::string blank(kDescriptionLength, ' ');
   p.fs.reset_critical_error();
-  FILE* f = p.fs.open(path, "rb");
+  platform::File f = p.fs.open(path, "rb");
   if (!f) {
     if (p.fs.critical_error() != platform::kNoCriticalError) screen::show_message(p, 10);
     return blank;
   }
   uint8_t header[kHeaderSize];
-  size_t got = std::fread(header, 1, sizeof header, f);
-  std::fclose(f);
+  size_t got = std::fread(header, 1, sizeof header, f.get());
   if (got != sizeof header || header[2] != 'H') return blank;
   std::string text(reinterpret_cast<const char*>(header + 16), kDescriptionLength);
   for (char& c : text)

@@ -40,15 +40,6 @@ bool same_file(Program& p, const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(*ha, *hb, ec);
 }
 
-// Copies the whole of one open file to another; false when a byte could not be written.
-bool copy_bytes(FILE* in, FILE* out) {
-  char buf[8192];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
-    if (std::fwrite(buf, 1, n, out) != n) return false;
-  return !std::ferror(in) && platform::sync_file(out);
-}
-
 // What an operation did, on line 24 until the next key: how many of the marked files it dealt
 // with, and when some failed, the last failure's message.
 void report(Program& p, const char* verb, int done, int marked, int failure) {
@@ -124,33 +115,30 @@ void copy_returns(Program& p, char mode) {
       continue;
     }
     show_progress(p, move, s, t);
-    FILE* in = p.fs.open(s, "rb");
+    platform::File in = p.fs.open(s, "rb");
     if (!in) {
       screen::show_message(p, 37);
       report(p, verb, done, marked_count, 37);
       return;
     }
-    FILE* out = p.fs.open(t, "wb");
+    platform::File out = p.fs.open(t, "wb");
     if (!out) {
-      std::fclose(in);
       screen::show_message(p, 39);
       report(p, verb, done, marked_count, 39);
       return;
     }
-    bool ok = copy_bytes(in, out);
-    std::fclose(in);
-    if (std::fclose(out) != 0) ok = false;
-    if (!ok) {
+    bool ok = platform::copy_and_sync(in, out);
+    in.close();
+    if (!out.close()) ok = false;
+    // A copy whose name may not last is not made: a move keeps its source.
+    if (!ok || !platform::sync_directory_of(p.fs, t)) {
       screen::show_message(p, 5);
       failure = 5;
       p.fs.remove(t);
       continue;
     }
-    platform::sync_directory_of(p.fs, t);
-    if (move) {
-      p.fs.remove(s);
-      platform::sync_directory_of(p.fs, s);
-    }
+    // A source whose deletion may not last is at worst a second copy after a crash.
+    if (move && p.fs.remove(s) && !platform::sync_directory_of(p.fs, s)) failure = 5;
     ++done;
   }
   report(p, verb, done, marked_count, failure);
@@ -182,7 +170,7 @@ void restore_returns(Program& p) {
   p.frame.reread_directory = true;
   const auto table = p.returns.directory;
   if (r != 1 || !any_marked(marks, table.size())) return;
-  int marked_count = 0, done = 0;
+  int marked_count = 0, done = 0, failure = 0;
   for (size_t i = 0; i < table.size(); ++i) {
     if (!marked(marks, i)) continue;
     ++marked_count;
@@ -190,10 +178,10 @@ void restore_returns(Program& p) {
     std::string backup = listed_path(p.frame.options.data_path, table[i]);
     std::string ret = listed_path(p.frame.options.data_path, table[i], ".CA4");
     if (!p.fs.rename(backup, ret)) continue;
-    platform::sync_directory_of(p.fs, ret);
+    if (!platform::sync_directory_of(p.fs, ret)) failure = 5;
     ++done;
   }
-  report(p, "restored", done, marked_count, 0);
+  report(p, "restored", done, marked_count, failure);
 }
 
 void file_menu(Program& p) {

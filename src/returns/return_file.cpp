@@ -322,7 +322,7 @@ int write_return(Program& p, const std::string& temp_path, const std::string& fi
     screen::show_message(p, drive ? 10 : errno == EEXIST ? 11 : 6);
     return 0;
   }
-  if (std::fwrite(out.data(), 1, out.size(), f) != out.size() || std::fflush(f) != 0 || !platform::sync_file(f))
+  if (!platform::write_and_sync(p.fs, f, out.data(), out.size()))
     failure = 5;
   else if (!p.fs.rename(temp_path, final_path))
     failure = 11;
@@ -332,7 +332,12 @@ int write_return(Program& p, const std::string& temp_path, const std::string& fi
     return 0;
   }
   std::fclose(f);
-  platform::sync_directory_of(p.fs, final_path);
+  // The new return stands under its name, but until its directory is on the disk a crash may
+  // still bring the old one back: the save is not done, and is reported like a failed write.
+  if (!platform::sync_directory_of(p.fs, final_path)) {
+    screen::show_message(p, 5);
+    return 0;
+  }
   return 1;
 }
 
@@ -347,14 +352,12 @@ int load_return_file(Program& p, const std::string& path) {
   p.results = calc::CrossFormResults{};
 
   p.fs.reset_critical_error();
-  FILE* f = p.fs.open(path, "rb");
   int error = 10;
   bool recalculate = false;
-  if (f) {
-    ReturnReader reader(p, f);
+  if (platform::File f = p.fs.open(path, "rb")) {
+    ReturnReader reader(p, f.get());
     error = reader.read();
     recalculate = reader.recalculate();
-    std::fclose(f);
   }
   if (error != 0) {
     if (error > 0) screen::show_message(p, error);

@@ -61,11 +61,11 @@ int ask_replace(Program& p, const std::string& return_path, const std::string& b
       case '1':
         // The backup is a second name for the old file, made before anything replaces it.
         p.fs.remove(backup_path);
-        if (!platform::link_or_copy(p.fs, return_path, backup_path)) {
+        if (!platform::link_or_copy(p.fs, return_path, backup_path) ||
+            !platform::sync_directory_of(p.fs, backup_path)) {
           screen::show_message(p, 11);
           return key::kEsc;
         }
-        platform::sync_directory_of(p.fs, backup_path);
         return '1';
       case '2':
       case '3':

@@ -58,14 +58,13 @@ bool has_bound_fields(const DefinitionSet& set, const PageTables& pages, const s
 int load_screen_file(Program& p) {
   if (p.screen.screen_set_loaded) return 1;
   auto read = [&](const std::string& path) {
-    FILE* f = p.fs.open(path, "rb");
+    platform::File f = p.fs.open(path, "rb");
     if (!f) return false;
     show_status(p, "Working. Please wait...");
     std::string bytes;
     char buf[4096];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    std::fclose(f);
+    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) bytes.append(buf, n);
     DefinitionSet set;
     PageTables pages = p.screen.pages;
     bool ok = read_definition_records(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 0, set,
