@@ -1,7 +1,8 @@
 // Recalculating the largest return: a Form 540 with the dependents statement, the estimated
 // payments and the excess SDI worksheet (single-copy forms), and statements up to the copy limit
-// (a multi-copy form whose copies swap through the temp storage file), every line filled.
-// Goals: a full recalculation under 1 ms, the redraw after a keystroke on the main form under 2 ms.
+// (a multi-copy form whose copies swap through memory, mirrored in the temp storage file), every
+// line filled. Goals: a full recalculation under 0.15 ms, the redraw after a keystroke on the
+// main form under 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstring>

@@ -78,6 +78,10 @@ struct FormEngine {
   std::array<std::vector<uint8_t>, kFormNumbers> home_blocks;
   int working_form = 0;
   std::array<std::array<uint8_t, kMaxLines>, kFormNumbers> line_flags{};
+  // The records of the swapped-out copies of multi-copy forms (values, then line flags), each at
+  // its copy's temp file position: byte for byte what the temp storage file holds, kept in memory
+  // so that selecting a copy reads no file.
+  std::vector<uint8_t> swapped_records;
 
   // What select_tables points at: the definition set, value record and line flags of the
   // current form (the screen set for form number 0).

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -11,18 +12,42 @@
 namespace forms {
 namespace {
 
+// Every swapped-out copy's record is in memory (FormEngine::swapped_records), so selecting a copy
+// reads no file. The temp storage file mirrors those records and is written at the swap itself,
+// when a copy leaves the working area with values the file does not hold yet. So the file is
+// never behind memory: another program run meanwhile, a move of the temp path (which copies the
+// file) and a program that dies find every swapped-out copy in it as memory has it, with no
+// later flush to remember or to fail where the user does not expect message 19. A copy swapped
+// out unchanged, as most are in a recalculation, costs no disk access.
+
 constexpr int64_t kTempFileMinimumFree = 20000;
 
-// This program's temp storage file; made now when a write needs it and the return has none yet
-// (in mode 1 the first write creates it).
-FILE* temp_file(Program& p, bool may_create) {
-  if (!p.frame.temp_file && may_create) create_temp_file(p);
+// This program's temp storage file; made now when the return has none yet (in mode 1 the first
+// write creates it).
+FILE* temp_file(Program& p) {
+  if (!p.frame.temp_file) create_temp_file(p);
   return p.frame.temp_file;
 }
 
 int temp_file_failure(Program& p) {
   screen::show_message(p, 19);
   return 0;
+}
+
+// Whether the held records reach over these bytes, and whether they have these values there.
+bool within(const std::vector<uint8_t>& held, size_t at, size_t size) {
+  return at <= held.size() && size <= held.size() - at;
+}
+bool holds(const std::vector<uint8_t>& held, size_t at, const uint8_t* bytes, size_t size) {
+  return within(held, at, size) && std::memcmp(held.data() + at, bytes, size) == 0;
+}
+
+// After a failed write the file's bytes at that place are unknown: take back what it now holds,
+// so that memory still equals the file and the copy's values are what a later read of the file
+// would give.
+void take_back(FILE* f, std::vector<uint8_t>& held, size_t at, size_t size) {
+  if (at >= held.size()) return;
+  platform::read_at(f, static_cast<int64_t>(at), held.data() + at, std::min(size, held.size() - at));
 }
 
 }  // namespace
@@ -57,19 +82,28 @@ int select_copy(Program& p, int form, int copy_index) {
 int write_copy(Program& p, int copy_index) {
   FormCopy& copy = p.forms.copies[copy_index];
   int form = copy.form;
-  FILE* f = temp_file(p, true);
+  FILE* f = temp_file(p);
   if (!f) return temp_file_failure(p);
+  // Tested before every swap, also when the file already holds the copy's values.
   if (p.frame.options.temp_storage_mode == 1 &&
       p.fs.disk_free_bytes(p.fs.drive_of(p.frame.temp_file_path)) < kTempFileMinimumFree)
     return temp_file_failure(p);
   if (!load_form(p, form)) return temp_file_failure(p);
-  int64_t at = copy.temp_position < 0 ? platform::file_end(f) : copy.temp_position;
-  if (at < 0 || at > INT32_MAX) return temp_file_failure(p);
+  std::vector<uint8_t>& held = p.forms.swapped_records;
+  size_t at = copy.temp_position < 0 ? held.size() : static_cast<size_t>(copy.temp_position);
+  if (at > INT32_MAX) return temp_file_failure(p);
   size_t size = p.form_table[form].data_size;
   size_t lines = static_cast<size_t>(p.form_table[form].last_line) + 1;
-  std::vector<uint8_t> record(p.forms.current_record, p.forms.current_record + size);
-  record.insert(record.end(), p.forms.current_flags, p.forms.current_flags + lines);
-  if (!platform::write_at(f, at, record.data(), record.size())) return temp_file_failure(p);
+  if (!holds(held, at, p.forms.current_record, size) || !holds(held, at + size, p.forms.current_flags, lines)) {
+    std::vector<uint8_t> record(p.forms.current_record, p.forms.current_record + size);
+    record.insert(record.end(), p.forms.current_flags, p.forms.current_flags + lines);
+    if (!platform::write_at(f, static_cast<int64_t>(at), record.data(), record.size())) {
+      take_back(f, held, at, record.size());
+      return temp_file_failure(p);
+    }
+    if (held.size() < at + record.size()) held.resize(at + record.size());
+    std::copy(record.begin(), record.end(), held.begin() + static_cast<std::ptrdiff_t>(at));
+  }
   copy.temp_position = static_cast<int32_t>(at);
   return 1;
 }
@@ -77,15 +111,15 @@ int write_copy(Program& p, int copy_index) {
 int read_copy(Program& p, int copy_index) {
   FormCopy& copy = p.forms.copies[copy_index];
   int form = copy.form;
-  FILE* f = temp_file(p, false);
-  if (!f || copy.temp_position < 0) return temp_file_failure(p);
+  if (copy.temp_position < 0) return temp_file_failure(p);
   if (!load_form(p, form)) return temp_file_failure(p);
+  const std::vector<uint8_t>& held = p.forms.swapped_records;
+  size_t at = static_cast<size_t>(copy.temp_position);
   size_t size = p.form_table[form].data_size;
   size_t lines = static_cast<size_t>(p.form_table[form].last_line) + 1;
-  std::vector<uint8_t> record(size + lines);
-  if (!platform::read_at(f, copy.temp_position, record.data(), record.size())) return temp_file_failure(p);
-  std::memcpy(p.forms.current_record, record.data(), size);
-  std::memcpy(p.forms.current_flags, record.data() + size, lines);
+  if (!within(held, at, size + lines)) return temp_file_failure(p);
+  std::memcpy(p.forms.current_record, held.data() + at, size);
+  std::memcpy(p.forms.current_flags, held.data() + at + size, lines);
   return 1;
 }
 

@@ -39,9 +39,9 @@ bool copy_contents(FILE* from, FILE* to) {
   return true;
 }
 
-}  // namespace
-
-bool create_temp_file(Program& p) {
+// Claims the first free name for this program's temp storage file, in the directory of the temp
+// storage file path.
+bool claim_temp_file(Program& p) {
   for (int n = 0; n <= kLastNumber; ++n) {
     std::string name = numbered_name(p.frame.temp_file_path, n);
     errno = 0;
@@ -55,7 +55,17 @@ bool create_temp_file(Program& p) {
   return false;
 }
 
+}  // namespace
+
+// The records held in memory are the file's contents: a new file starts them empty, and they go
+// with the file.
+bool create_temp_file(Program& p) {
+  p.forms.swapped_records.clear();
+  return claim_temp_file(p);
+}
+
 void delete_temp_file(Program& p) {
+  p.forms.swapped_records.clear();
   if (!p.frame.temp_file) return;
   p.fs.discard_claimed(p.frame.temp_file, p.frame.temp_file_name);
   p.frame.temp_file = nullptr;
@@ -69,9 +79,9 @@ void move_temp_file(Program& p) {
   FILE* old_file = p.frame.temp_file;
   std::string old_name = p.frame.temp_file_name;
   p.frame.temp_file = nullptr;
-  bool moved = create_temp_file(p);
+  bool moved = claim_temp_file(p);
   if (moved && !copy_contents(old_file, p.frame.temp_file)) {
-    delete_temp_file(p);
+    p.fs.discard_claimed(p.frame.temp_file, p.frame.temp_file_name);
     moved = false;
   }
   if (!moved) {
