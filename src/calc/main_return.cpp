@@ -120,6 +120,19 @@ void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Amount thre
   set_total_exemptions_text(m, x.total_text, total);
 }
 
+void income_to_taxable_income(Program& p, Lines& m, const IncomeLines& x, char filing_status, int user_copy) {
+  compute_attached(p, x.schedule_ca, user_copy);
+  m.set_amount(x.agi_less_subtractions, m.amount(x.federal_agi) - m.amount(x.subtractions));
+  m.set_amount(x.california_agi, m.amount(x.agi_less_subtractions) + m.amount(x.additions));
+  Amount standard = standard_deduction(filing_status, m.ch(x.dependent_box), m.amount(x.dependent_earned_income));
+  p.results.standard_deduction = held_amount(p, standard);
+  if (!m.guarded(x.deduction)) {
+    Amount itemized = attached(p, x.schedule_ca) ? amount_of(p.results.itemized_deductions) : 0;
+    m.set_amount(x.deduction, std::max(standard, itemized));
+  }
+  m.set_amount(x.taxable_income, std::max(m.amount(x.california_agi) - m.amount(x.deduction), Amount{0}));
+}
+
 void tax_line(Program& p, Lines& m, const TaxLines& x, int user_copy) {
   Amount taxable = m.amount(x.taxable_income);
   m.set_amount(x.tax_on_income, tax_on(taxable, m.ch(forms::form_info(m.form()).main_lines->filing_status), p.frame.options.rounding()));
@@ -252,5 +265,33 @@ void fill_preparer(Program& p, Lines& m, int use_configuration) {
 }
 
 void reload_main_form(Program& p) { load_copy(p, 0); }
+
+void tax_less_exemption_credits(Program& p, Lines& m, const FullReturnLines& x, int user_copy) {
+  char status = m.ch(x.exemptions.filing_status);
+  exemption_counts(p, m, x.exemptions, agi_threshold(status), user_copy);
+  income_to_taxable_income(p, m, x.income, status, user_copy);
+  tax_line(p, m, x.tax, user_copy);
+  exemption_credit_forms(p, x.credits, user_copy);
+  m.set_amount(x.tax_less_exemption_credits, std::max(m.amount(x.tax.tax) - m.amount(x.exemption_credits), Amount{0}));
+}
+
+void total_tax_through_preparer(Program& p, Lines& m, const FullReturnLines& x, int user_copy) {
+  const TotalLines& t = x.totals;
+  if (attached(p, forms::kEarlyDistribution)) {
+    compute_every_copy(p, forms::kEarlyDistribution, user_copy);
+    m.set_amount(t.early_distribution_tax, sum_of_copies(p, forms::kEarlyDistribution, p.results.early_distribution_tax));
+  }
+  m.set_amount(t.other_taxes, m.amount(t.other_tax) + m.amount(t.early_distribution_tax));
+  m.set_amount(t.total_tax, m.amount(t.other_taxes) + m.amount(t.tax_after_credits) + m.amount(t.schedule_p_tax));
+
+  compute_attached(p, forms::kEstimatedPaymentsForm, user_copy);
+  compute_attached(p, forms::kExcessSdiForm, user_copy);
+  m.set_amount(t.total_payments, m.amount(t.withholding) + m.amount(t.estimated_payments) + m.amount(t.excess_sdi));
+  settle_payments(m, x.payments);
+
+  penalty_and_estimates(p, m, t.penalty_box, t.penalty, user_copy);
+  fill_preparer(p, m, t.use_preparer_configuration);
+  reload_main_form(p);
+}
 
 }  // namespace calc::main_return

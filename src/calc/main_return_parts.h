@@ -46,6 +46,22 @@ void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Amount thre
 // The total as the form shows it: two characters, right-aligned.
 void set_total_exemptions_text(Lines& m, int line, int total);
 
+// Form 540's and Form 540NR's way from the federal adjusted gross income to the taxable income.
+struct IncomeLines {
+  int schedule_ca;  // form number of the return's Schedule CA
+  int federal_agi, subtractions, agi_less_subtractions, additions, california_agi;
+  int dependent_box, dependent_earned_income, deduction, taxable_income;
+};
+template <class N>
+constexpr IncomeLines income_lines(int schedule_ca) {
+  return {schedule_ca,  N::kFederalAgi,   N::kSubtractions,           N::kAgiLessSubtractions, N::kAdditions,
+          N::kCaliforniaAgi, N::kDependentBox, N::kDependentEarnedIncome, N::kDeduction,           N::kTaxableIncome};
+}
+// Schedule CA's subtractions and additions, the standard deduction (also in the cross-form
+// results), the deduction unless overridden (the larger of the standard deduction and, with the
+// schedule attached, its itemized deductions) and the taxable income.
+void income_to_taxable_income(Program& p, Lines& m, const IncomeLines& x, char filing_status, int user_copy);
+
 struct TaxLines {
   int taxable_income, tax_on_income, ftb3800_tax, ftb3803_tax;
   int tax_table_box, rate_schedule_box, ftb3800_box, ftb3803_box, tax;
@@ -97,6 +113,46 @@ constexpr PaymentLines payment_lines(int total_tax, bool capital_fund_names) {
 }
 // Overpaid or owed, then the contributions taken from the refund or added to what is owed.
 void settle_payments(Lines& m, const PaymentLines& x);
+
+// Form 540's and Form 540NR's total tax and total payments.
+struct TotalLines {
+  int early_distribution_tax, other_tax, other_taxes, tax_after_credits, schedule_p_tax, total_tax;
+  int withholding, estimated_payments, excess_sdi, total_payments;
+  int penalty_box, penalty, use_preparer_configuration;
+};
+
+// The lines of Form 540 and of Form 540NR, which follows it line for line, that the steps they
+// share name.
+struct FullReturnLines {
+  ExemptionLines exemptions;
+  IncomeLines income;
+  TaxLines tax;
+  CreditLines credits;
+  int exemption_credits, tax_less_exemption_credits;
+  TotalLines totals;
+  PaymentLines payments;
+};
+template <class N>
+constexpr FullReturnLines full_return_lines(int schedule_ca, int schedule_p, bool capital_fund_names) {
+  return {exemption_lines<N>(),
+          income_lines<N>(schedule_ca),
+          tax_lines<N>(),
+          credit_lines<N>(schedule_p),
+          N::kExemptionCredits,
+          N::kTaxLessExemptionCredits,
+          {N::kEarlyDistributionTax, N::kOtherTax, N::kOtherTaxes, N::kTaxAfterCredits, N::kSchedulePTax,
+           N::kTotalTax, N::kWithholding, N::kEstimatedPayments, N::kExcessSdi, N::kTotalPayments,
+           N::kPenaltyBox, N::kPenalty, N::kUsePreparerConfiguration},
+          payment_lines<N>(N::kTotalTax, capital_fund_names)};
+}
+// From the filing status through the exemptions, the income, the deduction and the tax to the
+// tax less the exemption credits.
+void tax_less_exemption_credits(Program& p, Lines& m, const FullReturnLines& x, int user_copy);
+// From the tax after credits on: the early distribution tax of every copy of its form and the
+// other taxes into the total tax, the estimated payments and the excess SDI from their forms
+// into the total payments, then the refund or amount owed, the penalty, the estimates and the
+// preparer lines.
+void total_tax_through_preparer(Program& p, Lines& m, const FullReturnLines& x, int user_copy);
 
 // Form 5805's penalty with its box, then the estimated tax worksheet.
 void penalty_and_estimates(Program& p, Lines& m, int penalty_box, int penalty, int user_copy);
