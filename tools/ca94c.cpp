@@ -5,13 +5,9 @@
 //   ca94c formlist SOURCE -o OUTPUT       the form list CAFORMS.S94
 //
 // Problems are reported as "file:line: message"; the output is then left unwritten.
-#include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "tools/compiler.h"
-#include "tools/output_file.h"
 
 namespace {
 
@@ -20,15 +16,6 @@ int usage() {
                "       ca94c forms -o OUTPUT [SOURCE...]\n"
                "       ca94c formlist SOURCE -o OUTPUT\n";
   return 2;
-}
-
-bool read_source(const std::string& path, compiler::Source& source) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  source = {path, text.str()};
-  return true;
 }
 
 }  // namespace
@@ -49,7 +36,7 @@ int main(int argc, char** argv) {
 
   std::vector<compiler::Source> sources(inputs.size());
   for (size_t i = 0; i < inputs.size(); ++i)
-    if (!read_source(inputs[i], sources[i])) {
+    if (!compiler::read_source(inputs[i], sources[i])) {
       std::cerr << "ca94c: cannot read " << inputs[i] << "\n";
       return 1;
     }
@@ -65,11 +52,5 @@ int main(int argc, char** argv) {
   } else {
     result = compiler::compile_form_list(sources[0], problems);
   }
-  for (const auto& d : problems) std::cerr << d.format() << "\n";
-  if (!result) return 1;
-  if (!compiler::write_output(output, *result)) {
-    std::cerr << "ca94c: cannot write " << output << "\n";
-    return 1;
-  }
-  return 0;
+  return compiler::finish("ca94c", problems, result, output);
 }

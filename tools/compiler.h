@@ -4,7 +4,11 @@
 // Screen and form sources are line oriented; "#" starts a comment outside quotes:
 //
 //   screen 2                               start of screen 2 (screen files)
-//   form 14                                the form a form source defines (form sources, first)
+//   form 14 [name=NS] [size=S | over=F] [layout=fixed|coded] [f6only]
+//                                          the form a form source defines (form sources, first):
+//                                          its C++ namespace, its data size (or the form whose
+//                                          record it lays its lines over), how its lines are laid
+//                                          out, and whether only F6 reaches it
 //   page 1                                 start of page 1 of that form (form sources)
 //   box 4 20 21 61 [CLASS] [ROW COL "text"]
 //                                          framed box; must be the first item of its screen or
@@ -12,9 +16,13 @@
 //   text ROW COL [CLASS] "text"            text item; CLASS is screen, title, window or bright
 //   choice ROW COL [CLASS] "text"          menu choice; its first character is its hot letter
 //   field ROW COL TYPE WIDTH [protected] [bright] [support=N] [string="S"] [line=N]
+//         [name=Name] [at=Name] [bytes=N]
 //                                          input field, or one line of a form in line-index
 //                                          order; TYPE is one of A B Y I N $ % Z @ X; line=N
-//                                          states the line index so the compiler can check it
+//                                          states the line index so the compiler can check it;
+//                                          name= names the line for the C++ code, at= puts it
+//                                          in the place of a line of the form it lays over,
+//                                          bytes= gives it more bytes than its value takes
 //
 // Texts are written as they appear on screen, box characters as their Unicode forms; the
 // compiler maps them to code page 437 and shortens plain texts with the word dictionary and
@@ -27,6 +35,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "forms/layouts.h"
+#include "forms/limits.h"
 
 namespace compiler {
 
@@ -55,11 +66,18 @@ constexpr int kGlobalPages = 256;        // page tables are indexed by a byte
 constexpr int kMaxFieldLength = 127;     // 7 bits of the length byte
 constexpr int kMaxFieldString = 4;       // the longest code-list tag
 constexpr int kMaxLineTag = 3;           // a supporting line's string becomes a copy's line tag
-constexpr int kFormSlots = 33;           // offsets in the form definition file header: 1..33
-constexpr int kMaxForm = 32;
-constexpr int kFirstSupportingForm = 5;  // forms 1 to 4 are main forms
+constexpr int kFormSlots = forms::kDefinitionSlots;  // offsets in the definition file header
+constexpr int kMaxForm = forms::kLastForm;
+constexpr int kFirstSupportingForm = forms::kFirstSupportingForm;
 constexpr int kRows = 25;
 constexpr int kColumns = 80;
+
+// The text of a source file; false when it cannot be read.
+bool read_source(const std::string& path, Source& source);
+// The end of a command: its problems reported on stderr, the result (when there is one) written
+// to path through a temporary file and a rename (tools/output_file.h); the command's exit code.
+int finish(const std::string& command, const Diagnostics& problems,
+           const std::optional<std::string>& result, const std::string& path);
 
 // ---- Texts ------------------------------------------------------------------------------------
 
@@ -108,6 +126,9 @@ struct Field {
   bool bright = false;
   int support = 0;  // supporting form number, 0 = none
   std::optional<std::string> field_string;
+  std::string name;  // the line's C++ name, empty when code does not name it
+  std::string at;    // the line of the base form whose place it takes, empty for its own place
+  int bytes = 0;     // bytes it takes in the record when more than its value's, else 0
   int source_line = 0;
 };
 
@@ -123,9 +144,21 @@ struct Page {
   std::vector<Record> records;
 };
 
+// How the program finds a form's lines in its record.
+enum class Layout {
+  kSequential,  // bound one after the other as the program reads the definitions
+  kFixed,       // by the fixed binding the compiler generates from the source
+  kCoded,       // by a fixed binding that the program lays out in its own code
+};
+
 struct Definition {
   int form = 0;  // 0 for a screen file
   int form_line = 0;
+  std::string name;    // the C++ namespace of its line names
+  int data_size = 0;   // bytes of its record; 0 when the source does not say
+  int over = 0;        // the form whose record and places it shares (at=), 0 for none
+  Layout layout = Layout::kSequential;
+  bool f6_only = false;  // reached only with F6: lines that open it get no cross-reference row
   std::vector<Page> pages;
 };
 
@@ -177,13 +210,50 @@ std::optional<Bytes> compile_form_file(const std::vector<Source>& sources, const
 // exactly the layout's lines, each of the layout's type and width.
 LineCheck fixed_binding_check();
 
+// ---- Layouts and the C++ header of the forms' lines ------------------------------------------
+
+// A line of a form source with the place the program will give it.
+struct PlacedLine {
+  int index = 0;
+  Field field;
+  int offset = -1;  // -1 in a form whose layout is coded
+  int bytes = 0;
+};
+
+struct FormLayout {
+  const Definition* def = nullptr;
+  const Source* source = nullptr;
+  int data_size = 0;  // its own, or that of the form it lays its lines over
+  std::vector<PlacedLine> lines;
+};
+
+// The form sources that parse, by form number, each with its source; false when a source could
+// not be parsed or defines a form that another one does.
+using FormSources = std::vector<std::pair<Definition, const Source*>>;
+bool parse_form_sources(const std::vector<Source>& sources, FormSources& parsed, Diagnostics& out);
+
+// Places every line as the program will (fixed layouts by their rules, sequential ones one after
+// the other, both with numbers of two or more bytes on even offsets) and checks the places:
+// at= names a line of the base form, no line runs past its form's data size. In form number
+// order; nothing when a check failed.
+std::optional<std::vector<FormLayout>> lay_out_forms(const FormSources& forms, Diagnostics& out);
+
+// The rows of the cross-reference table: for each line whose support= opens a form that is not
+// reached by F6 alone, that form, the line's form and the line, in form and line order.
+std::vector<forms::CrossReference> cross_references(const std::vector<FormLayout>& layouts);
+
+// The C++ header that names every form's lines (kName = index), its line count and data size,
+// the shapes of its lines or its fixed binding, and the cross-reference rows. Every source must
+// give name= and size= (or over=).
+std::optional<std::string> compile_line_header(const std::vector<Source>& sources, Diagnostics& out);
+
 // ---- Form list ----------------------------------------------------------------------------------
 
-constexpr int kMaxFormListLines = 34;
+constexpr int kMaxFormListLines = forms::kFormNumbers;
 constexpr int kMaxShortName = 6;  // print files are named "GX" + short name: 8 characters
 constexpr int kMaxTitle = 19;     // title column of the forms list, with a blank after it
 constexpr int kMaxListText = 46;  // list-text column of the forms list, inside its box
-constexpr int kMaxCopies = 150;   // copy indexes 1..150 beside the main form
+constexpr int kMaxCopies = forms::kMaxCopies - 1;  // the copies beside the main form
 
 // "CAFORMS.S94" from its table source.
 std::optional<std::string> compile_form_list(const Source& source, Diagnostics& out);

@@ -19,10 +19,7 @@ constexpr uint8_t kKindChoice = 11;
 constexpr uint8_t kBrightNibble = 0x10;
 constexpr uint8_t kProtectedBit = 0x80;
 
-uint8_t field_kind(char type) {
-  static constexpr std::string_view kTypes = "ABYIN$%Z@X";
-  return static_cast<uint8_t>(kTypes.find(type));
-}
+uint8_t field_kind(char type) { return static_cast<uint8_t>(forms::kTypeLetters.find(type)); }
 
 std::string two_digits(int v) { return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)}; }
 
@@ -166,8 +163,7 @@ std::optional<Bytes> compile_screen_file(const Source& source, std::string_view 
   return encode_definition(*def);
 }
 
-std::optional<Bytes> compile_form_file(const std::vector<Source>& sources, const LineCheck& check,
-                                       Diagnostics& out) {
+bool parse_form_sources(const std::vector<Source>& sources, FormSources& parsed, Diagnostics& out) {
   std::map<int, std::pair<Definition, const Source*>> forms;
   bool ok = true;
   for (const Source& s : sources) {
@@ -185,15 +181,24 @@ std::optional<Bytes> compile_form_file(const std::vector<Source>& sources, const
       ok = false;
     }
   }
+  parsed.clear();
+  for (auto& [form, entry] : forms) parsed.push_back(std::move(entry));
+  return ok;
+}
+
+std::optional<Bytes> compile_form_file(const std::vector<Source>& sources, const LineCheck& check,
+                                       Diagnostics& out) {
+  FormSources forms;
+  bool ok = parse_form_sources(sources, forms, out);
+  if (ok) ok = lay_out_forms(forms, out).has_value();
   // Each form draws a range of global pages the first time it is read; all of them together
   // must fit the byte-indexed page tables.
   int global_pages = kFirstFormGlobalPage;
-  for (auto& [form, entry] : forms) {
-    const Definition& def = entry.first;
-    const Source& src = *entry.second;
+  for (const auto& [def, src] : forms) {
+    int form = def.form;
     global_pages += def.pages.back().number + 1;
     if (global_pages > kGlobalPages) {
-      out.push_back({src.name, def.form_line,
+      out.push_back({src->name, def.form_line,
                      "the forms' pages exceed the " + std::to_string(kGlobalPages) +
                          " global pages of the page tables"});
       ok = false;
@@ -206,17 +211,17 @@ std::optional<Bytes> compile_form_file(const std::vector<Source>& sources, const
     for (const LineProblem& problem : check(form, lines)) {
       bool known = problem.line_index >= 0 && problem.line_index < static_cast<int>(lines.size());
       int at = known ? lines[problem.line_index].field.source_line : def.form_line;
-      out.push_back({src.name, at, problem.message});
+      out.push_back({src->name, at, problem.message});
       ok = false;
     }
   }
   if (!ok) return std::nullopt;
 
   Bytes file(4 * kFormSlots, 0);
-  for (const auto& [form, entry] : forms) {
+  for (const auto& [def, src] : forms) {
     auto offset = static_cast<uint32_t>(file.size());
-    for (int k = 0; k < 4; ++k) file[4 * (form - 1) + k] = static_cast<uint8_t>(offset >> (8 * k));
-    Bytes section = encode_definition(entry.first);
+    for (int k = 0; k < 4; ++k) file[4 * (def.form - 1) + k] = static_cast<uint8_t>(offset >> (8 * k));
+    Bytes section = encode_definition(def);
     file.insert(file.end(), section.begin(), section.end());
   }
   return file;

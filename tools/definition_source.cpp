@@ -1,5 +1,7 @@
 // Reading screen and form sources into definitions, with every check that protects the
 // program's reader from a record it would misread.
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <set>
 
@@ -9,7 +11,7 @@ namespace compiler {
 namespace {
 
 constexpr int kPromptScreen = 6;  // its first item is the question the program puts in
-constexpr std::string_view kFieldTypes = "ABYIN$%Z@X";
+constexpr std::string_view kFieldTypes = forms::kTypeLetters;
 constexpr std::string_view kClasses[] = {"screen", "title", "window", "bright"};
 
 struct Token {
@@ -78,6 +80,20 @@ std::optional<int> number(const Token& t) {
   return v;
 }
 
+bool is_plain(const Token& t, std::string_view word) { return t.key.empty() && !t.quoted && t.value == word; }
+
+// A line name: a capital, then letters and digits ("TaxableIncome" becomes kTaxableIncome).
+bool line_name(std::string_view s) {
+  if (s.empty() || s[0] < 'A' || s[0] > 'Z') return false;
+  return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// A form's namespace: a small letter, then small letters and digits ("f540a").
+bool namespace_name(std::string_view s) {
+  if (s.empty() || s[0] < 'a' || s[0] > 'z') return false;
+  return std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
 int class_number(const Token& t) {
   for (int c = 0; c < 4; ++c)
     if (!t.quoted && t.key.empty() && t.value == kClasses[c]) return c;
@@ -138,10 +154,34 @@ class Parser {
     if (seen_form_) return fail("a form source defines one form");
     seen_form_ = true;
     def_.form_line = line_no_;
-    std::optional<int> n = args.size() == 1 ? number(args[0]) : std::nullopt;
+    std::optional<int> n = args.empty() ? std::nullopt : number(args[0]);
     if (!n) return fail("expected \"form NUMBER\"");
     if (*n < 1 || *n > kMaxForm) return fail("form number outside 1.." + std::to_string(kMaxForm));
     def_.form = *n;
+    for (size_t k = 1; k < args.size(); ++k) {
+      const Token& t = args[k];
+      std::optional<int> v = number(Token{"", t.value, t.quoted});
+      if (t.key == "name") {
+        if (!namespace_name(t.value)) return fail("name=NS: a small letter, then small letters and digits");
+        def_.name = t.value;
+      } else if (t.key == "size") {
+        if (!v || *v < 1 || *v > 65535) return fail("size=S: the data size in bytes, 1..65535");
+        def_.data_size = *v;
+      } else if (t.key == "over") {
+        if (!v || *v < 1 || *v > kMaxForm || *v == def_.form)
+          return fail("over=F names another form 1.." + std::to_string(kMaxForm));
+        def_.over = *v;
+      } else if (t.key == "layout" && (t.value == "fixed" || t.value == "coded")) {
+        def_.layout = t.value == "fixed" ? Layout::kFixed : Layout::kCoded;
+      } else if (is_plain(t, "f6only")) {
+        def_.f6_only = true;
+      } else {
+        return fail("unknown form option \"" + (t.key.empty() ? t.value : t.key) + "\"");
+      }
+    }
+    if (def_.over && def_.data_size) return fail("a form laid over another takes its data size");
+    if (def_.over && def_.layout == Layout::kCoded) return fail("a form laid over another has a fixed layout");
+    if (def_.over) def_.layout = Layout::kFixed;
   }
 
   void page_start(const std::vector<Token>& args, const std::string& word) {
@@ -326,10 +366,27 @@ class Parser {
       } else if (t.key == "line") {
         stated_index = number(Token{"", t.value, t.quoted});
         if (!stated_index) return fail("line=N needs a number");
+      } else if (form_ && t.key == "name") {
+        if (!line_name(t.value)) return fail("name=Name: a capital, then letters and digits");
+        if (!line_names_.insert(t.value).second)
+          return fail("line name \"" + t.value + "\" used twice in this form");
+        f.name = t.value;
+      } else if (form_ && t.key == "at") {
+        if (!def_.over) return fail("at=Name needs a form laid over another (over=F)");
+        if (!line_name(t.value)) return fail("at=Name: a capital, then letters and digits");
+        f.at = t.value;
+      } else if (form_ && t.key == "bytes") {
+        std::optional<int> n = number(Token{"", t.value, t.quoted});
+        if (def_.layout != Layout::kFixed) return fail("bytes=N needs a fixed layout");
+        if (!n || *n < 1 || *n > 255) return fail("bytes=N needs a number 1..255");
+        f.bytes = *n;
       } else {
         return fail("unknown field option \"" + (t.key.empty() ? t.value : t.key) + "\"");
       }
     }
+    if (f.bytes && f.bytes < forms::stored_size(f.type, f.width))
+      return fail("bytes=" + std::to_string(f.bytes) + " is less than the " +
+                  std::to_string(forms::stored_size(f.type, f.width)) + " bytes of the line's value");
     if (f.support && f.field_string && f.field_string->size() > static_cast<size_t>(kMaxLineTag))
       return fail("the field string of a supporting line becomes a line tag of at most " +
                   std::to_string(kMaxLineTag) + " characters");
@@ -357,6 +414,7 @@ class Parser {
   int items_ = 0;
   int fields_ = 0;
   std::set<unsigned char> hot_letters_;
+  std::set<std::string> line_names_;
 };
 
 }  // namespace

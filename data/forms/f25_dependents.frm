@@ -1,15 +1,16 @@
 # Dependents statement: up to fifteen dependents when the main form's two dependent lines are
 # not enough. Its count becomes the dependents line of the main form, whose first dependent
-# line then reads "See Statement". Fixed binding: the fifteen names, then the relationships.
-form 25
+# line then reads "See Statement". Fixed binding, laid out in code (layout=coded): the fifteen
+# names, then the relationships; every dependent's lines are shaped as the first one's.
+form 25 name=f25 size=495 layout=coded
 page 1
 text 3 5 title "DEPENDENTS STATEMENT"
 text 5 5 "List every dependent you claim on the return."
 text 7 9 "Dependent's name"
 text 7 33 "Relationship"
 text 8 4 " 1."
-field 8 9 A 20 line=0
-field 8 33 A 11 string="REL" line=1
+field 8 9 A 20 line=0 name=FirstName
+field 8 33 A 11 string="REL" line=1 name=FirstRelationship
 text 9 4 " 2."
 field 9 9 A 20 line=2
 field 9 33 A 11 string="REL" line=3

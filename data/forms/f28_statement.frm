@@ -1,19 +1,20 @@
 # The statement form: supporting detail for any amount line, 45 rows of description and amount
 # on three pages. Every page repeats the title (the parent form and line), the total of all 45
-# rows and the statement's name; the total goes to the parent line. Fixed binding: each page's
-# title, total and name lines share one place.
-form 28
+# rows and the statement's name; the total goes to the parent line. Fixed binding, laid out in
+# code (layout=coded): each page's title, total and name lines share one place, every row is
+# shaped as the first one. Only F6 on a line opens a statement (f6only): one copy per line.
+form 28 name=f28 size=1662 layout=coded f6only
 page 1
-field 2 20 A 41 protected line=0
+field 2 20 A 41 protected line=0 name=Title
 text 3 5 "Total of all rows"
-field 3 56 $ 10 protected line=1
+field 3 56 $ 10 protected line=1 name=Total
 text 4 5 "Name"
-field 4 12 A 40 line=2
+field 4 12 A 40 line=2 name=Name
 text 6 9 "Description"
 text 6 60 "Amount"
 text 7 4 " 1."
-field 7 9 A 30 line=3
-field 7 54 $ 12 line=4
+field 7 9 A 30 line=3 name=FirstDescription
+field 7 54 $ 12 line=4 name=FirstAmount
 text 8 4 " 2."
 field 8 9 A 30 line=5
 field 8 54 $ 12 line=6

@@ -1,36 +1,18 @@
 #include "calc/computed_lines.h"
 
-#include "forms/layouts/main_forms.h"
-#include "forms/layouts/other_forms.h"
+#include <algorithm>
+#include <span>
+
+#include "forms/registry.h"
 
 namespace calc {
-namespace {
-
-struct Entry {
-  int form;
-  int line;
-  ComputedLine kind;
-};
-
-// The deductions and Form 540NR's prorated tax are the guarded lines the computations fill;
-// the credits lines take their amounts from Schedule P or the minimum tax worksheet, or 0 (or
-// the exemption credits) without one.
-constexpr Entry kComputedLines[] = {
-    {1, forms::f540::kDeduction, ComputedLine::kOverridable},
-    {1, forms::f540::kFurtherCredits, ComputedLine::kFromSupportingForm},
-    {2, forms::f540a::kStandardDeduction, ComputedLine::kOverridable},
-    {2, forms::f540a::kExemptionCredits, ComputedLine::kFromSupportingForm},
-    {3, forms::f540ez::kStandardDeduction, ComputedLine::kOverridable},
-    {4, forms::f540nr::kDeduction, ComputedLine::kOverridable},
-    {4, forms::f540nr::kProratedTax, ComputedLine::kOverridable},
-    {4, forms::f540nr::kFurtherCredits, ComputedLine::kFromSupportingForm},
-};
-
-}  // namespace
 
 ComputedLine computed_line(int form, int line) {
-  for (const Entry& e : kComputedLines)
-    if (e.form == form && e.line == line) return e.kind;
+  const forms::MainFormLines* lines = forms::form_info(form).main_lines;
+  if (!lines) return ComputedLine::kEntered;
+  auto holds = [line](std::span<const int> set) { return std::ranges::find(set, line) != set.end(); };
+  if (holds(lines->overridable)) return ComputedLine::kOverridable;
+  if (holds(lines->from_supporting_form)) return ComputedLine::kFromSupportingForm;
   return ComputedLine::kEntered;
 }
 

@@ -10,6 +10,7 @@ enum class ComputedLine {
   kFromSupportingForm,  // computed from the supporting form F6 opens on it
 };
 
+// What the line is, from its form's registry row.
 ComputedLine computed_line(int form, int line);
 
 }  // namespace calc

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "forms/registry.h"
+
 namespace calc {
 namespace {
 
@@ -23,12 +25,11 @@ constexpr std::array<Credit, 32> kCredits{{
 }};
 
 constexpr int kNonresidentOnlyCode = 999;
-constexpr int kForm540nr = 4;
 
 }  // namespace
 
 std::optional<std::string_view> credit_name(int main_form, int code) {
-  if (code == kNonresidentOnlyCode && main_form != kForm540nr) return std::nullopt;
+  if (code == kNonresidentOnlyCode && main_form != forms::kForm540nr) return std::nullopt;
   for (const Credit& c : kCredits)
     if (c.code == code) return c.name;
   return std::nullopt;

@@ -5,8 +5,8 @@
 
 #include "calc/main_return.h"
 #include "calc/main_return_parts.h"
-#include "calc/tax_rates.h"
 #include "forms/layouts/main_forms.h"
+#include "forms/registry.h"
 #include "program.h"
 
 namespace calc {
@@ -16,53 +16,13 @@ namespace {
 using namespace forms::f540;
 using namespace main_return;
 
-constexpr int kScheduleCa = 14;
-constexpr int kScheduleP = 19;
-constexpr int kEarlyDistribution = 11;
-constexpr int kEstimatedPaymentsForm = 26;
-constexpr int kExcessSdiForm = 27;
-
-constexpr ExemptionLines kExemptions{kFilingStatus,     kYourSeniorBox,       kYourBlindBox,
-                                     kSpouseSeniorBox,  kSpouseBlindBox,      kDependentBox,
-                                     kPersonalCount,    kBlindCount,          kSeniorCount,
-                                     kDependentsCount,  kFirstDependentName,  kFirstDependentRelationship,
-                                     kSecondDependentName, kSecondDependentRelationship, kTotalExemptionsText};
-
-constexpr TaxLines kTaxLines{kTaxableIncome, kTaxOnIncome,     kFtb3800Tax,  kFtb3803Tax, kTaxTableBox,
-                             kRateScheduleBox, kFtb3800Box, kFtb3803Box, kTax};
-
-constexpr CreditLines kCredits{kScheduleP, kScheduleSCredit, kCredit194, kFirstCreditSlot, kFurtherCredits};
-
-constexpr PaymentLines kPayments{kFilingStatus,      kTotalTax,          kTotalPayments,
-                                 kOverpaid,          kAppliedToEstimatedTax, kRefund,
-                                 kAmountOwed,        kFirstContribution, kLastContribution,
-                                 kFirstFundName,     kFirstFundAmount,   kSecondFundName,
-                                 kSecondFundAmount,  true,               kTotalContributions,
-                                 kRefundAfterContributions, kOwedAfterContributions};
+constexpr FullReturnLines kLines = full_return_lines<Names>(forms::kScheduleCa, forms::kScheduleP, true);
 
 }  // namespace
 
-void compute_540(Program& p, int user_copy) {
+void compute_540(Program& p, int, int user_copy) {
   Lines m = Lines::main_form(p);
-  char status = m.ch(kFilingStatus);
-  exemption_counts(p, m, kExemptions, agi_threshold(status), user_copy);
-
-  compute_attached(p, kScheduleCa, user_copy);
-  m.set_amount(kAgiLessSubtractions, m.amount(kFederalAgi) - m.amount(kSubtractions));
-  m.set_amount(kCaliforniaAgi, m.amount(kAgiLessSubtractions) + m.amount(kAdditions));
-
-  Amount standard = standard_deduction(status, m.ch(kDependentBox), m.amount(kDependentEarnedIncome));
-  p.results.standard_deduction = held_amount(p, standard);
-  if (!m.guarded(kDeduction)) {
-    Amount itemized = amount_of(p.results.itemized_deductions);
-    bool itemize = attached(p, kScheduleCa) && itemized > standard;
-    m.set_amount(kDeduction, itemize ? itemized : standard);
-  }
-  m.set_amount(kTaxableIncome, std::max(m.amount(kCaliforniaAgi) - m.amount(kDeduction), Amount{0}));
-  tax_line(p, m, kTaxLines, user_copy);
-
-  exemption_credit_forms(p, kCredits, user_copy);
-  m.set_amount(kTaxLessExemptionCredits, std::max(m.amount(kTax) - m.amount(kExemptionCredits), Amount{0}));
+  tax_less_exemption_credits(p, m, kLines, user_copy);
 
   m.set_box(kFirstAdditionalTaxBox, m.amount(kFirstAdditionalTax) != 0);
   m.set_box(kSecondAdditionalTaxBox, m.amount(kSecondAdditionalTax) != 0);
@@ -70,25 +30,11 @@ void compute_540(Program& p, int user_copy) {
   m.set_amount(kTaxWithAdditionalTaxes, m.amount(kTaxLessExemptionCredits) + m.amount(kAdditionalTaxes));
   m.set_amount(kTaxWithAdditionalTaxesCopy, m.amount(kTaxWithAdditionalTaxes));
 
-  credit_slots(p, m, kCredits, user_copy);
-  m.set_amount(kTotalCredits, m.amount(kFurtherCredits) + slot_amounts(m, kCredits));
+  credit_slots(p, m, kLines.credits, user_copy);
+  m.set_amount(kTotalCredits, m.amount(kFurtherCredits) + slot_amounts(m, kLines.credits));
   m.set_amount(kTaxAfterCredits, std::max(m.amount(kTaxWithAdditionalTaxes) - m.amount(kTotalCredits), Amount{0}));
 
-  if (attached(p, kEarlyDistribution)) {
-    compute_every_copy(p, kEarlyDistribution, user_copy);
-    m.set_amount(kEarlyDistributionTax, sum_of_copies(p, kEarlyDistribution, p.results.early_distribution_tax));
-  }
-  m.set_amount(kOtherTaxes, m.amount(kOtherTax) + m.amount(kEarlyDistributionTax));
-  m.set_amount(kTotalTax, m.amount(kOtherTaxes) + m.amount(kTaxAfterCredits) + m.amount(kSchedulePTax));
-
-  compute_attached(p, kEstimatedPaymentsForm, user_copy);
-  compute_attached(p, kExcessSdiForm, user_copy);
-  m.set_amount(kTotalPayments, m.amount(kWithholding) + m.amount(kEstimatedPayments) + m.amount(kExcessSdi));
-  settle_payments(m, kPayments);
-
-  penalty_and_estimates(p, m, kPenaltyBox, kPenalty, user_copy);
-  fill_preparer(p, m, kUsePreparerConfiguration);
-  reload_main_form(p);
+  total_tax_through_preparer(p, m, kLines, user_copy);
 }
 
 }  // namespace calc

@@ -9,6 +9,7 @@
 #include "calc/tax_rates.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
+#include "forms/registry.h"
 #include "program.h"
 
 namespace calc {
@@ -18,21 +19,8 @@ namespace {
 using namespace forms::f540a;
 using namespace main_return;
 
-constexpr int kMinimumTaxWorksheet = 32;
-constexpr int kEstimatedPaymentsForm = 26;
-
-constexpr ExemptionLines kExemptions{kFilingStatus,     kYourSeniorBox,       kYourBlindBox,
-                                     kSpouseSeniorBox,  kSpouseBlindBox,      kDependentBox,
-                                     kPersonalCount,    kBlindCount,          kSeniorCount,
-                                     kDependentsCount,  kFirstDependentName,  kFirstDependentRelationship,
-                                     kSecondDependentName, kSecondDependentRelationship, kTotalExemptionsText};
-
-constexpr PaymentLines kPayments{kFilingStatus,      kTaxAfterCredits,   kTotalPayments,
-                                 kOverpaid,          kAppliedToEstimatedTax, kRefund,
-                                 kAmountOwed,        kFirstContribution, kLastContribution,
-                                 kFirstFundName,     kFirstFundAmount,   kSecondFundName,
-                                 kSecondFundAmount,  true,               kTotalContributions,
-                                 kRefundAfterContributions, kOwedAfterContributions};
+constexpr ExemptionLines kExemptions = exemption_lines<Names>();
+constexpr PaymentLines kPayments = payment_lines<Names>(kTaxAfterCredits, true);
 
 // The user is on the copy, or on a copy attached below it.
 bool in_use(const Program& p, int copy_index, int user_copy) {
@@ -40,7 +28,7 @@ bool in_use(const Program& p, int copy_index, int user_copy) {
   for (int depth = 0; depth <= forms::kMaxDepth + 1 && c > 0 && c <= p.forms.last_copy; ++depth) {
     if (c == copy_index) return true;
     const forms::FormCopy& copy = p.forms.copies[c];
-    if (copy.form <= 4) return false;
+    if (copy.form == 0 || forms::is_main_form(copy.form)) return false;
     c = copy_index_of(p, copy.parent_form, copy.parent_copy);
   }
   return false;
@@ -48,7 +36,7 @@ bool in_use(const Program& p, int copy_index, int user_copy) {
 
 }  // namespace
 
-void compute_540a(Program& p, int user_copy) {
+void compute_540a(Program& p, int, int user_copy) {
   Lines m = Lines::main_form(p);
   char status = m.ch(kFilingStatus);
   exemption_counts(p, m, kExemptions, minimum_tax_exemption(status), user_copy);
@@ -66,8 +54,8 @@ void compute_540a(Program& p, int user_copy) {
   m.set_amount(kTax, tax_on(m.amount(kTaxableIncome), status, p.frame.options.rounding()));
 
   if (m.amount(kAgi) <= amount_of(p.results.agi_threshold)) {
-    if (attached(p, kMinimumTaxWorksheet)) {
-      int worksheet = forms::copy_of(p, kMinimumTaxWorksheet, 1);
+    if (attached(p, forms::kMinimumTaxWorksheet)) {
+      int worksheet = forms::copy_of(p, forms::kMinimumTaxWorksheet, 1);
       if (!in_use(p, worksheet, user_copy)) {
         forms::delete_copy(p, worksheet, false);
         forms::compact_copies(p);
@@ -75,14 +63,14 @@ void compute_540a(Program& p, int user_copy) {
     }
     m.set_amount(kExemptionCredits, exemption_credits(p.results.total_exemptions));
   } else {
-    if (!attached(p, kMinimumTaxWorksheet)) attach_by_reference(p, kMinimumTaxWorksheet);
-    compute_attached(p, kMinimumTaxWorksheet, user_copy);
+    if (!attached(p, forms::kMinimumTaxWorksheet)) attach_by_reference(p, forms::kMinimumTaxWorksheet);
+    compute_attached(p, forms::kMinimumTaxWorksheet, user_copy);
   }
   // The exemption credits line shares its place with Form 540's total credits, so the estimated
   // tax worksheet finds them there whichever main form the return has.
   m.set_amount(kTaxAfterCredits, std::max(m.amount(kTax) - m.amount(kExemptionCredits), Amount{0}));
 
-  compute_attached(p, kEstimatedPaymentsForm, user_copy);
+  compute_attached(p, forms::kEstimatedPaymentsForm, user_copy);
   m.set_amount(kTotalPayments, m.amount(kWithholding) + m.amount(kEstimatedPayments));
   settle_payments(m, kPayments);
 

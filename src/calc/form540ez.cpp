@@ -37,7 +37,7 @@ const char* eligibility(const Lines& m) {
 
 }  // namespace
 
-void compute_540ez(Program& p) {
+void compute_540ez(Program& p, int, int) {
   Lines m = Lines::main_form(p);
   m.set_text(kEligibilityResult, eligibility(m));
   char status = m.ch(kFilingStatus);

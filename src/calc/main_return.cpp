@@ -13,19 +13,11 @@
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
 #include "forms/layouts/other_forms.h"
+#include "forms/registry.h"
 #include "program.h"
 
 namespace calc::main_return {
 namespace {
-
-constexpr int kEstimateWorksheet = 5;
-constexpr int kCredit194Worksheet = 8;
-constexpr int kFtb3800 = 9;
-constexpr int kFtb3803 = 10;
-constexpr int kForm5805 = 13;
-constexpr int kScheduleS = 22;
-constexpr int kDependentsStatement = 25;
-constexpr int kScreeningWorksheet = 31;
 
 constexpr int kScheduleSCode = 187;
 constexpr int kCredit194Code = 194;
@@ -116,8 +108,8 @@ void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Amount thre
   auto ticked = [&](int a, int b) { return static_cast<int16_t>((m.ch(a) == 'X') + (m.ch(b) == 'X')); };
   m.set_count(x.senior, ticked(x.your_senior, x.spouse_senior));
   m.set_count(x.blind, ticked(x.your_blind, x.spouse_blind));
-  if (attached(p, kDependentsStatement)) {
-    compute_attached(p, kDependentsStatement, user_copy);
+  if (attached(p, forms::kDependentsStatement)) {
+    compute_attached(p, forms::kDependentsStatement, user_copy);
   } else {
     int named = 0;
     for (int i : {x.first_name, x.second_name}) named += !m.blank(i, forms::f25::kNameWidth);
@@ -128,13 +120,26 @@ void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Amount thre
   set_total_exemptions_text(m, x.total_text, total);
 }
 
+void income_to_taxable_income(Program& p, Lines& m, const IncomeLines& x, char filing_status, int user_copy) {
+  compute_attached(p, x.schedule_ca, user_copy);
+  m.set_amount(x.agi_less_subtractions, m.amount(x.federal_agi) - m.amount(x.subtractions));
+  m.set_amount(x.california_agi, m.amount(x.agi_less_subtractions) + m.amount(x.additions));
+  Amount standard = standard_deduction(filing_status, m.ch(x.dependent_box), m.amount(x.dependent_earned_income));
+  p.results.standard_deduction = held_amount(p, standard);
+  if (!m.guarded(x.deduction)) {
+    Amount itemized = attached(p, x.schedule_ca) ? amount_of(p.results.itemized_deductions) : 0;
+    m.set_amount(x.deduction, std::max(standard, itemized));
+  }
+  m.set_amount(x.taxable_income, std::max(m.amount(x.california_agi) - m.amount(x.deduction), Amount{0}));
+}
+
 void tax_line(Program& p, Lines& m, const TaxLines& x, int user_copy) {
   Amount taxable = m.amount(x.taxable_income);
-  m.set_amount(x.tax_on_income, tax_on(taxable, m.ch(forms::filing_status_line(m.form())), p.frame.options.rounding()));
+  m.set_amount(x.tax_on_income, tax_on(taxable, m.ch(forms::form_info(m.form()).main_lines->filing_status), p.frame.options.rounding()));
   for (int box : {x.tax_table_box, x.rate_schedule_box, x.ftb3800_box, x.ftb3803_box}) m.set_box(box, false);
-  compute_attached(p, kFtb3800, user_copy);
-  if (attached(p, kFtb3803)) {
-    m.set_amount(x.ftb3803_tax, sum_of_copies(p, kFtb3803, p.results.ftb3803_tax));
+  compute_attached(p, forms::kFtb3800, user_copy);
+  if (attached(p, forms::kFtb3803)) {
+    m.set_amount(x.ftb3803_tax, sum_of_copies(p, forms::kFtb3803, p.results.ftb3803_tax));
     m.set_box(x.ftb3803_box, true);
   }
   Amount tax;
@@ -149,9 +154,9 @@ void tax_line(Program& p, Lines& m, const TaxLines& x, int user_copy) {
 }
 
 void exemption_credit_forms(Program& p, const CreditLines& x, int user_copy) {
-  if (attached(p, kScreeningWorksheet)) {
+  if (attached(p, forms::kScreeningWorksheet)) {
     p.results.schedule_p_request = 'N';
-    compute_attached(p, kScreeningWorksheet, user_copy);
+    compute_attached(p, forms::kScreeningWorksheet, user_copy);
     if (p.results.schedule_p_request == 'Y' && !attached(p, x.schedule_p)) attach_by_reference(p, x.schedule_p);
   }
   compute_attached(p, x.schedule_p, user_copy);
@@ -159,16 +164,16 @@ void exemption_credit_forms(Program& p, const CreditLines& x, int user_copy) {
 
 void credit_slots(Program& p, Lines& m, const CreditLines& x, int user_copy) {
   bool schedule_p = attached(p, x.schedule_p);
-  if (attached(p, kScheduleS) && !schedule_p) {
+  if (attached(p, forms::kScheduleS) && !schedule_p) {
     Amount others = 0;
     for (int k = 0; k < forms::f540::kCreditSlots; ++k)
       if (m.count(slot_code(x, k)) != kScheduleSCode) others += m.amount(slot_amount(x, k));
     p.results.other_credits_total = held_amount(p, others);
-    compute_attached(p, kScheduleS, user_copy);
+    compute_attached(p, forms::kScheduleS, user_copy);
     place_credit(m, x, kScheduleSCode, m.amount(x.schedule_s_credit));
   }
-  if (attached(p, kCredit194Worksheet) && !schedule_p) {
-    compute_attached(p, kCredit194Worksheet, user_copy);
+  if (attached(p, forms::kCredit194Worksheet) && !schedule_p) {
+    compute_attached(p, forms::kCredit194Worksheet, user_copy);
     place_credit(m, x, kCredit194Code, m.amount(x.credit_194));
   }
   if (schedule_p) {
@@ -243,9 +248,9 @@ void settle_payments(Lines& m, const PaymentLines& x) {
 }
 
 void penalty_and_estimates(Program& p, Lines& m, int penalty_box, int penalty, int user_copy) {
-  compute_attached(p, kForm5805, user_copy);
+  compute_attached(p, forms::kForm5805, user_copy);
   m.set_box(penalty_box, m.amount(penalty) > 0);
-  compute_attached(p, kEstimateWorksheet, user_copy);
+  compute_attached(p, forms::kEstimateWorksheet, user_copy);
 }
 
 void fill_preparer(Program& p, Lines& m, int use_configuration) {
@@ -260,5 +265,33 @@ void fill_preparer(Program& p, Lines& m, int use_configuration) {
 }
 
 void reload_main_form(Program& p) { load_copy(p, 0); }
+
+void tax_less_exemption_credits(Program& p, Lines& m, const FullReturnLines& x, int user_copy) {
+  char status = m.ch(x.exemptions.filing_status);
+  exemption_counts(p, m, x.exemptions, agi_threshold(status), user_copy);
+  income_to_taxable_income(p, m, x.income, status, user_copy);
+  tax_line(p, m, x.tax, user_copy);
+  exemption_credit_forms(p, x.credits, user_copy);
+  m.set_amount(x.tax_less_exemption_credits, std::max(m.amount(x.tax.tax) - m.amount(x.exemption_credits), Amount{0}));
+}
+
+void total_tax_through_preparer(Program& p, Lines& m, const FullReturnLines& x, int user_copy) {
+  const TotalLines& t = x.totals;
+  if (attached(p, forms::kEarlyDistribution)) {
+    compute_every_copy(p, forms::kEarlyDistribution, user_copy);
+    m.set_amount(t.early_distribution_tax, sum_of_copies(p, forms::kEarlyDistribution, p.results.early_distribution_tax));
+  }
+  m.set_amount(t.other_taxes, m.amount(t.other_tax) + m.amount(t.early_distribution_tax));
+  m.set_amount(t.total_tax, m.amount(t.other_taxes) + m.amount(t.tax_after_credits) + m.amount(t.schedule_p_tax));
+
+  compute_attached(p, forms::kEstimatedPaymentsForm, user_copy);
+  compute_attached(p, forms::kExcessSdiForm, user_copy);
+  m.set_amount(t.total_payments, m.amount(t.withholding) + m.amount(t.estimated_payments) + m.amount(t.excess_sdi));
+  settle_payments(m, x.payments);
+
+  penalty_and_estimates(p, m, t.penalty_box, t.penalty, user_copy);
+  fill_preparer(p, m, t.use_preparer_configuration);
+  reload_main_form(p);
+}
 
 }  // namespace calc::main_return

@@ -1,27 +1,11 @@
 // The main return: Form 540 in full, Form 540A, 540NR and 540EZ by their differences, and the
-// small forms that only feed the main form. Each runs on the loaded copy the driver hands it
-// and leaves that copy loaded again when it had to load another.
+// small forms that only feed the main form (their computations are in calc/computations.h),
+// and the texts they write.
 #pragma once
 
-struct Program;
+#include "calc/computations.h"
 
 namespace calc {
-
-// user_copy is the copy the user is working on: a form that the computation attaches or takes
-// away is never taken away from under it (nor from under a copy attached below that form).
-void compute_540(Program& p, int user_copy);
-void compute_540a(Program& p, int user_copy);
-void compute_540nr(Program& p, int user_copy);
-void compute_540ez(Program& p);
-
-// Form 25: the dependents statement's count becomes the main form's dependents line.
-void count_dependents(Program& p);
-// Form 26: estimated payments, their total into the main form.
-void total_estimated_payments(Program& p);
-// Form 27: SDI withheld above the maximum by more than one employer.
-void excess_sdi(Program& p);
-// Form 32: Form 540A's exemption credits when the minimum tax may limit them.
-void minimum_tax_540a(Program& p);
 
 // The texts of Form 540EZ's eligibility line.
 inline constexpr const char* kEligibleText = "* You ARE eligible to file Form 540EZ *";

@@ -1,23 +1,19 @@
 #include "calc/recalc.h"
 
 #include "calc/arithmetic.h"
-#include "calc/main_return.h"
+#include "calc/computations.h"
 #include "calc/record_lines.h"
 
 #include "forms/formhdlr.h"
-#include "forms/layouts.h"
+#include "forms/layouts/statement.h"
+#include "forms/registry.h"
 #include "program.h"
 #include "screen/screen.h"
 
 namespace calc {
 namespace {
 
-constexpr int kStatementForm = 28;
-constexpr int kStatementRows = 45;
-constexpr int kTotalLine = 1;
-constexpr int kFirstDescriptionOffset = 87;
-constexpr int kDescriptionSize = 31;
-constexpr int kFirstAmountOffset = 1482;
+namespace f28 = forms::f28;
 
 // A result too large for its line shows as stars; line 24 says why.
 constexpr const char* kOverflowMessage = "1Computed amount exceeds Velkor limits";
@@ -34,27 +30,27 @@ void load_copy(Program& p, int copy_index) {
   int form = p.forms.copies[copy_index].form;
   if (form == 0) return;
   forms::load_form(p, form);
-  if (form >= 5) forms::select_copy(p, form, copy_index);
+  if (forms::is_supporting_form(form)) forms::select_copy(p, form, copy_index);
 }
 
-void post_statement_total(Program& p, int copy_index) {
-  forms::select_tables(p, kStatementForm);
+void post_statement_total(Program& p, int copy_index, int) {
+  forms::select_tables(p, forms::kStatementForm);
   Lines statement = Lines::loaded(p);
   uint8_t* r = p.forms.current_record;
   Amount total = 0;
   bool empty = true;
-  for (int row = 0; row < kStatementRows; ++row) {
-    const uint8_t* d = r + kFirstDescriptionOffset + kDescriptionSize * row;
+  for (int row = 0; row < f28::kRows; ++row) {
+    const uint8_t* d = r + f28::description_offset(row);
     int blanks = 0;
-    for (int k = 0; k < 30; ++k)
+    for (int k = 0; k < f28::kDescriptionWidth; ++k)
       if (d[k] == ' ' || d[k] == 0) ++blanks;
-    Money amount = forms::get_amount(r + kFirstAmountOffset + 4 * row);
-    if (blanks < 30 || amount != 0) empty = false;
+    Money amount = forms::get_amount(r + f28::amount_offset(row));
+    if (blanks < f28::kDescriptionWidth || amount != 0) empty = false;
     total += amount_of(amount);
   }
   const forms::FormCopy& c = p.forms.copies[copy_index];
-  if (c.parent_form != kStatementForm) total = round_dollars(total, p.frame.options.rounding());
-  statement.set_amount(kTotalLine, total);
+  if (c.parent_form != forms::kStatementForm) total = round_dollars(total, p.frame.options.rounding());
+  statement.set_amount(f28::kTotal, total);
   if (empty) return;
   int parent_form = c.parent_form, parent_line = c.parent_line;
   load_copy(p, copy_index_of(p, parent_form, c.parent_copy));
@@ -65,37 +61,8 @@ void post_statement_total(Program& p, int copy_index) {
 }
 
 void compute_form(Program& p, int copy_index, int user_copy) {
-  switch (p.forms.copies[copy_index].form) {
-    case 1:
-      compute_540(p, user_copy);
-      break;
-    case 2:
-      compute_540a(p, user_copy);
-      break;
-    case 3:
-      compute_540ez(p);
-      break;
-    case 4:
-      compute_540nr(p, user_copy);
-      break;
-    case 25:
-      count_dependents(p);
-      break;
-    case 26:
-      total_estimated_payments(p);
-      break;
-    case 27:
-      excess_sdi(p);
-      break;
-    case 32:
-      minimum_tax_540a(p);
-      break;
-    case kStatementForm:
-      post_statement_total(p, copy_index);
-      break;
-    default:
-      break;  // a form without a computation of its own passes silently
-  }
+  if (forms::Computation compute = forms::form_info(p.forms.copies[copy_index].form).compute)
+    compute(p, copy_index, user_copy);
 }
 
 void recalc_from(Program& p, int copy_index) {
@@ -109,10 +76,10 @@ void recalc_from(Program& p, int copy_index) {
     if (copy.form == 0) break;
     load_copy(p, c);
     compute_form(p, c, copy_index);
-    if (copy.form >= 1 && copy.form <= 4) break;
+    if (forms::is_main_form(copy.form)) break;
     c = copy_index_of(p, copy.parent_form, copy.parent_copy);
   }
-  load_copy(p, start.form <= 4 ? 0 : copy_index_of(p, start.form, start.copy_number));
+  load_copy(p, forms::is_main_form(start.form) ? 0 : copy_index_of(p, start.form, start.copy_number));
   report_overflow(p);
 }
 

@@ -13,8 +13,6 @@ void recalc_from(Program& p, int copy_index);
 void compute_form(Program& p, int copy_index, int user_copy = 0);
 // Makes a copy current: its form's definitions loaded and its values in place.
 void load_copy(Program& p, int copy_index);
-// The statement form's computation: its total, posted into the parent line.
-void post_statement_total(Program& p, int copy_index);
 // The copy index of a copy named by its form number and copy number.
 int copy_index_of(const Program& p, int form, int copy_number);
 

@@ -13,6 +13,7 @@
 #include <span>
 
 #include "calc/arithmetic.h"
+#include "forms/registry.h"
 
 namespace calc {
 
@@ -84,7 +85,8 @@ struct CrossFormResults {
 
   // The tables of form `form` lose the entry of copy_number: the entries of the later copies
   // move down one place, as their copies are renumbered, and the last entry becomes 0. Only the
-  // forms whose results outlive a recalculation (12, 18, 23, 24) keep entries to move.
+  // forms whose results outlive a recalculation own tables to move (their registry rows say
+  // which).
   void drop_copy_entry(int form, int copy_number);
 
   std::array<uint8_t, kResultsBlockSize> to_block() const;
@@ -224,25 +226,30 @@ void drop_entry(std::array<Money, N>& table, int copy_number) {
 
 inline void CrossFormResults::drop_copy_entry(int form, int copy_number) {
   using results_block::drop_entry;
-  switch (form) {
-    case 12:
+  switch (forms::form_info(form).results) {
+    case forms::CopyResults::kDepreciationAdjustment:
       for (CopyTable& t : depreciation_adjustment) drop_entry(t, copy_number);
       break;
-    case 18:
+    case forms::CopyResults::kD1Attachment:
       for (CopyTable& t : d1_attachment) drop_entry(t, copy_number);
       break;
-    case 23:
+    case forms::CopyResults::kBasisDifferences:
       drop_entry(basis_first_over_second, copy_number);
       drop_entry(basis_second_over_first, copy_number);
       break;
-    case 24:
+    case forms::CopyResults::kAssetDepreciation:
       drop_entry(asset_depreciation_early, copy_number);
       drop_entry(asset_depreciation_later, copy_number);
       drop_entry(asset_amortization, copy_number);
       break;
-    default:
+    case forms::CopyResults::kNone:
       break;
   }
+}
+
+// The entries of each table of the kind: a form owning them has at most that many copies.
+constexpr int copy_entries(forms::CopyResults tables) {
+  return tables == forms::CopyResults::kAssetDepreciation ? kAssetEntries : kCopyEntries;
 }
 
 inline std::array<uint8_t, kResultsBlockSize> CrossFormResults::to_block() const {

@@ -1,14 +1,17 @@
 // The small forms that only feed the main form: the dependents statement, the estimated tax
 // payments, the excess SDI worksheet and Form 540A's minimum tax worksheet. Each runs on its
-// loaded copy and writes its result into the main form's line, whichever main form it is.
+// loaded copy and writes its result into the main form's line, whichever main form it is: the
+// line that opens it.
 #include <algorithm>
 #include <tuple>
 
 #include "calc/main_return.h"
 #include "calc/main_return_parts.h"
 #include "calc/tax_rates.h"
+#include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
 #include "forms/layouts/other_forms.h"
+#include "forms/registry.h"
 #include "program.h"
 
 namespace calc {
@@ -21,60 +24,37 @@ constexpr Amount kSdiMaximum = 41297;
 constexpr Amount kMinimumTaxRate = 850;
 constexpr int kNoLine = -1;
 
-struct DependentLines {
-  int count, first_name, first_relationship, second_name, second_relationship;
-};
-
-DependentLines dependent_lines(int main_form) {
-  using namespace forms;
-  switch (main_form) {
-    case kForm540:
-      return {f540::kDependentsCount, f540::kFirstDependentName, f540::kFirstDependentRelationship,
-              f540::kSecondDependentName, f540::kSecondDependentRelationship};
-    case kForm540a:
-      return {f540a::kDependentsCount, f540a::kFirstDependentName, f540a::kFirstDependentRelationship,
-              f540a::kSecondDependentName, f540a::kSecondDependentRelationship};
-    case kForm540nr:
-      return {f540nr::kDependentsCount, f540nr::kFirstDependentName, f540nr::kFirstDependentRelationship,
-              f540nr::kSecondDependentName, f540nr::kSecondDependentRelationship};
-    default:
-      return {kNoLine, kNoLine, kNoLine, kNoLine, kNoLine};
-  }
+// A small form's result goes into the main-form line that its copy hangs on, kNoLine on a main
+// form without one.
+int result_line(const Program& p, int form) {
+  forms::Attachment at = forms::find_attachment(p, form);
+  return at.parent_form != 0 ? at.parent_line : kNoLine;
 }
 
-int estimated_payments_line(int main_form) {
-  switch (main_form) {
-    case kForm540: return forms::f540::kEstimatedPayments;
-    case kForm540a: return forms::f540a::kEstimatedPayments;
-    case kForm540nr: return forms::f540nr::kEstimatedPayments;
-    default: return kNoLine;
-  }
-}
-
-int excess_sdi_line(int main_form) {
-  switch (main_form) {
-    case kForm540: return forms::f540::kExcessSdi;
-    case kForm540nr: return forms::f540nr::kExcessSdi;
-    default: return kNoLine;
-  }
+// The form's total, on its own total line and in its main-form line.
+void post_total(Program& p, Lines& f, int total_line, int form, Amount total) {
+  f.set_amount(total_line, total);
+  int line = result_line(p, form);
+  if (line != kNoLine) Lines::main_form(p).set_amount(line, total);
 }
 
 }  // namespace
 
-void count_dependents(Program& p) {
+void count_dependents(Program& p, int, int) {
   Lines statement = Lines::loaded(p);
   int named = 0;
   for (int k = 0; k < forms::f25::kDependents; ++k)
     named += !statement.blank(forms::f25::name_line(k), forms::f25::kNameWidth);
   Lines m = Lines::main_form(p);
-  DependentLines x = dependent_lines(m.form());
-  if (x.count == kNoLine) return;
-  m.set_count(x.count, static_cast<int16_t>(named));
-  for (int i : {x.first_name, x.first_relationship, x.second_name, x.second_relationship}) m.set_text(i, "");
-  m.set_text(x.first_name, "See Statement");
+  int count = result_line(p, forms::kDependentsStatement);
+  if (count == kNoLine) return;
+  // The names and relationships of the first two dependents follow the count.
+  m.set_count(count, static_cast<int16_t>(named));
+  for (int i = count + 1; i <= count + 4; ++i) m.set_text(i, "");
+  m.set_text(count + 1, "See Statement");
 }
 
-void total_estimated_payments(Program& p) {
+void total_estimated_payments(Program& p, int, int) {
   using namespace forms::f26;
   Lines f = Lines::loaded(p);
   Amount total = 0;
@@ -82,13 +62,10 @@ void total_estimated_payments(Program& p) {
     p.results.estimated_payments[static_cast<size_t>(i)] = held_amount(p, f.amount(i));
     total += f.amount(i);
   }
-  f.set_amount(kTotal, total);
-  Lines m = Lines::main_form(p);
-  int line = estimated_payments_line(m.form());
-  if (line != kNoLine) m.set_amount(line, total);
+  post_total(p, f, kTotal, forms::kEstimatedPaymentsForm, total);
 }
 
-void excess_sdi(Program& p) {
+void excess_sdi(Program& p, int, int) {
   using namespace forms::f27;
   Lines f = Lines::loaded(p);
   Amount maximum = round_dollars(kSdiMaximum, p.frame.options.rounding());
@@ -99,17 +76,14 @@ void excess_sdi(Program& p) {
     f.set_amount(excess, std::max(f.amount(withheld) - maximum, Amount{0}));
     total += f.amount(excess);
   }
-  f.set_amount(kTotal, total);
-  Lines m = Lines::main_form(p);
-  int line = excess_sdi_line(m.form());
-  if (line != kNoLine) m.set_amount(line, total);
+  post_total(p, f, kTotal, forms::kExcessSdiForm, total);
 }
 
-void minimum_tax_540a(Program& p) {
+void minimum_tax_540a(Program& p, int, int) {
   using namespace forms::f32;
   Lines f = Lines::loaded(p);
   Lines m = Lines::main_form(p);
-  if (m.form() != kForm540a) return;
+  if (m.form() != forms::kForm540a) return;
   Amount income = m.amount(forms::f540a::kAgi);
   Amount exemption = minimum_tax_exemption(m.ch(forms::f540a::kFilingStatus));
   f.set_amount(kIncome, income);

@@ -7,6 +7,7 @@
 #include "forms/form_loop.h"
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
+#include "forms/registry.h"
 #include "program.h"
 #include "screen/screen.h"
 
@@ -37,7 +38,7 @@ std::string copy_name(const FormCopy& c) {
 // Copies of a form in chain order.
 std::vector<int> chain_of(const Program& p, int form) {
   std::vector<int> out;
-  if (form >= 1 && form <= 4) {
+  if (is_main_form(form)) {
     if (p.forms.copies[0].form == form) out.push_back(0);
     return out;
   }
@@ -123,7 +124,7 @@ int choose_copy_of_form(Program& p, int form) {
 
 std::vector<int> copies_in_list(const Program& p) {
   std::vector<int> out;
-  for (int f = 1; f <= 32; ++f)
+  for (int f = 1; f <= kLastForm; ++f)
     for (int c : chain_of(p, f)) out.push_back(c);
   return out;
 }
@@ -216,7 +217,7 @@ bool open_by_reference(Program& p, int form) {
   if (p.form_table[at.parent_form].copies_in_use == 0) add_copy_by_reference(p, at.parent_form);
   load_form(p, at.parent_form);
   int parent = copy_of(p, at.parent_form, 1);
-  if (at.parent_form >= 5) select_copy(p, at.parent_form, parent);
+  if (is_supporting_form(at.parent_form)) select_copy(p, at.parent_form, parent);
   int k = open_supporting(p, parent, at.parent_line2);
   if (k >= 1) {
     form_loop(p, k);

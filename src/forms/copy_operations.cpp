@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "forms/formhdlr.h"
+#include "forms/registry.h"
 #include "program.h"
 #include "screen/screen.h"
 
@@ -60,7 +61,7 @@ void select_first_copy(Program& p, int form, int deleted) {
 }  // namespace
 
 void clear_copies(Program& p) {
-  for (int f = 1; f <= 32; ++f) {
+  for (int f = 1; f <= kLastForm; ++f) {
     FormEntry& e = p.form_table[f];
     e.copies_in_use = e.first_copy = e.last_copy = e.current_copy = 0;
   }
@@ -110,8 +111,8 @@ int add_copy_by_reference(Program& p, int form) {
   if (p.form_table[at.parent_form].copies_in_use == 0 && add_copy_by_reference(p, at.parent_form) < 0) return -2;
   p.frame.saved = false;
   load_form(p, at.parent_form);
-  int parent_index = at.parent_form <= 4 ? 0 : copy_of(p, at.parent_form, 1);
-  if (at.parent_form >= 5) select_copy(p, at.parent_form, parent_index);
+  int parent_index = is_main_form(at.parent_form) ? 0 : copy_of(p, at.parent_form, 1);
+  if (is_supporting_form(at.parent_form)) select_copy(p, at.parent_form, parent_index);
   int depth = p.forms.copies[p.form_table[at.parent_form].current_copy].depth + 1;
   int n = ++p.forms.last_copy;
   fill_entry(p, n, form, at.parent_form, 1, at, nullptr, depth);
@@ -123,7 +124,7 @@ int add_copy_by_reference(Program& p, int form) {
   if (remembered != 0) {
     load_form(p, remembered);
     int current = p.form_table[remembered].current_copy;
-    if (remembered >= 5 && current != 0) select_copy(p, remembered, current);
+    if (is_supporting_form(remembered) && current != 0) select_copy(p, remembered, current);
   }
   return n;
 }
@@ -143,7 +144,7 @@ void delete_copy(Program& p, int c, bool zero_parent_lines) {
   int parent_form = doomed.parent_form;
   int parent_index = copy_by_number(p, parent_form, doomed.parent_copy);
   load_form(p, parent_form);
-  if (parent_form >= 5) select_copy(p, parent_form, parent_index);
+  if (is_supporting_form(parent_form)) select_copy(p, parent_form, parent_index);
   auto& fields = p.forms.current_set->fields;
   for (int l : {doomed.parent_line, doomed.parent_line2}) {
     if (l >= static_cast<int>(fields.size())) continue;
@@ -203,7 +204,7 @@ void compact_copies(Program& p) {
       if (link >= r && link > 0) --link;
     };
     for (int i = 0; i <= e.last_copy; ++i) lower(e.copies[i].next);
-    for (int f = 0; f <= 32; ++f) {
+    for (int f = 0; f <= kLastForm; ++f) {
       lower(p.form_table[f].first_copy);
       lower(p.form_table[f].last_copy);
       lower(p.form_table[f].current_copy);
@@ -213,7 +214,7 @@ void compact_copies(Program& p) {
     const FormCopy& c = e.copies[i];
     int parent_form = c.parent_form;
     load_form(p, parent_form);
-    if (parent_form >= 5) select_copy(p, parent_form, copy_of(p, parent_form, c.parent_copy));
+    if (is_supporting_form(parent_form)) select_copy(p, parent_form, copy_of(p, parent_form, c.parent_copy));
     e.current_flags[c.parent_line] = static_cast<uint8_t>(i);
     e.current_flags[c.parent_line2] = static_cast<uint8_t>(i);
   }

@@ -4,16 +4,12 @@
 
 #include "forms/form_table.h"
 #include "forms/layouts.h"
+#include "forms/registry.h"
 
 namespace forms {
 namespace {
 
-constexpr int kFirstSupportingForm = 5;
-constexpr int kLastForm = 32;
-
-bool supports_a_form(const screen::Field& f) {
-  return f.extra == 0 || (f.extra >= kFirstSupportingForm && f.extra <= kLastForm);
-}
+bool supports_a_form(const screen::Field& f) { return f.extra == 0 || is_supporting_form(f.extra); }
 
 bool matches_layout(const std::vector<screen::Field>& lines, std::span<const LineBinding> layout) {
   if (lines.size() != layout.size()) return false;
@@ -27,8 +23,8 @@ bool fits_record(const std::vector<screen::Field>& lines, int data_size) {
   int offset = 0;
   for (const screen::Field& f : lines) {
     char type = type_letter(f.value_type());
-    if (type != 'A' && type != 'B' && type != 'Y') offset = (offset + 1) & ~1;
-    offset += stored_size(type, f.length);
+    int bytes = stored_size(type, f.length);
+    offset = place_after(offset, type, bytes) + bytes;
   }
   return offset <= data_size;
 }

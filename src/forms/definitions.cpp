@@ -3,8 +3,7 @@
 #include "forms/definition_section.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
-#include "forms/layouts/main_forms.h"
-#include "forms/layouts/other_forms.h"
+#include "forms/registry.h"
 #include "program.h"
 #include "screen/screen.h"
 
@@ -13,24 +12,15 @@ namespace {
 
 constexpr const char* kDefinitionFile = "CA94.S94";
 
-bool is_main_form(int f) { return f >= 1 && f <= 4; }
-
 uint8_t* record_of(Program& p, int f) {
   if (is_main_form(f)) return p.forms.main_record.data();
-  if (f >= 5 && f <= 32) return p.forms.working_area.data();
+  if (is_supporting_form(f)) return p.forms.working_area.data();
   return nullptr;
 }
 
 }  // namespace
 
-int filing_status_line(int main_form) {
-  switch (main_form) {
-    case 1: return f540::kFilingStatus;
-    case 2: return f540a::kFilingStatus;
-    case 3: return f540ez::kFilingStatus;
-    default: return f540nr::kFilingStatus;
-  }
-}
+int filing_status_line(int main_form) { return form_info(main_form).main_lines->filing_status; }
 
 screen::Field& line(Program& p, int index) { return p.forms.current_set->fields[index]; }
 
@@ -63,7 +53,7 @@ void select_tables(Program& p, int form) {
   e.current_set = &e.form_set;
   e.current_record = record_of(p, form);
   e.current_size = p.form_table[form].data_size;
-  if (form >= 5) select_form(p, form);
+  if (is_supporting_form(form)) select_form(p, form);
 }
 
 int read_definitions(Program& p, int form, const std::string& path) {
@@ -138,25 +128,27 @@ void bind_lines(Program& p, int form, screen::DefinitionSet& set) {
   uint8_t* record = record_of(p, form);
   if (!record) return;
   std::span<const LineBinding> fixed = fixed_binding(form);
-  size_t offset = 0;
+  int offset = 0;
   for (size_t i = 0; i < set.fields.size(); ++i) {
     screen::Field& f = set.fields[i];
-    char type = type_letter(f.value_type());
     if (!fixed.empty()) {
       f.value = record + fixed[i].offset;
       continue;
     }
-    if (type != 'A' && type != 'B' && type != 'Y') offset = (offset + 1) & ~size_t{1};
+    char type = type_letter(f.value_type());
+    int bytes = stored_size(type, f.length);
+    offset = place_after(offset, type, bytes);
     f.value = record + offset;
-    offset += stored_size(type, f.length);
+    offset += bytes;
   }
 }
 
 void blank_form(Program& p, int form) {
-  if (form >= 2 && form <= 4) {
-    if (load_form(p, 1)) {
-      blank_form(p, 1);
-      p.form_table[1].copies_in_use = 0;
+  // The other main forms lay their lines over Form 540's record: it is blanked first.
+  if (is_main_form(form) && form != kForm540) {
+    if (load_form(p, kForm540)) {
+      blank_form(p, kForm540);
+      p.form_table[kForm540].copies_in_use = 0;
     }
     load_form(p, form);
   }

@@ -3,6 +3,8 @@
 
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
+#include "forms/layouts/main_forms.h"
+#include "forms/registry.h"
 #include "program.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
@@ -13,11 +15,6 @@ namespace {
 // The copies-list frame, whose blank text lines stay blank.
 constexpr int kCopiesFrameScreen = 12;
 
-// Main-form lines the tax summary shows (Form 540 indexes; the other main forms keep these
-// amounts in the same places).
-constexpr int kTotalTaxLine = 84;
-constexpr int kOverpaidLine = 89;
-constexpr int kOwedAfterContributionsLine = 109;
 
 // Where "INS" stands while insert mode is on.
 constexpr int kInsRow = 24;
@@ -53,8 +50,10 @@ const char* separators_for(const std::optional<std::string>& fs, int& a, int& b)
   return nullptr;
 }
 
+// A main-form amount by its Form 540 line: the other main forms keep the total tax, the amount
+// overpaid and the amount owed in the same places.
 int32_t amount_at(const Program& p, int line_index) {
-  auto layout = fixed_binding(1);
+  auto layout = fixed_binding(kForm540);
   if (line_index >= static_cast<int>(layout.size())) return 0;
   return get_amount(p.forms.main_record.data() + layout[line_index].offset);
 }
@@ -198,14 +197,14 @@ void draw_tax_summary(Program& p) {
   screen::clear_region(p, 0, 24, 1, 24, 68);
   screen::set_attribute(p, p.screen.attr.message);
   screen::put_text(p, 24, 4, "TAX = ");
-  screen::put_text(p, 24, 15, money_picture(amount_at(p, kTotalTaxLine), 10, true));
-  int32_t overpaid = amount_at(p, kOverpaidLine);
+  screen::put_text(p, 24, 15, money_picture(amount_at(p, f540::kTotalTax), 10, true));
+  int32_t overpaid = amount_at(p, f540::kOverpaid);
   if (overpaid > 0) {
     screen::put_text(p, 24, 25, "  OVERPAID = ");
     screen::put_text(p, 24, 38, money_picture(overpaid, 10, true));
   } else {
     screen::put_text(p, 24, 25, "  AMOUNT OWED = ");
-    screen::put_text(p, 24, 41, money_picture(amount_at(p, kOwedAfterContributionsLine), 10, true));
+    screen::put_text(p, 24, 41, money_picture(amount_at(p, f540::kOwedAfterContributions), 10, true));
   }
 }
 

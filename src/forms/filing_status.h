@@ -4,13 +4,14 @@
 
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
+#include "forms/registry.h"
 #include "program.h"
 
 namespace forms {
 
 inline char filing_status(const Program& p) {
   int main_form = p.forms.copies[0].form;
-  if (main_form < 1 || main_form > 4) return '1';
+  if (!is_main_form(main_form)) return '1';
   auto layout = fixed_binding(main_form);
   int line = filing_status_line(main_form);
   if (line >= static_cast<int>(layout.size())) return '1';

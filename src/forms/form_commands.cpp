@@ -5,6 +5,7 @@
 #include "forms/form_loop_commands.h"
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
+#include "forms/registry.h"
 #include "program.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
@@ -48,7 +49,7 @@ void open_listed_form(Program& p, int form) {
     }
     return;
   }
-  if (form >= 1 && form <= 4) {
+  if (is_main_form(form)) {
     p.forms.exit_request = ExitRequest::kToMainForm;
     return;
   }
@@ -78,7 +79,7 @@ void forms_list(Program& p, int form) {
       listed.push_back({0});
     };
     auto add_section = [&](bool worksheets) {
-      for (int f = 0; f <= 32; ++f) {
+      for (int f = 0; f <= kLastForm; ++f) {
         const FormEntry& fe = p.form_table[f];
         if (fe.definition_offset == 0 || (fe.section_flag == 'Y') != worksheets) continue;
         PickEntry e;

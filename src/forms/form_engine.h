@@ -9,22 +9,21 @@
 #include <vector>
 
 #include "forms/form_table.h"
+#include "forms/layouts.h"
+#include "forms/limits.h"
 #include "screen/definitions.h"
 
 namespace forms {
 
-// The line flags keep an attached copy's index in 7 bits (bit 7 is the override bit) and the
-// return file stores that byte, so a return holds at most 128 copies, indexes 0 to 127.
-constexpr int kMaxCopies = 128;
+// A line's flags byte: the override bit, and the attached copy's index in 7 bits (kMaxCopies).
 constexpr uint8_t kOverrideBit = 0x80;
 constexpr uint8_t kCopyIndexMask = 0x7F;
+static_assert(kCopyIndexMask + 1 == kMaxCopies);
 constexpr int kMaxDepth = 9;
-constexpr int kMainRecordSize = 1136;
-constexpr int kWorkingAreaSize = 2556;  // the largest data size of forms 5 to 32
 constexpr int kMaxLines = 256;
 constexpr int kFirstFormPage = 50;  // global pages below this belong to the screen set
 
-// Value types (bits 0-3 of a line's type code).
+// Value types (bits 0-3 of a line's type code), in the order of their letters (kTypeLetters).
 enum ValueType : uint8_t {
   kText = 0,     // "A"
   kChar = 1,     // "B"
@@ -37,6 +36,7 @@ enum ValueType : uint8_t {
   kHundredthsZ = 8,  // "@"
   kDollars = 9,  // "X"
 };
+static_assert(kTypeLetters[kDollars] == 'X' && kTypeLetters.size() == kDollars + 1);
 
 // One entry of the copy table, 38 bytes in the return file in this order.
 struct FormCopy {
@@ -75,8 +75,8 @@ struct FormEngine {
   std::array<std::optional<screen::DefinitionSet>, kFormNumbers> cache;
   int next_global_page = kFirstFormPage;
 
-  // Values: the main-form record shared by forms 1 to 4, the working area shared by forms 5
-  // to 32, and the home block of every form number 2 to 32.
+  // Values: the main-form record shared by the main forms, the working area shared by the
+  // other forms, and the home block of every form number 2 to 33.
   std::vector<uint8_t> main_record;
   std::vector<uint8_t> working_area;
   std::array<std::vector<uint8_t>, kFormNumbers> home_blocks;

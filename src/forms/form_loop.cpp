@@ -11,7 +11,9 @@
 #include "forms/form_loop_commands.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
+#include "forms/layouts/statement.h"
 #include "forms/navigation.h"
+#include "forms/registry.h"
 #include "frame/configuration.h"
 #include "program.h"
 #include "returns/returns.h"
@@ -21,10 +23,7 @@
 namespace forms {
 namespace {
 
-constexpr int kStatementForm = 28;
 constexpr int kFrameScreen = 1;
-
-bool is_main_form(int f) { return f >= 1 && f <= 4; }
 
 bool is_page_key(int k) { return k >= key::kAlt1 && k <= key::kAltEquals; }
 
@@ -123,7 +122,7 @@ void FormLoop::draw_running_total() {
   int32_t total = statement_total(p_);
   int begin = page_first_line(p_, f_, page_), end = page_end_line(p_, f_, page_);
   for (int i = begin; i < end; ++i) {
-    if (statement_row(i) >= 0 || (i % 33) != 1) continue;
+    if (!f28::is_total_line(i)) continue;
     const screen::Field& t = p_.forms.current_set->fields[i];
     screen::set_attribute(p_, p_.screen.attr.field);
     screen::put_text(p_, t.row, t.col, money_picture(total, t.length, true));

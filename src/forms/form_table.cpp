@@ -5,17 +5,13 @@
 #include <vector>
 
 #include "forms/definition_section.h"
+#include "forms/registry.h"
 #include "program.h"
 
 namespace forms {
 namespace {
 
-constexpr uint16_t kDataSizes[kFormNumbers] = {
-    0,   1136, 1136, 1136, 1136, 156, 1594, 24,  50,   132, 100, 50,  134, 406, 496, 878, 170,
-    410, 684,  914,  1004, 100,  156, 1666, 76,  495,  28,  28,  1662, 40, 2556, 78,  34,  0};
-
-constexpr int kHeaderForms = 33;  // offsets of forms 1 to 33
-constexpr size_t kHeaderSize = 4 * kHeaderForms;
+constexpr size_t kHeaderSize = 4 * kDefinitionSlots;
 
 // The whole file from the current directory, else from drive B:; nothing when neither opens.
 std::optional<std::string> read_data_file(Program& p, const std::string& name, const char* mode) {
@@ -73,7 +69,7 @@ std::optional<std::vector<int32_t>> check_definition_file(const std::string& byt
   std::vector<int32_t> offsets;
   screen::PageTables scratch;
   int base = kFirstFormPage;
-  for (int i = 0; i < kHeaderForms; ++i) {
+  for (int i = 0; i < kDefinitionSlots; ++i) {
     int32_t at = offset_at(bytes, i);
     offsets.push_back(at);
     if (at == 0) continue;
@@ -89,7 +85,7 @@ std::optional<std::vector<int32_t>> check_definition_file(const std::string& byt
 
 }  // namespace
 
-uint16_t form_data_size(int form) { return form >= 0 && form < kFormNumbers ? kDataSizes[form] : 0; }
+uint16_t form_data_size(int form) { return form_info(form).data_size; }
 
 bool parse_form_list_line(const std::string& line, FormEntry& entry) {
   std::string fields[5];
@@ -120,15 +116,15 @@ int read_form_list(Program& p) {
   std::optional<std::vector<int32_t>> offsets = check_definition_file(*definitions);
   if (!offsets) return 0;
   // A form with definitions needs its line in the form list: its title, names and copies.
-  for (int i = 0; i < kHeaderForms; ++i)
+  for (int i = 0; i < kDefinitionSlots; ++i)
     if ((*offsets)[i] != 0 && i + 1 >= static_cast<int>(entries->size())) return 0;
 
   FormTable& table = p.form_table;
   for (int f = 0; f < kFormNumbers; ++f) {
     table[f] = f < static_cast<int>(entries->size()) ? (*entries)[f] : FormEntry{};
-    table[f].data_size = kDataSizes[f];
+    table[f].data_size = form_data_size(f);
   }
-  for (int i = 0; i < kHeaderForms; ++i) table[i + 1].definition_offset = (*offsets)[i];
+  for (int i = 0; i < kDefinitionSlots; ++i) table[i + 1].definition_offset = (*offsets)[i];
   return 1;
 }
 

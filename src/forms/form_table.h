@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/limits.h"
+
 struct Program;
 
 namespace forms {
-
-constexpr int kFormNumbers = 34;  // 0 (the screen set) to 33
 
 struct FormEntry {
   std::string short_name;
@@ -36,7 +36,7 @@ struct FormTable {
   const FormEntry& operator[](int f) const { return entries[f]; }
 };
 
-// Size of each form's value record, forms 0 to 33.
+// Size of each form's value record (its registry row's), forms 0 to 33.
 uint16_t form_data_size(int form);
 
 // Reads "CAFORMS.S94" and the offsets of "CA94.S94" (each from the current directory, else from

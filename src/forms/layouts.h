@@ -1,17 +1,34 @@
-// Fixed record layouts: for the forms whose computations name their lines, where each line's
-// value lives in the form's record. The data compiler checks form definitions against these
-// tables and the program binds lines by them, so the two cannot drift apart.
+// Record layouts: where each line's value lives in its form's record. Most forms lay their lines
+// out one after the other as the program reads their definitions; the forms whose lines code
+// reads while another form is loaded have a fixed binding, generated from their sources by the
+// data compiler or (for the statement and the dependents statement) laid out in code.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace forms {
 
+// The value type letters, by value type code (0 "A" to 9 "X").
+inline constexpr std::string_view kTypeLetters = "ABYIN$%Z@X";
+
+struct LineShape {
+  char type;      // value type letter
+  uint8_t width;  // characters on screen (text width; the stored text is width + 1 bytes)
+};
+
 struct LineBinding {
-  char type;        // value type letter: A B Y I N $ % Z @ X
-  uint8_t width;    // characters on screen (text width; the stored text is width + 1 bytes)
+  char type;        // value type letter
+  uint8_t width;    // characters on screen
   uint16_t offset;  // place in the form's record
+};
+
+// A row of the cross-reference table: the supporting form hangs on that line of its parent.
+struct CrossReference {
+  uint8_t form;
+  uint8_t parent_form;
+  uint8_t parent_line;
 };
 
 // The fixed binding of a form, one entry per line index; empty when the form's lines are laid
@@ -20,9 +37,25 @@ struct LineBinding {
 std::span<const LineBinding> fixed_binding(int form);
 
 // Bytes a line of the type takes in a record.
-int stored_size(char type, int width);
+constexpr int stored_size(char type, int width) {
+  switch (type) {
+    case 'A': return width + 1;
+    case 'B':
+    case 'Y': return 1;
+    case 'I': return 2;
+    default: return 4;
+  }
+}
 
-// The letter of a value type code (0 "A" to 9 "X"); codes above 9 read as "A".
-constexpr char type_letter(int value_type) { return "ABYIN$%Z@X"[value_type >= 0 && value_type < 10 ? value_type : 0]; }
+// Where a line that takes `bytes` bytes goes after the lines that end at `end`: a number of
+// two or more bytes starts on an even offset.
+constexpr int place_after(int end, char type, int bytes) {
+  return type != 'A' && bytes >= 2 ? (end + 1) & ~1 : end;
+}
+
+// The letter of a value type code; codes above 9 read as "A".
+constexpr char type_letter(int value_type) {
+  return kTypeLetters[value_type >= 0 && value_type < static_cast<int>(kTypeLetters.size()) ? value_type : 0];
+}
 
 }  // namespace forms

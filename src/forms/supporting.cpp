@@ -5,6 +5,8 @@
 #include "forms/copy_lists.h"
 #include "forms/form_loop.h"
 #include "forms/formhdlr.h"
+#include "forms/layouts/statement.h"
+#include "forms/registry.h"
 #include "program.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
@@ -12,16 +14,9 @@
 namespace forms {
 namespace {
 
-constexpr int kStatementForm = 28;
-constexpr int kRows = 45;
-constexpr int kRowsPerPage = 15;
-constexpr int kLinesPerPage = 33;
-constexpr int kTitleSize = 42;
-constexpr int kTotalOffset = 42;
-constexpr int kDescriptionOffset = 87;
-constexpr int kDescriptionSize = 31;
-constexpr int kDescriptionWidth = 30;
-constexpr int kAmountOffset = 1482;
+using f28::kRows;
+using f28::kDescriptionWidth;
+using f28::description_line;
 constexpr int kSortScreen = 30;
 constexpr int kLabelSort = 30, kLabelAbort = 31;
 
@@ -30,8 +25,8 @@ uint8_t* statement_record(Program& p) {
   return p.forms.current_record;
 }
 
-char* description(uint8_t* r, int row) { return reinterpret_cast<char*>(r + kDescriptionOffset + kDescriptionSize * row); }
-uint8_t* amount_place(uint8_t* r, int row) { return r + kAmountOffset + 4 * row; }
+char* description(uint8_t* r, int row) { return reinterpret_cast<char*>(r + f28::description_offset(row)); }
+uint8_t* amount_place(uint8_t* r, int row) { return r + f28::amount_offset(row); }
 
 bool description_blank(const char* d) {
   for (int k = 0; k < kDescriptionWidth; ++k)
@@ -47,8 +42,6 @@ void blank_row(uint8_t* r, int row) {
   set_amount(amount_place(r, row), 0);
 }
 
-int description_line(int row) { return kLinesPerPage * (row / kRowsPerPage) + 3 + 2 * (row % kRowsPerPage); }
-
 // A copy attached to a statement line follows its row to the row's new line.
 void retarget(Program& p, uint8_t flags, int from, int to) {
   int attached = flags & kCopyIndexMask;
@@ -60,8 +53,8 @@ void retarget(Program& p, uint8_t flags, int from, int to) {
 
 // Moves a row's values and line flags into another row.
 void move_row(Program& p, uint8_t* r, int from, int to) {
-  std::memcpy(description(r, to), description(r, from), kDescriptionSize);
-  std::memcpy(amount_place(r, to), amount_place(r, from), 4);
+  std::memcpy(description(r, to), description(r, from), f28::kDescriptionBytes);
+  std::memcpy(amount_place(r, to), amount_place(r, from), f28::kAmountBytes);
   uint8_t* flags = p.forms.current_flags;
   for (int k = 0; k < 2; ++k) {
     int lf = description_line(from) + k, lt = description_line(to) + k;
@@ -83,8 +76,8 @@ void swap_rows(Program& p, uint8_t* r, int i, int j) {
     retarget(p, flags[lj], lj, li);
     std::swap(flags[li], flags[lj]);
   }
-  std::swap_ranges(description(r, i), description(r, i) + kDescriptionSize, description(r, j));
-  std::swap_ranges(amount_place(r, i), amount_place(r, i) + 4, amount_place(r, j));
+  std::swap_ranges(description(r, i), description(r, i) + f28::kDescriptionBytes, description(r, j));
+  std::swap_ranges(amount_place(r, i), amount_place(r, i) + f28::kAmountBytes, amount_place(r, j));
 }
 
 int compare_descriptions(const char* a, const char* b) {
@@ -98,19 +91,15 @@ int compare_descriptions(const char* a, const char* b) {
 
 }  // namespace
 
-int statement_row(int line) {
-  int page = line / kLinesPerPage, k = line % kLinesPerPage;
-  if (line < 0 || page > 2 || k < 3) return -1;
-  return kRowsPerPage * page + (k - 3) / 2;
-}
+int statement_row(int line) { return f28::row_of_line(line); }
 
 void statement_title(Program& p, int copy_index) {
   const FormCopy& c = p.forms.copies[copy_index];
   std::string title = p.form_table[c.parent_form].title + " Line " + std::string(c.line_tag.data());
-  title.resize(kTitleSize - 1, ' ');
-  uint8_t* r = statement_record(p);
-  std::memcpy(r, title.data(), kTitleSize - 1);
-  r[kTitleSize - 1] = 0;
+  title.resize(f28::kTitleWidth, ' ');
+  uint8_t* r = statement_record(p) + f28::kTitleOffset;
+  std::memcpy(r, title.data(), f28::kTitleWidth);
+  r[f28::kTitleWidth] = 0;
 }
 
 int32_t statement_total(Program& p) {
@@ -124,7 +113,7 @@ int32_t statement_total(Program& p) {
   }
   // A sum beyond 32 bits is never shown wrapped round.
   if (overflowed || sum <= INT32_MIN || sum > INT32_MAX) sum = kOverflowedAmount;
-  set_amount(r + kTotalOffset, static_cast<int32_t>(sum));
+  set_amount(r + f28::kTotalOffset, static_cast<int32_t>(sum));
   return static_cast<int32_t>(sum);
 }
 

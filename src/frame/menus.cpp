@@ -2,6 +2,7 @@
 #include "frame/frame.h"
 #include "forms/form_loop.h"
 #include "forms/formhdlr.h"
+#include "forms/registry.h"
 #include "forms/storage_file.h"
 #include "frame/options.h"
 #include "program.h"
@@ -39,19 +40,19 @@ int return_type_of_key(int k) {
   switch (k) {
     case 'A':
     case 'a':
-      return 2;
+      return forms::kForm540a;
     case 'Z':
     case 'z':
-      return 3;
+      return forms::kForm540ez;
     case 'N':
     case 'n':
-      return 4;
+      return forms::kForm540nr;
     default:
-      return 1;
+      return forms::kForm540;
   }
 }
 
-bool return_in_memory(const Program& p) { return p.forms.copies[0].form >= 1 && p.forms.copies[0].form <= 4; }
+bool return_in_memory(const Program& p) { return forms::is_main_form(p.forms.copies[0].form); }
 
 // Going back to the return in memory: its temp storage file stays held meanwhile; when the file
 // is kept open, a return without one (it began in the other mode and wrote nothing yet) gets it now.

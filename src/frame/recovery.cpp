@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/form_loop.h"
+#include "forms/registry.h"
 #include "forms/storage_file.h"
 #include "frame/frame.h"
 #include "frame/options.h"
@@ -22,10 +23,7 @@ void end_on_request(Program& p, int /*signal*/) {
   // Line 24 is what stays in the terminal after the end: only what is said here.
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 24, 1, 24, 80);
-  int main_form = p.forms.copies[0].form;
-  if (main_form >= 1 && main_form <= 4 && !p.frame.saved) {
-    returns::save_recovery(p);
-  }
+  if (forms::is_main_form(p.forms.copies[0].form) && !p.frame.saved) returns::save_recovery(p);
   // What the exit sequence does, but for the closing screen nobody may be there to see.
   write_options(p);
   forms::delete_temp_file(p);

@@ -11,6 +11,7 @@
 #include "calc/recalc.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
+#include "forms/registry.h"
 #include "platform/durable_files.h"
 #include "platform/new_files.h"
 #include "program.h"
@@ -20,16 +21,13 @@
 namespace returns {
 namespace {
 
-constexpr const char* kTypeLetters = "ABYIN$%Z@X";
 constexpr int kMaxBody = 256;
 constexpr long kSkipAfterIB = 7920;
 constexpr long kSkipAfterA = 4;
 
-bool is_main_form(int f) { return f >= 1 && f <= 4; }
-
 char type_letter(uint8_t type_code) {
   int t = type_code & screen::kTypeMask;
-  return t < 10 ? kTypeLetters[t] : '?';
+  return t < static_cast<int>(forms::kTypeLetters.size()) ? forms::kTypeLetters[t] : '?';
 }
 
 // Letters whose values are not interchangeable with any other type's.
@@ -85,7 +83,7 @@ bool copies_hang_together(const Program& p, int last, int highest_attached) {
   if (last < 0 || last >= forms::kMaxCopies || highest_attached > last) return false;
   for (int i = 0; i <= last; ++i) {
     const forms::FormCopy& c = copies[i];
-    if (i == 0 ? !is_main_form(c.form) : (c.form < 5 || c.form > 32)) return false;
+    if (i == 0 ? !forms::is_main_form(c.form) : !forms::is_supporting_form(c.form)) return false;
     if (c.next > last || copies[c.next].form != c.form) return false;
     if (i == 0) {
       if (c.copy_number != 1 || c.depth != 0) return false;
@@ -148,7 +146,7 @@ std::optional<screen::Msg> build_file(Program& p, std::vector<uint8_t>& out) {
     const forms::FormCopy& c = p.forms.copies[i];
     put_copy_entry(out, c);
     int form = c.form;
-    if (form < 1 || form > 32 || !forms::load_form(p, form)) return screen::Msg::kCantWriteReturn;
+    if (form < 1 || form > forms::kLastForm || !forms::load_form(p, form)) return screen::Msg::kCantWriteReturn;
     if (!forms::select_copy(p, form, i)) return screen::Msg::kErrorLoadingReturn;
     forms::select_tables(p, form);
     const auto& fields = p.forms.current_set->fields;
@@ -253,12 +251,12 @@ LoadResult ReturnReader::copy_record(const std::vector<uint8_t>& body) {
   forms::FormCopy c = read_copy_entry(body.data() + 1);
   int form = c.form;
   // The main form comes first and once; every other copy is a supporting form.
-  if (count_ == 0 ? !is_main_form(form) : (form < 5 || form > 32)) return LoadResult::kDamaged;
+  if (count_ == 0 ? !forms::is_main_form(form) : !forms::is_supporting_form(form)) return LoadResult::kDamaged;
   forms::FormEntry& e = p_.form_table[form];
   if (e.definition_offset <= 0) return LoadResult::kDamaged;
   p_.forms.copies[count_] = c;
   if (!forms::load_form(p_, form)) return LoadResult::kDamaged;
-  if (!is_main_form(form)) {
+  if (!forms::is_main_form(form)) {
     if (e.copies_in_use >= e.max_copies) return LoadResult::kDamaged;
     ++e.copies_in_use;
   }

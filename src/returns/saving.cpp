@@ -83,9 +83,9 @@ int replace_with_new(Program& p, const std::string& directory, const std::string
   std::string final_path = make_path(directory, name, extension);
   std::string temp_path = make_path(directory, name, ".$$$");
   int form = p.forms.loaded_form;
-  int copy = form >= 1 && form <= 32 ? p.form_table[form].current_copy : 0;
+  int copy = form >= 1 && form <= forms::kLastForm ? p.form_table[form].current_copy : 0;
   int ok = write_return(p, temp_path, final_path);
-  if (form >= 1 && form <= 32) {
+  if (form >= 1 && form <= forms::kLastForm) {
     forms::load_form(p, form);
     forms::select_copy(p, form, copy);
   }

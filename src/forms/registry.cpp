@@ -1,0 +1,124 @@
+#include "forms/registry.h"
+
+#include <algorithm>
+
+#include "calc/computations.h"
+#include "forms/layouts/main_forms.h"
+#include "forms/layouts/other_forms.h"
+
+namespace forms {
+namespace {
+
+// The deductions and Form 540NR's prorated tax are the guarded lines the computations fill;
+// the credits lines take their amounts from Schedule P or the minimum tax worksheet, or 0 (or
+// the exemption credits) without one.
+constexpr int k540Overridable[] = {f540::kDeduction};
+constexpr int k540FromSupportingForm[] = {f540::kFurtherCredits};
+constexpr int k540aOverridable[] = {f540a::kStandardDeduction};
+constexpr int k540aFromSupportingForm[] = {f540a::kExemptionCredits};
+constexpr int k540ezOverridable[] = {f540ez::kStandardDeduction};
+constexpr int k540nrOverridable[] = {f540nr::kDeduction, f540nr::kProratedTax};
+constexpr int k540nrFromSupportingForm[] = {f540nr::kFurtherCredits};
+
+constexpr MainFormLines k540Lines{
+    f540::kFilingStatus,
+    {f540::kFederalAgi, f540::kCaliforniaAgi, f540::kDeduction, f540::kTaxableIncome, f540::kTax,
+     f540::kExemptionCredits, f540::kTotalTax, f540::kTotalPayments, f540::kOverpaid,
+     f540::kRefundAfterContributions, f540::kOwedAfterContributions},
+    k540Overridable, k540FromSupportingForm};
+constexpr MainFormLines k540aLines{
+    f540a::kFilingStatus,
+    {f540a::kFederalAgi, f540a::kAgi, f540a::kDeduction, f540a::kTaxableIncome, f540a::kTax,
+     f540a::kExemptionCredits, f540a::kTaxAfterCredits, f540a::kTotalPayments, f540a::kOverpaid,
+     f540a::kRefundAfterContributions, f540a::kOwedAfterContributions},
+    k540aOverridable, k540aFromSupportingForm};
+constexpr MainFormLines k540ezLines{
+    f540ez::kFilingStatus,
+    {f540ez::kFederalAgi, f540ez::kFederalAgi, f540ez::kStandardDeduction, f540ez::kTaxableIncome,
+     f540ez::kTax, f540ez::kExemptionCredits, f540ez::kTaxAfterCredits, f540ez::kTotalPayments,
+     f540ez::kOverpaid, f540ez::kRefundAfterContributions, f540ez::kOwedAfterContributions},
+    k540ezOverridable, {}};
+constexpr MainFormLines k540nrLines{
+    f540nr::kFilingStatus,
+    {f540nr::kFederalAgi, f540nr::kCaliforniaAgi, f540nr::kDeduction, f540nr::kTaxableIncome,
+     f540nr::kTax, f540nr::kExemptionCredits, f540nr::kTotalTax, f540nr::kTotalPayments,
+     f540nr::kOverpaid, f540nr::kRefundAfterContributions, f540nr::kOwedAfterContributions},
+    k540nrOverridable, k540nrFromSupportingForm};
+
+// The copies of these forms are named by the text that their record starts with.
+constexpr CopyName kNamedByFirstText{CopyName::kText, 0};
+
+constexpr std::array<FormInfo, kFormNumbers> make_rows() {
+  std::array<FormInfo, kFormNumbers> r{};
+  r[kForm540] = {.data_size = f540::kDataSize, .main_form = true, .binding = f540::kBinding,
+                 .compute = calc::compute_540, .main_lines = &k540Lines};
+  r[kForm540a] = {.data_size = f540a::kDataSize, .main_form = true, .binding = f540a::kBinding,
+                  .compute = calc::compute_540a, .main_lines = &k540aLines};
+  r[kForm540ez] = {.data_size = f540ez::kDataSize, .main_form = true, .binding = f540ez::kBinding,
+                   .compute = calc::compute_540ez, .main_lines = &k540ezLines};
+  r[kForm540nr] = {.data_size = f540nr::kDataSize, .main_form = true, .binding = f540nr::kBinding,
+                   .compute = calc::compute_540nr, .main_lines = &k540nrLines};
+  // Forms whose sources are still to come keep the data sizes of their records here until then.
+  r[kEstimateWorksheet] = {.data_size = 156};
+  r[kNotesWorksheet] = {.data_size = 1594};
+  r[kFilingWorksheet] = {.data_size = 24};
+  r[kCredit194Worksheet] = {.data_size = 50};
+  r[kFtb3800] = {.data_size = 132};
+  r[kFtb3803] = {.data_size = 100, .copy_name = kNamedByFirstText};
+  r[kEarlyDistribution] = {.data_size = 50, .copy_name = {CopyName::kOwner, 0}};
+  r[kDepreciationAdjustment] = {.data_size = 134, .copy_name = kNamedByFirstText,
+                                .results = CopyResults::kDepreciationAdjustment};
+  r[kForm5805] = {.data_size = 406};
+  r[kScheduleCa] = {.data_size = 496};
+  r[kScheduleCaNr] = {.data_size = 878};
+  r[kGainAdjustment] = {.data_size = 170};
+  r[kScheduleD1] = {.data_size = 410};
+  r[kD1Attachment] = {.data_size = 684, .copy_name = {CopyName::kText, 20},
+                      .results = CopyResults::kD1Attachment};
+  r[kScheduleP] = {.data_size = 914};
+  r[kSchedulePNr] = {.data_size = 1004};
+  r[kAmtWorksheetNr] = {.data_size = 100};
+  r[kScheduleS] = {.data_size = 156};
+  r[kBasisDifferences] = {.data_size = 1666, .copy_name = kNamedByFirstText,
+                          .results = CopyResults::kBasisDifferences};
+  r[kDepreciationAsset] = {.data_size = 76, .copy_name = kNamedByFirstText,
+                           .results = CopyResults::kAssetDepreciation};
+  r[kDependentsStatement] = {.data_size = f25::kDataSize, .binding = f25::kBinding,
+                             .compute = calc::count_dependents};
+  r[kEstimatedPaymentsForm] = {.data_size = f26::kDataSize, .binding = f26::kBinding,
+                                .compute = calc::total_estimated_payments};
+  r[kExcessSdiForm] = {.data_size = f27::kDataSize, .binding = f27::kBinding, .compute = calc::excess_sdi};
+  r[kStatementForm] = {.data_size = f28::kDataSize, .binding = f28::kBinding,
+                       .copy_name = {CopyName::kText, f28::kNameOffset},
+                       .compute = calc::post_statement_total};
+  r[kItemizedLimitation] = {.data_size = 40};
+  r[kClientInformationForm] = {.data_size = 2556};
+  r[kScreeningWorksheet] = {.data_size = 78};
+  r[kMinimumTaxWorksheet] = {.data_size = f32::kDataSize, .binding = f32::kBinding,
+                              .compute = calc::minimum_tax_540a};
+  return r;
+}
+
+}  // namespace
+
+constexpr std::array<FormInfo, kFormNumbers> kFormRows = make_rows();
+
+// The data compiler, which cannot read this table, knows the main forms by their numbers.
+constexpr bool main_forms_lead() {
+  for (int f = 0; f < kFormNumbers; ++f)
+    if (kFormRows[f].main_form != (f > 0 && f < kFirstSupportingForm)) return false;
+  return true;
+}
+static_assert(main_forms_lead());
+constexpr FormInfo kNoForm{};
+
+int working_area_size() {
+  int largest = 0;
+  for (const FormInfo& f : kFormRows)
+    if (!f.main_form) largest = std::max<int>(largest, f.data_size);
+  return largest;
+}
+
+std::span<const LineBinding> fixed_binding(int form) { return form_info(form).binding; }
+
+}  // namespace forms

@@ -1,0 +1,60 @@
+// The statement form's computation with the rounding option: a statement on a line of the main
+// form posts its total in whole dollars when the option is on, a statement on a row of another
+// statement posts its total to the cent.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "calc/recalc.h"
+#include "forms/formhdlr.h"
+#include "forms/layouts/main_forms.h"
+#include "forms/layouts/statement.h"
+#include "forms/registry.h"
+#include "support/return_fixture.h"
+
+namespace {
+
+namespace f28 = forms::f28;
+
+// Fills a row of a statement copy: a description and an amount.
+void fill_row(testing_support::ReturnFixture& r, int copy_index, int row, int32_t amount) {
+  r.open_copy(copy_index);
+  auto& lines = r.p().forms.current_set->fields;
+  std::memcpy(lines[f28::description_line(row)].value, "Item", 4);
+  forms::set_amount(lines[f28::amount_line(row)].value, amount);
+}
+
+int32_t amount_of(testing_support::ReturnFixture& r, int copy_index, int line) {
+  r.open_copy(copy_index);
+  return forms::get_amount(r.p().forms.current_set->fields[line].value);
+}
+
+int32_t main_amount(testing_support::ReturnFixture& r, int line) {
+  return forms::get_amount(r.p().forms.main_record.data() + forms::fixed_binding(forms::kForm540)[line].offset);
+}
+
+TEST(StatementTotal, RoundedToDollarsOnTheMainFormOnlyWithTheRoundingOption) {
+  struct Case {
+    char rounding;
+    int32_t on_main_form;
+  };
+  for (Case c : {Case{'N', 11105}, Case{'Y', 11100}}) {
+    SCOPED_TRACE(std::string("rounding ") + c.rounding);
+    testing_support::ReturnFixture r;
+    Program& p = r.p();
+    p.frame.options.settings[0] = c.rounding;
+    int outer = forms::add_copy(p, forms::kStatementForm, 0, forms::f540::kStateWages);
+    ASSERT_GT(outer, 0);
+    int inner = forms::add_copy(p, forms::kStatementForm, outer, f28::amount_line(0));
+    ASSERT_GT(inner, 0);
+    fill_row(r, inner, 0, 1045);
+    fill_row(r, outer, 1, 10060);
+    calc::recalc_all(p);
+    EXPECT_EQ(amount_of(r, inner, f28::kTotal), 1045);
+    EXPECT_EQ(amount_of(r, outer, f28::amount_line(0)), 1045);  // to the cent on a statement
+    EXPECT_EQ(amount_of(r, outer, f28::kTotal), c.on_main_form);
+    EXPECT_EQ(main_amount(r, forms::f540::kStateWages), c.on_main_form);
+  }
+}
+
+}  // namespace
