@@ -40,12 +40,12 @@ void post_statement_total(Program& p, int copy_index, int) {
   Amount total = 0;
   bool empty = true;
   for (int row = 0; row < f28::kRows; ++row) {
-    const uint8_t* d = r + f28::description_offset(row);
-    int blanks = 0;
-    for (int k = 0; k < f28::kDescriptionWidth; ++k)
-      if (d[k] == ' ' || d[k] == 0) ++blanks;
     Money amount = forms::get_amount(r + f28::amount_offset(row));
-    if (blanks < f28::kDescriptionWidth || amount != 0) empty = false;
+    if (amount != 0) empty = false;
+    // Once a row is known to hold something, the descriptions no longer matter.
+    const uint8_t* d = r + f28::description_offset(row);
+    for (int k = 0; empty && k < f28::kDescriptionWidth; ++k)
+      if (d[k] != ' ' && d[k] != 0) empty = false;
     total += amount_of(amount);
   }
   const forms::FormCopy& c = p.forms.copies[copy_index];
