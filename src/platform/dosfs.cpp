@@ -91,10 +91,8 @@ char DosFs::drive_of(const std::string& dos_path) const {
   return has_drive(dos_path) ? upper(dos_path[0]) : current_drive_;
 }
 
-std::optional<std::string> DosFs::host_path(const std::string& dos_path) const {
+std::vector<std::string> DosFs::components(const std::string& dos_path) const {
   char drive = drive_of(dos_path);
-  auto root = drive_root(drive);
-  if (!root) return std::nullopt;
   std::string rest = has_drive(dos_path) ? dos_path.substr(2) : dos_path;
   bool absolute = !rest.empty() && (rest[0] == '\\' || rest[0] == '/');
   std::vector<std::string> parts;
@@ -109,9 +107,15 @@ std::optional<std::string> DosFs::host_path(const std::string& dos_path) const {
     }
     parts.push_back(p);
   }
+  return parts;
+}
+
+std::optional<std::string> DosFs::host_path(const std::string& dos_path) const {
+  auto root = drive_root(drive_of(dos_path));
+  if (!root) return std::nullopt;
   std::string host = *root;
   bool exists = true;
-  for (auto& p : parts) {
+  for (auto& p : components(dos_path)) {
     std::optional<std::string> found = exists ? find_entry(host, p) : std::nullopt;
     if (!found) exists = false;
     host += "/" + (found ? *found : upper(p));
@@ -128,22 +132,10 @@ std::optional<std::string> DosFs::resolve(const std::string& dos_path) {
 bool DosFs::change_dir(const std::string& dos_dir) {
   auto h = resolve(dos_dir);
   if (!h || !host_is_dir(*h)) return false;
-  char drive = drive_of(dos_dir);
-  std::string rest = has_drive(dos_dir) ? dos_dir.substr(2) : dos_dir;
-  bool absolute = !rest.empty() && (rest[0] == '\\' || rest[0] == '/');
-  std::vector<std::string> parts;
-  if (!absolute && drive == current_drive_) parts = split_components(current_dir_);
-  for (auto& p : split_components(rest)) {
-    if (p == ".") continue;
-    if (p == "..") {
-      if (!parts.empty()) parts.pop_back();
-      continue;
-    }
-    parts.push_back(upper(p));
-  }
-  current_drive_ = drive;
+  std::vector<std::string> parts = components(dos_dir);
+  current_drive_ = drive_of(dos_dir);
   current_dir_.clear();
-  for (auto& p : parts) current_dir_ += "\\" + p;
+  for (auto& p : parts) current_dir_ += "\\" + upper(p);
   if (current_dir_.empty()) current_dir_ = "\\";
   return true;
 }
@@ -241,22 +233,24 @@ std::vector<DirEntry> DosFs::list(const std::string& dos_dir, const std::string&
   return out;
 }
 
-int64_t DosFs::disk_free_bytes(char drive) {
+std::optional<DosFs::Figures> DosFs::disk_figures(char drive) {
   char d = upper(drive);
-  if (auto it = imposed_.find(d); it != imposed_.end()) return it->second.free_bytes;
+  if (auto it = imposed_.find(d); it != imposed_.end()) return it->second;
   auto root = drive_root(d);
   struct statvfs sv{};
-  if (!root || ::statvfs(root->c_str(), &sv) != 0) return -1;
-  return static_cast<int64_t>(sv.f_bavail) * static_cast<int64_t>(sv.f_frsize);
+  if (!root || ::statvfs(root->c_str(), &sv) != 0) return std::nullopt;
+  auto frsize = static_cast<int64_t>(sv.f_frsize);
+  return Figures{static_cast<int64_t>(sv.f_bavail) * frsize, static_cast<int64_t>(sv.f_blocks) * frsize};
+}
+
+int64_t DosFs::disk_free_bytes(char drive) {
+  auto f = disk_figures(drive);
+  return f ? f->free_bytes : -1;
 }
 
 int64_t DosFs::disk_size_bytes(char drive) {
-  char d = upper(drive);
-  if (auto it = imposed_.find(d); it != imposed_.end()) return it->second.size_bytes;
-  auto root = drive_root(d);
-  struct statvfs sv{};
-  if (!root || ::statvfs(root->c_str(), &sv) != 0) return -1;
-  return static_cast<int64_t>(sv.f_blocks) * static_cast<int64_t>(sv.f_frsize);
+  auto f = disk_figures(drive);
+  return f ? f->size_bytes : -1;
 }
 
 void DosFs::impose_disk_figures(char drive, int64_t free_bytes, int64_t size_bytes) {

@@ -87,11 +87,15 @@ class DosFs {
   const HostFailure& last_failure() const { return io_->last_failure(); }
 
  private:
+  // The directories and name of a DOS path from its drive's root, "." and ".." worked out.
+  std::vector<std::string> components(const std::string& dos_path) const;
   struct Figures {
     int64_t free_bytes;
     int64_t size_bytes;
   };
   std::optional<std::string> resolve(const std::string& dos_path);
+  // Free and total bytes of a drive: the figures a test imposed, else the host file system's.
+  std::optional<Figures> disk_figures(char drive);
 
   std::map<char, std::string> drives_;
   std::map<char, Figures> imposed_;
