@@ -63,7 +63,9 @@ struct CodeGroup {
 
 // What the form loops are asked to do besides their own work: unwind to the main form's loop,
 // or unwind every loop.
-enum class ExitRequest { kNone, kToMainForm, kLeaveAll };
+// kQuitConfirmed: the user has agreed to leave the return on its main form; every form loop
+// still running below that one ends without asking again.
+enum class ExitRequest { kNone, kToMainForm, kLeaveAll, kQuitConfirmed };
 
 struct FormEngine {
   FormEngine();
@@ -103,6 +105,7 @@ struct FormEngine {
   std::array<uint8_t, kMaxCopies> copy_marks{};  // marks of the last copies list, by entry
 
   ExitRequest exit_request = ExitRequest::kNone;
+  int loop_depth = 0;  // form loops running, one inside the other
   bool insert_mode = false;
   bool page_keys = false;  // PgUp and PgDn end an edit while a form is shown
   std::vector<CodeGroup> code_groups;

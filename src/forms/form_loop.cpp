@@ -219,7 +219,7 @@ bool FormLoop::leave() {
   calc::recalc_from(p_, a_);
   select_tables(p_, f_);
   name_copy(p_, f_, a_);
-  if (!is_main_form(f_) || p_.frame.saved) return false;
+  if (!is_main_form(f_) || p_.frame.saved || p_.forms.exit_request == ExitRequest::kQuitConfirmed) return false;
   p_.forms.exit_request = ExitRequest::kNone;
   bool quit = screen::ask_yes_no(p_, "OK to quit without saving tax return?");
   select_tables(p_, f_);
@@ -227,6 +227,8 @@ bool FormLoop::leave() {
   redraw_ = true;
   if (quit || p_.frame.saved) {
     screen::clear_status(p_);
+    // The main form may have been reached from a supporting form (Alt-R): the loops below end too.
+    if (p_.forms.loop_depth > 1) p_.forms.exit_request = ExitRequest::kQuitConfirmed;
     return false;
   }
   return true;
@@ -366,6 +368,9 @@ bool FormLoop::not_built() {
 bool FormLoop::carry_out(const FormCommand& command) {
   // A statement's command on another form is ignored.
   if (command.scope == Scope::kStatementForm && f_ != kStatementForm) return true;
+  // A command may draw over the form (lists, dialogs), so the form is redrawn whole after it
+  // unless the command itself asks for less.
+  full_ = true;
   return (this->*command.run)();
 }
 
@@ -376,6 +381,12 @@ bool FormLoop::act(int key) {
   return true;
 }
 
-void form_loop(Program& p, int copy_index) { FormLoop(p, copy_index).run(); }
+void form_loop(Program& p, int copy_index) {
+  ++p.forms.loop_depth;
+  FormLoop(p, copy_index).run();
+  // Once the outermost loop has ended, a confirmed quit has done its work.
+  if (--p.forms.loop_depth == 0 && p.forms.exit_request == ExitRequest::kQuitConfirmed)
+    p.forms.exit_request = ExitRequest::kNone;
+}
 
 }  // namespace forms

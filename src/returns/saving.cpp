@@ -125,6 +125,7 @@ int save_return(Program& p) {
 
 int save_screen(Program& p) {
   std::string remembered = p.frame.return_file_name;
+  const std::string remembered_path = p.frame.options.data_path, remembered_text = p.frame.return_text;
   auto& fields = p.screen.screen_set.fields;
   int begin = forms::page_first_line(p, 0, kSaveScreen), end = forms::page_end_line(p, 0, kSaveScreen);
   if (end - begin < 3) return 0;
@@ -160,7 +161,13 @@ int save_screen(Program& p) {
     forms::draw_page(p, 0, kSaveScreen, false);
     int k = forms::screen_entry(p, kSaveScreen, 0, start);
     for (int i = begin; i < end; ++i) fields[i].value = nullptr;
-    if (k == key::kEsc || k == key::kF10) return leave(0);
+    if (k == key::kEsc || k == key::kF10) {
+      // Nothing was saved: the return keeps the name, path and description it had.
+      p.frame.return_file_name = remembered;
+      p.frame.options.data_path = remembered_path;
+      p.frame.return_text = remembered_text;
+      return leave(0);
+    }
     if (k != key::kF2 && k != '+') {
       p.console.bell();
       continue;
@@ -187,7 +194,8 @@ int save_command(Program& p, int copy_index) {
   calc::recalc_from(p, copy_index);
   int form = p.forms.current_form;
   int r = save_screen(p);
-  p.frame.saved = r == 1;
+  // Leaving the save screen without saving leaves the return as saved as it was.
+  if (r == 1) p.frame.saved = true;
   forms::select_tables(p, form);
   return r;
 }
