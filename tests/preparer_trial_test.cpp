@@ -97,3 +97,26 @@ TEST(PreparerTrial, QuittingFromAMainFormReachedThroughAltRLeavesTheReturn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A form opened from the forms list is tagged with the line it hangs on at once, as F6 tags it.
+TEST(PreparerTrial, AFormAddedFromTheFormsListShowsItsLineInTheCopiesList) {
+  Session s;
+  s.start();
+  s.type("1A");
+  s.press({key::kF8});
+  s.type("est");
+  s.press({key::kEnter});
+  ASSERT_TRUE(s.screen_contains("ESTIMATED TAX PAYMENTS")) << s.dump();
+  s.press({key::kAltR});
+  bool tagged = false;
+  for (int row = 1; row <= 25; ++row) {
+    std::string text = s.text(row);
+    if (text.find("Estimated Payments") != std::string::npos) tagged = text.find(" 25 ") != std::string::npos;
+  }
+  EXPECT_TRUE(tagged) << s.dump();
+  s.finish();
+}
+
+}  // namespace

@@ -63,7 +63,7 @@ void compute_540a(Program& p, int, int user_copy) {
     }
     m.set_amount(kExemptionCredits, exemption_credits(p.results.total_exemptions));
   } else {
-    if (!attached(p, forms::kMinimumTaxWorksheet)) attach_by_reference(p, forms::kMinimumTaxWorksheet);
+    if (!attached(p, forms::kMinimumTaxWorksheet)) forms::add_copy_by_reference(p, forms::kMinimumTaxWorksheet);
     compute_attached(p, forms::kMinimumTaxWorksheet, user_copy);
   }
   // The exemption credits line shares its place with Form 540's total credits, so the estimated

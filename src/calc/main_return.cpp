@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "calc/credit_list.h"
@@ -59,17 +58,6 @@ void compute_attached(Program& p, int form, int user_copy) {
   if (!attached(p, form)) return;
   int c = forms::copy_of(p, form, 1);
   if (c > 0) compute_copy(p, c, user_copy);
-}
-
-void attach_by_reference(Program& p, int form) {
-  int n = forms::add_copy_by_reference(p, form);
-  if (n <= 0) return;
-  forms::FormCopy& added = p.forms.copies[n];
-  load_copy(p, copy_index_of(p, added.parent_form, added.parent_copy));
-  const auto& fields = p.forms.current_set->fields;
-  added.line_tag.fill(0);
-  if (added.parent_line < fields.size() && fields[added.parent_line].field_string)
-    std::strncpy(added.line_tag.data(), fields[added.parent_line].field_string->c_str(), added.line_tag.size() - 1);
 }
 
 void compute_every_copy(Program& p, int form, int user_copy) {
@@ -157,7 +145,7 @@ void exemption_credit_forms(Program& p, const CreditLines& x, int user_copy) {
   if (attached(p, forms::kScreeningWorksheet)) {
     p.results.schedule_p_request = 'N';
     compute_attached(p, forms::kScreeningWorksheet, user_copy);
-    if (p.results.schedule_p_request == 'Y' && !attached(p, x.schedule_p)) attach_by_reference(p, x.schedule_p);
+    if (p.results.schedule_p_request == 'Y' && !attached(p, x.schedule_p)) forms::add_copy_by_reference(p, x.schedule_p);
   }
   compute_attached(p, x.schedule_p, user_copy);
 }

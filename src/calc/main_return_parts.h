@@ -18,9 +18,6 @@ bool attached(const Program& p, int form);
 void compute_copy(Program& p, int copy_index, int user_copy);
 // The same for the first copy of a form, when it has one.
 void compute_attached(Program& p, int form, int user_copy);
-// Attaches a copy of the form through its cross-reference row and tags it with its parent
-// line, as F6 tags the copies it attaches.
-void attach_by_reference(Program& p, int form);
 // Every copy of a form in chain order; a copy that deletes itself does not stop the walk.
 void compute_every_copy(Program& p, int form, int user_copy);
 // Entries 1 to (copies of form) of a per-copy result table.

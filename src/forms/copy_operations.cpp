@@ -115,7 +115,13 @@ int add_copy_by_reference(Program& p, int form) {
   if (is_supporting_form(at.parent_form)) select_copy(p, at.parent_form, parent_index);
   int depth = p.forms.copies[p.form_table[at.parent_form].current_copy].depth + 1;
   int n = ++p.forms.last_copy;
-  fill_entry(p, n, form, at.parent_form, 1, at, nullptr, depth);
+  // The parent line's field string tags the copy, as when it is opened with F6 on that line.
+  const auto& parent_fields = p.forms.current_set->fields;
+  const char* tag = nullptr;
+  if (at.parent_line >= 0 && at.parent_line < static_cast<int>(parent_fields.size()) &&
+      parent_fields[at.parent_line].field_string)
+    tag = parent_fields[at.parent_line].field_string->c_str();
+  fill_entry(p, n, form, at.parent_form, 1, at, tag, depth);
   p.forms.current_flags[at.parent_line] = static_cast<uint8_t>(n);
   p.forms.current_flags[at.parent_line2] = static_cast<uint8_t>(n);
   load_form(p, form);
