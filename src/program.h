@@ -10,6 +10,7 @@
 #include "forms/form_engine.h"
 #include "forms/form_table.h"
 #include "frame/frame_state.h"
+#include "frame/recalc_progress.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/dosfs.h"
@@ -25,7 +26,9 @@ struct ProgramExit : std::runtime_error {
 
 struct Program {
   Program(std::unique_ptr<platform::ConsoleBackend> backend, std::unique_ptr<platform::Clock> clock_)
-      : console(std::move(backend)), clock(std::move(clock_)) {}
+      : console(std::move(backend)), clock(std::move(clock_)) {
+    recalc.progress = frame::show_recalc_progress;
+  }
 
   platform::Console console;
   std::unique_ptr<platform::Clock> clock;

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "forms/copy_lists.h"
-#include "forms/form_loop.h"
+#include "frame/form_loop.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
 #include "forms/pick_list.h"

@@ -1,4 +1,4 @@
-// The computation of every form that has one, as its row in the form registry names it. Each
+// The computation of every form that has one, as its row in the computation table names it. Each
 // runs on the loaded copy the driver hands it (copy_index) and leaves that copy loaded again
 // when it had to load another; user_copy is the copy the user is working on: a form that the
 // computation attaches or takes away is never taken away from under it (nor from under a copy
@@ -8,6 +8,13 @@
 struct Program;
 
 namespace calc {
+
+// A form's computation, run on its loaded copy; user_copy is the copy the user is working on,
+// which a computation never takes away from under the user.
+using Computation = void (*)(Program& p, int copy_index, int user_copy);
+
+// The computation of a form number; null for a form that passes the recalculation silently.
+Computation computation(int form);
 
 // The main forms: Form 540 in full, Form 540A, 540NR and 540EZ by their differences.
 void compute_540(Program& p, int copy_index, int user_copy);

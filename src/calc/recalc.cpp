@@ -8,18 +8,18 @@
 #include "forms/layouts/statement.h"
 #include "forms/registry.h"
 #include "program.h"
-#include "screen/screen.h"
 
 namespace calc {
 namespace {
 
 namespace f28 = forms::f28;
 
-// A result too large for its line shows as stars; line 24 says why.
-constexpr const char* kOverflowMessage = "1Computed amount exceeds Velkor limits";
+void report(Program& p, RecalcProgress stage) {
+  if (p.recalc.progress) p.recalc.progress(p, stage);
+}
 
 void report_overflow(Program& p) {
-  if (p.recalc.overflowed) screen::show_message_text(p, kOverflowMessage);
+  if (p.recalc.overflowed) report(p, RecalcProgress::kOverflowed);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void post_statement_total(Program& p, int copy_index, int) {
 }
 
 void compute_form(Program& p, int copy_index, int user_copy) {
-  if (forms::Computation compute = forms::form_info(p.forms.copies[copy_index].form).compute)
+  if (Computation compute = computation(p.forms.copies[copy_index].form))
     compute(p, copy_index, user_copy);
 }
 
@@ -84,10 +84,7 @@ void recalc_from(Program& p, int copy_index) {
 }
 
 void recalc_all(Program& p) {
-  screen::set_attribute(p, static_cast<uint8_t>(p.screen.attr.message | 8));
-  screen::clear_region(p, 0, 24, 1, 24, 80);
-  screen::put_text(p, 24, 3, "Re-calculating..");
-  p.console.flush();
+  report(p, RecalcProgress::kStarted);
   p.recalc.overflowed = false;
   for (int c = p.forms.last_copy; c >= 0; --c) {
     if (p.forms.copies[c].form == 0) continue;
@@ -99,8 +96,7 @@ void recalc_all(Program& p) {
     load_copy(p, c);
     compute_form(p, c);
   }
-  screen::set_attribute(p, p.screen.attr.msgline);
-  screen::clear_region(p, 0, 24, 1, 24, 80);
+  report(p, RecalcProgress::kFinished);
   report_overflow(p);
 }
 

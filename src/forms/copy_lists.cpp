@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "calc/recalc.h"
-#include "forms/form_loop.h"
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
 #include "forms/registry.h"
@@ -192,38 +190,12 @@ int delete_marked(Program& p) {
   compact_copies(p);
   screen::clear_status(p);
   p.frame.saved = false;
-  calc::recalc_all(p);
   return 1;
 }
 
 bool delete_copies(Program& p) {
   if (copies_list(p, kDeleteCopiesScreen) != kEnter) return false;
   return delete_marked(p) == 1;
-}
-
-void go_to_copy(Program& p) {
-  if (copies_list(p, kGoToCopyScreen) != kEnter) return;
-  std::vector<int> copies = copies_in_list(p);
-  for (size_t i = 0; i < copies.size(); ++i)
-    if (p.forms.copy_marks[i] == kCheckMark) {
-      form_loop(p, copies[i]);
-      return;
-    }
-}
-
-bool open_by_reference(Program& p, int form) {
-  Attachment at = find_attachment(p, form);
-  if (at.parent_form == 0) program_error(p, "FORM (" + std::to_string(form) + ") NOT IN XREF TABLE");
-  if (p.form_table[at.parent_form].copies_in_use == 0) add_copy_by_reference(p, at.parent_form);
-  load_form(p, at.parent_form);
-  int parent = copy_of(p, at.parent_form, 1);
-  if (is_supporting_form(at.parent_form)) select_copy(p, at.parent_form, parent);
-  int k = open_supporting(p, parent, at.parent_line2);
-  if (k >= 1) {
-    form_loop(p, k);
-    load_form(p, form);
-  }
-  return k >= 1 && p.forms.exit_request == ExitRequest::kNone;
 }
 
 }  // namespace forms

@@ -21,13 +21,10 @@ int choose_copy_of_form(Program& p, int form);
 int copies_list(Program& p, int screen);
 // The copy index of each entry of copies_list, in list order.
 std::vector<int> copies_in_list(const Program& p);
+// Deletes the marked copies after asking; 1 when copies were deleted (the return then needs a
+// recalculation).
 int delete_marked(Program& p);
 // Alt-D: choose copies and delete them. True when copies were deleted.
 bool delete_copies(Program& p);
-// Alt-R: choose any copy of the return and work on it.
-void go_to_copy(Program& p);
-// Opens a copy of a form at its cross-reference row and works on it. True when a copy was
-// opened and no unwinding of the loops is asked for, so that the caller may offer another.
-bool open_by_reference(Program& p, int form);
 
 }  // namespace forms

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/computed_lines.h"
+#include "forms/computed_lines.h"
 #include "forms/formhdlr.h"
 #include "platform/keys.h"
 #include "program.h"
@@ -35,10 +35,10 @@ uint8_t flags_of(const Program& p, int i) { return p.forms.current_flags ? p.for
 // there would be replaced at the next recalculation.
 const char* computed_line_refusal(const Program& p, int i) {
   if (flags_of(p, i) & kOverrideBit) return nullptr;
-  switch (calc::computed_line(p.forms.current_form, i)) {
-    case calc::ComputedLine::kOverridable:
+  switch (computed_line(p.forms.current_form, i)) {
+    case ComputedLine::kOverridable:
       return "1Computed line. Press F9 to override.";
-    case calc::ComputedLine::kFromSupportingForm:
+    case ComputedLine::kFromSupportingForm:
       return "1Entry not permitted. Line is computed.";
     default:
       return nullptr;

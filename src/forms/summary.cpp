@@ -1,6 +1,6 @@
 #include <span>
 
-#include "forms/form_loop.h"
+#include "forms/summary.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
 #include "forms/registry.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "forms/copy_lists.h"
-#include "forms/form_loop.h"
+#include "forms/supporting.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts/statement.h"
 #include "forms/registry.h"

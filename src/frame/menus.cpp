@@ -1,6 +1,6 @@
 #include "frame/configuration.h"
 #include "frame/frame.h"
-#include "forms/form_loop.h"
+#include "frame/form_loop.h"
 #include "forms/formhdlr.h"
 #include "forms/registry.h"
 #include "forms/storage_file.h"
@@ -76,7 +76,7 @@ void new_return(Program& p, int return_type) {
   main.line_tag = {' ', ' ', ' ', 0};
   main.name.fill(' ');
   main.temp_position = -1;
-  forms::form_loop(p, 0);
+  form_loop(p, 0);
 }
 
 const ClosingLine kClosingLines[2] = {{10, 28, "THANK YOU for using Velkor"},
@@ -148,7 +148,7 @@ void return_menu(Program& p) {
         if (prepare_temp_file(p, '2')) {
           clear_return_state(p);
           if (returns::load_command(p) == 1) {
-            forms::form_loop(p, 0);
+            form_loop(p, 0);
             return;
           }
           p.forms.copies[0].form = 0;
@@ -159,7 +159,7 @@ void return_menu(Program& p) {
           screen::show_message(p, screen::Msg::kLoadReturnFirst);
           break;
         }
-        forms::form_loop(p, 0);
+        form_loop(p, 0);
         return;
       default:
         if (is_quit_key(k)) return;

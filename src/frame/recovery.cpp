@@ -2,7 +2,7 @@
 // to end it keeps the return in its recovery file, and the next start offers to take it up.
 #include <string>
 
-#include "forms/form_loop.h"
+#include "frame/form_loop.h"
 #include "forms/registry.h"
 #include "forms/storage_file.h"
 #include "frame/frame.h"
@@ -45,7 +45,7 @@ void offer_recovery(Program& p) {
     p.forms.copies[0].form = 0;
     return;
   }
-  forms::form_loop(p, 0);
+  form_loop(p, 0);
 }
 
 }  // namespace frame

@@ -1,6 +1,6 @@
 #include "screen/text_drawing.h"
 
-#include "help/text_words.h"
+#include "screen/text_words.h"
 #include "program.h"
 #include "screen/screen.h"
 
@@ -54,14 +54,14 @@ void draw_items(Program& p, const DefinitionSet& set, int page, bool first_page)
         put_char_run(p, row, col, static_cast<uint8_t>(t[k + 2]), n);
         col += n;
         k += 3;
-      } else if (b >= help::kFirstWordByte && b <= help::kWordPrefix) {
+      } else if (b >= screen::kFirstWordByte && b <= screen::kWordPrefix) {
         uint8_t code = b;
-        if (b == help::kWordPrefix) {
+        if (b == screen::kWordPrefix) {
           code = k + 1 < t.size() ? static_cast<uint8_t>(t[k + 1]) : 0;
           ++k;
         }
         ++k;
-        std::string word = help::expand_word(code);
+        std::string word = screen::expand_word(code);
         put_text(p, row, col, word);
         col += static_cast<int>(word.size());
       } else {

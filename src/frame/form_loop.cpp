@@ -1,4 +1,4 @@
-#include "forms/form_loop.h"
+#include "frame/form_loop.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -8,7 +8,9 @@
 
 #include "calc/recalc.h"
 #include "forms/copy_lists.h"
-#include "forms/form_loop_commands.h"
+#include "forms/summary.h"
+#include "forms/supporting.h"
+#include "frame/form_loop_commands.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
 #include "forms/layouts/statement.h"
@@ -20,7 +22,9 @@
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
-namespace forms {
+namespace frame {
+
+using namespace forms;
 namespace {
 
 constexpr int kFrameScreen = 1;
@@ -320,7 +324,7 @@ bool FormLoop::show_summary() {
 }
 
 bool FormLoop::open_configuration() {
-  frame::configuration_menu(p_);
+  configuration_menu(p_);
   load_form(p_, f_);
   redraw_ = true;
   return true;
@@ -328,6 +332,7 @@ bool FormLoop::open_configuration() {
 
 bool FormLoop::delete_marked_copies() {
   bool deleted = delete_copies(p_);
+  if (deleted) calc::recalc_all(p_);
   load_form(p_, f_);
   redraw_ = true;
   return !deleted || find_copy_again();
@@ -378,4 +383,4 @@ bool FormLoop::act(int key) {
 
 void form_loop(Program& p, int copy_index) { FormLoop(p, copy_index).run(); }
 
-}  // namespace forms
+}  // namespace frame

@@ -1,6 +1,4 @@
-// The form loop, where a return is worked on: one form copy shown page by page, the line under
-// the cursor edited, checked and left, and every command key dispatched. Loops nest as deep as
-// the copies hang: opening a supporting form runs a form loop on it.
+// The statement's rows and their commands, and the opening of a line's supporting copy.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +6,6 @@
 struct Program;
 
 namespace forms {
-
-void form_loop(Program& p, int copy_index);
-
-// Alt-T: the summary of the return on the summary screen.
-void summary_screen(Program& p);
-// F8: the forms list, from the loop of the given form.
-void forms_list(Program& p, int form);
 
 // Statement rows: the row of a description or amount line (-1 for other lines), and the row
 // commands.
