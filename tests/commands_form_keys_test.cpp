@@ -239,7 +239,7 @@ TEST(CommandKeys, KeyAndMenuChoiceOfEachCommandDoTheSame) {
         new_540(s);
         kind.open(s);
         ASSERT_EQ(s.program().forms.loaded_form, kind.form) << s.dump();
-        ASSERT_TRUE(s.program().frame.saved) << s.dump();
+        ASSERT_TRUE(s.program().session.saved) << s.dump();
         s.press(ways[way]);
         seen[way].push_back(outcome(s));
         s.press({key::kEsc});

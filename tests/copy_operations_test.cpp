@@ -113,7 +113,7 @@ TEST(AddCopy, AttachesAtTheCrossReferenceRowWithTheCursorLinesTag) {
   const auto& tag = p.forms.form_set.fields[cursor_line].field_string;
   EXPECT_EQ(std::string(p.forms.copies[n].line_tag.data()), tag.value_or(""));
   EXPECT_EQ(p.forms.line_flags[1][86], n);
-  EXPECT_FALSE(p.frame.saved);
+  EXPECT_FALSE(p.session.saved);
 }
 
 TEST(AddCopy, StatementsChainNineDeepAndNoFurther) {

@@ -51,7 +51,7 @@ void compute_540a(Program& p, int, int user_copy) {
   m.set_amount(kItemizedRemaining, std::max(m.amount(kItemizedDeductions) - m.amount(kItemizedSubtracted), Amount{0}));
   m.set_amount(kDeduction, std::max(m.amount(kItemizedRemaining), m.amount(kStandardDeduction)));
   m.set_amount(kTaxableIncome, std::max(m.amount(kAgi) - m.amount(kDeduction), Amount{0}));
-  m.set_amount(kTax, tax_on(m.amount(kTaxableIncome), status, p.frame.options.rounding()));
+  m.set_amount(kTax, tax_on(m.amount(kTaxableIncome), status, p.options.rounding()));
 
   if (m.amount(kAgi) <= amount_of(p.results.agi_threshold)) {
     if (attached(p, forms::kMinimumTaxWorksheet)) {

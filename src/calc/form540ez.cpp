@@ -63,7 +63,7 @@ void compute_540ez(Program& p, int, int) {
   if (!m.guarded(kStandardDeduction)) m.set_amount(kStandardDeduction, standard);
 
   m.set_amount(kTaxableIncome, std::max(m.amount(kFederalAgi) - m.amount(kStandardDeduction), Amount{0}));
-  m.set_amount(kTax, tax_on(m.amount(kTaxableIncome), status, p.frame.options.rounding()));
+  m.set_amount(kTax, tax_on(m.amount(kTaxableIncome), status, p.options.rounding()));
   m.set_amount(kExemptionCredits, exemption_credits(personal));
   m.set_amount(kTaxAfterCredits, std::max(m.amount(kTax) - m.amount(kExemptionCredits), Amount{0}));
   m.set_amount(kTotalPayments, m.amount(kWithholding));

@@ -27,14 +27,14 @@ void compute_540nr(Program& p, int, int user_copy) {
   compute_attached(p, forms::kScheduleCaNr, user_copy);
   if (!m.guarded(kProratedTax))
     m.set_amount(kProratedTax, apply_rate(m.amount(kTaxLessExemptionCredits), m.amount(kCaliforniaRatio),
-                                          p.frame.options.rounding()));
+                                          p.options.rounding()));
   m.set_box(kAdditionalTaxBox, m.amount(kAdditionalTax) != 0);
   m.set_amount(kAdditionalTaxes, m.amount(kAdditionalTax));
   m.set_amount(kTaxWithAdditionalTaxes, m.amount(kProratedTax) + m.amount(kAdditionalTaxes));
   m.set_amount(kTaxWithAdditionalTaxesCopy, m.amount(kTaxWithAdditionalTaxes));
   Amount prorating = 0;
   for (int i = kFirstProratedCredit; i <= kLastProratedCredit; ++i) prorating += m.amount(i);
-  m.set_amount(kProratedCredits, apply_rate(prorating, m.amount(kCaliforniaRatio), p.frame.options.rounding()));
+  m.set_amount(kProratedCredits, apply_rate(prorating, m.amount(kCaliforniaRatio), p.options.rounding()));
   m.set_text(kProratedCreditsText, "");
 
   credit_slots(p, m, kLines.credits, user_copy);

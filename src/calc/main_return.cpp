@@ -135,7 +135,7 @@ void income_to_taxable_income(Program& p, Lines& m, const IncomeLines& x, char f
 
 void tax_line(Program& p, Lines& m, const TaxLines& x, int user_copy) {
   Amount taxable = m.amount(x.taxable_income);
-  m.set_amount(x.tax_on_income, tax_on(taxable, m.ch(forms::form_info(m.form()).main_lines->filing_status), p.frame.options.rounding()));
+  m.set_amount(x.tax_on_income, tax_on(taxable, m.ch(forms::form_info(m.form()).main_lines->filing_status), p.options.rounding()));
   for (int box : {x.tax_table_box, x.rate_schedule_box, x.ftb3800_box, x.ftb3803_box}) m.set_box(box, false);
   compute_attached(p, forms::kFtb3800, user_copy);
   if (attached(p, forms::kFtb3803)) {
@@ -256,7 +256,7 @@ void penalty_and_estimates(Program& p, Lines& m, int penalty_box, int penalty, i
 void fill_preparer(Program& p, Lines& m, int use_configuration) {
   if (is_blank_answer(m.ch(use_configuration))) m.set_ch(use_configuration, 'Y');
   if (m.ch(use_configuration) != 'Y') return;
-  const frame::Options& o = p.frame.options;
+  const forms::Options& o = p.options;
   m.set_ch(use_configuration + 1, static_cast<char>(std::toupper(static_cast<unsigned char>(o.screen5_settings[0]))));
   // Name, employer identification number, firm, address, city, state, ZIP code, social
   // security number, telephone: the order of the form's lines.

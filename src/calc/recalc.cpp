@@ -49,7 +49,7 @@ void post_statement_total(Program& p, int copy_index, int) {
     total += amount_of(amount);
   }
   const forms::FormCopy& c = p.forms.copies[copy_index];
-  if (c.parent_form != forms::kStatementForm) total = round_dollars(total, p.frame.options.rounding());
+  if (c.parent_form != forms::kStatementForm) total = round_dollars(total, p.options.rounding());
   statement.set_amount(f28::kTotal, total);
   if (empty) return;
   int parent_form = c.parent_form, parent_line = c.parent_line;

@@ -68,7 +68,7 @@ void total_estimated_payments(Program& p, int, int) {
 void excess_sdi(Program& p, int, int) {
   using namespace forms::f27;
   Lines f = Lines::loaded(p);
-  Amount maximum = round_dollars(kSdiMaximum, p.frame.options.rounding());
+  Amount maximum = round_dollars(kSdiMaximum, p.options.rounding());
   Amount total = 0;
   for (auto [withheld, most, excess] : {std::tuple{kYourWithheld, kYourMaximum, kYourExcess},
                                         std::tuple{kSpouseWithheld, kSpouseMaximum, kSpouseExcess}}) {
@@ -96,7 +96,7 @@ void minimum_tax_540a(Program& p, int, int) {
     credits = full_credits;
   } else {
     f.set_amount(kRegularTax, m.amount(forms::f540a::kTax));
-    f.set_amount(kTentativeMinimumTax, apply_rate(income - exemption, kMinimumTaxRate, p.frame.options.rounding()));
+    f.set_amount(kTentativeMinimumTax, apply_rate(income - exemption, kMinimumTaxRate, p.options.rounding()));
     Amount difference = f.amount(kRegularTax) - f.amount(kTentativeMinimumTax);
     f.set_amount(kDifference, difference);
     if (difference < 0) {

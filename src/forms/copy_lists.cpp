@@ -189,7 +189,7 @@ int delete_marked(Program& p) {
   if (!deleted) return 0;
   compact_copies(p);
   screen::clear_status(p);
-  p.frame.saved = false;
+  p.session.saved = false;
   return 1;
 }
 

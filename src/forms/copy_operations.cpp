@@ -74,7 +74,7 @@ int add_copy(Program& p, int form, int parent_index, int line_index) {
   std::optional<screen::Msg> message;
   if (p.form_table[form].definition_offset == 0) message = screen::Msg::kFormNotAvailable;
   if (p.form_table[form].max_copies > 1 &&
-      p.fs.disk_free_bytes(p.fs.drive_of(p.frame.temp_file_path)) < kMultiCopyMinimumFree)
+      p.fs.disk_free_bytes(p.fs.drive_of(p.session.temp_file_path)) < kMultiCopyMinimumFree)
     message = screen::Msg::kTempSpaceNeeded;
   if (p.forms.last_copy >= kMaxCopies - 1) message = screen::Msg::kCantSupportMoreForms;
   if (p.forms.copies[parent_index].depth >= kMaxDepth) message = screen::Msg::kCantChainMoreForms;
@@ -85,7 +85,7 @@ int add_copy(Program& p, int form, int parent_index, int line_index) {
   if (!have_definitions(p, form)) return -2;
   Attachment at = find_attachment(p, form);
   if (at.parent_form == 0) at.parent_line = at.parent_line2 = line_index;
-  p.frame.saved = false;
+  p.session.saved = false;
   const FormCopy& parent = p.forms.copies[parent_index];
   select_tables(p, parent.form);
   const auto& fields = p.forms.current_set->fields;
@@ -109,7 +109,7 @@ int add_copy_by_reference(Program& p, int form) {
   if (!have_definitions(p, form)) return -2;
   int remembered = p.forms.loaded_form;
   if (p.form_table[at.parent_form].copies_in_use == 0 && add_copy_by_reference(p, at.parent_form) < 0) return -2;
-  p.frame.saved = false;
+  p.session.saved = false;
   load_form(p, at.parent_form);
   int parent_index = is_main_form(at.parent_form) ? 0 : copy_of(p, at.parent_form, 1);
   if (is_supporting_form(at.parent_form)) select_copy(p, at.parent_form, parent_index);

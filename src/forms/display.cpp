@@ -179,7 +179,7 @@ void draw_form_frame(Program& p, int form, int page) {
   int col = (80 - static_cast<int>(title.size())) / 2;
   screen::put_text(p, 1, col < 1 ? 1 : col, title);
   screen::put_text(p, 1, 55, "[");
-  screen::put_text(p, 1, 56, p.frame.return_file_name);
+  screen::put_text(p, 1, 56, p.session.return_file_name);
   screen::put_text(p, 1, 64, "]");
   screen::set_attribute(p, p.screen.attr.keynum);
   char buf[16];

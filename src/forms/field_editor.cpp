@@ -274,7 +274,7 @@ struct Editor {
     if (is_digit(buf[0]))
       if (const Mask* m = mask_for(f)) apply_mask(*m, c);
     if (const CodeGroup* g = code_group_for(p, f)) complete_code(*g, c);
-    if (pos == width - 1 && p.frame.options.settings[3] == 'Y') return true;
+    if (pos == width - 1 && p.options.settings[3] == 'Y') return true;
     pos = std::min(width - 1, pos + 1);
     return false;
   }
@@ -342,7 +342,7 @@ struct Editor {
       }
       default: {  // "$", "%", "@", "Z"
         std::optional<std::string> t = two_decimals(buf, type, width);
-        bool rounds = (type == kMoney || type == kMoneyZ) && p.frame.options.rounding() == 'Y';
+        bool rounds = (type == kMoney || type == kMoneyZ) && p.options.rounding() == 'Y';
         if (t && rounds && !trimmed(*t).empty() && !round_text_to_dollars(*t)) t.reset();
         if (!t) {
           fill_overflow();
@@ -433,7 +433,7 @@ int edit_field(Program& p, int line_index) {
   }
 
   if (e.changed) {
-    p.frame.saved = false;
+    p.session.saved = false;
     e.store();
   }
   if (e.width != 0) e.draw(f.is_bright() ? p.screen.attr.bright : p.screen.attr.field);

@@ -25,8 +25,8 @@ constexpr int64_t kTempFileMinimumFree = 20000;
 // This program's temp storage file; made now when the return has none yet (when it is made on
 // demand, the first write creates it).
 FILE* temp_file(Program& p) {
-  if (!p.frame.temp_file) create_temp_file(p);
-  return p.frame.temp_file;
+  if (!p.session.temp_file) create_temp_file(p);
+  return p.session.temp_file;
 }
 
 int temp_file_failure(Program& p) {
@@ -85,8 +85,8 @@ int write_copy(Program& p, int copy_index) {
   FILE* f = temp_file(p);
   if (!f) return temp_file_failure(p);
   // Tested before every swap, also when the file already holds the copy's values.
-  if (p.frame.options.temp_storage_mode == frame::TempStorageMode::kOnDemand &&
-      p.fs.disk_free_bytes(p.fs.drive_of(p.frame.temp_file_path)) < kTempFileMinimumFree)
+  if (p.options.temp_storage_mode == forms::TempStorageMode::kOnDemand &&
+      p.fs.disk_free_bytes(p.fs.drive_of(p.session.temp_file_path)) < kTempFileMinimumFree)
     return temp_file_failure(p);
   if (!load_form(p, form)) return temp_file_failure(p);
   std::vector<uint8_t>& held = p.forms.swapped_records;

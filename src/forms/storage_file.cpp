@@ -43,11 +43,11 @@ bool copy_contents(FILE* from, FILE* to) {
 // storage file path.
 bool claim_temp_file(Program& p) {
   for (int n = 0; n <= kLastNumber; ++n) {
-    std::string name = numbered_name(p.frame.temp_file_path, n);
+    std::string name = numbered_name(p.session.temp_file_path, n);
     errno = 0;
     if (FILE* f = p.fs.claim(name)) {
-      p.frame.temp_file = f;
-      p.frame.temp_file_name = name;
+      p.session.temp_file = f;
+      p.session.temp_file_name = name;
       return true;
     }
     if (errno != EEXIST) return false;
@@ -66,27 +66,27 @@ bool create_temp_file(Program& p) {
 
 void delete_temp_file(Program& p) {
   p.forms.swapped_records.clear();
-  if (!p.frame.temp_file) return;
-  p.fs.discard_claimed(p.frame.temp_file, p.frame.temp_file_name);
-  p.frame.temp_file = nullptr;
-  p.frame.temp_file_name.clear();
+  if (!p.session.temp_file) return;
+  p.fs.discard_claimed(p.session.temp_file, p.session.temp_file_name);
+  p.session.temp_file = nullptr;
+  p.session.temp_file_name.clear();
 }
 
 void move_temp_file(Program& p) {
-  if (!p.frame.temp_file) return;
+  if (!p.session.temp_file) return;
   // The same directory under another spelling keeps the file where it is.
-  if (host_directory(p, p.frame.temp_file_path) == host_directory(p, p.frame.temp_file_name)) return;
-  FILE* old_file = p.frame.temp_file;
-  std::string old_name = p.frame.temp_file_name;
-  p.frame.temp_file = nullptr;
+  if (host_directory(p, p.session.temp_file_path) == host_directory(p, p.session.temp_file_name)) return;
+  FILE* old_file = p.session.temp_file;
+  std::string old_name = p.session.temp_file_name;
+  p.session.temp_file = nullptr;
   bool moved = claim_temp_file(p);
-  if (moved && !copy_contents(old_file, p.frame.temp_file)) {
-    p.fs.discard_claimed(p.frame.temp_file, p.frame.temp_file_name);
+  if (moved && !copy_contents(old_file, p.session.temp_file)) {
+    p.fs.discard_claimed(p.session.temp_file, p.session.temp_file_name);
     moved = false;
   }
   if (!moved) {
-    p.frame.temp_file = old_file;
-    p.frame.temp_file_name = old_name;
+    p.session.temp_file = old_file;
+    p.session.temp_file_name = old_name;
     screen::show_message(p, screen::Msg::kTempStorageError);
     return;
   }

@@ -141,7 +141,7 @@ void insert_row(Program& p, int line) {
   for (int row = empty; row > r0; --row) move_row(p, r, row - 1, row);
   blank_row(r, r0);
   clear_row_flags(p, r0);
-  p.frame.saved = false;
+  p.session.saved = false;
 }
 
 void delete_row(Program& p, int line) {
@@ -151,7 +151,7 @@ void delete_row(Program& p, int line) {
   for (int row = r0; row < kRows - 1; ++row) move_row(p, r, row + 1, row);
   blank_row(r, kRows - 1);
   clear_row_flags(p, kRows - 1);
-  p.frame.saved = false;
+  p.session.saved = false;
 }
 
 void sort_rows(Program& p, char key, char order) {
@@ -180,7 +180,7 @@ void sort_rows(Program& p, char key, char order) {
 }
 
 bool sort_dialog(Program& p) {
-  frame::Options& o = p.frame.options;
+  forms::Options& o = p.options;
   for (;;) {
     screen::clear_keys(p);
     screen::set_key(p, 2, kLabelSort);
@@ -209,7 +209,7 @@ bool sort_dialog(Program& p) {
     if (k == key::kEsc || k == key::kF10) return false;
     if (k == key::kF2) {
       sort_rows(p, o.settings[4], o.settings[5]);
-      p.frame.saved = false;
+      p.session.saved = false;
       return true;
     }
   }

@@ -223,13 +223,13 @@ bool FormLoop::leave() {
   calc::recalc_from(p_, a_);
   select_tables(p_, f_);
   name_copy(p_, f_, a_);
-  if (!is_main_form(f_) || p_.frame.saved) return false;
+  if (!is_main_form(f_) || p_.session.saved) return false;
   p_.forms.exit_request = ExitRequest::kNone;
   bool quit = screen::ask_yes_no(p_, "OK to quit without saving tax return?");
   select_tables(p_, f_);
-  if (!quit) p_.frame.saved = returns::save_command(p_, a_) == 1;
+  if (!quit) p_.session.saved = returns::save_command(p_, a_) == 1;
   redraw_ = true;
-  if (quit || p_.frame.saved) {
+  if (quit || p_.session.saved) {
     screen::clear_status(p_);
     return false;
   }
@@ -243,7 +243,7 @@ bool FormLoop::toggle_override() {
   full_ = false;
   if (shown != 'C' && shown != 'O') return true;
   // Either way the return's figures change: leaving must ask about saving.
-  p_.frame.saved = false;
+  p_.session.saved = false;
   uint8_t& flags = p_.forms.current_flags[line_];
   if (flags & kOverrideBit) {
     flags = static_cast<uint8_t>(flags & ~kOverrideBit);

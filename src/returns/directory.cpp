@@ -121,8 +121,8 @@ std::string description_of(Program& p, const std::string& path) {
 
 void fill_rows(Program& p, forms::PickList& l, const std::string& directory, char mode) {
   const auto& table = p.returns.directory;
-  bool descriptions = p.frame.options.settings[2] == 'Y';
-  std::string dir = mode == 'M' ? p.frame.options.federal_data_path : directory;
+  bool descriptions = p.options.settings[2] == 'Y';
+  std::string dir = mode == 'M' ? p.options.federal_data_path : directory;
   const char* ext = mode == 'M' ? ".R94" : ".CA4";
   for (auto& e : l.entries) e.texts[1] = e.texts[2] = e.texts[3] = std::nullopt;
   int end = std::min(static_cast<int>(table.size()), l.top + kVisibleRows);
@@ -138,7 +138,7 @@ void fill_rows(Program& p, forms::PickList& l, const std::string& directory, cha
 // F3 in a list: the directory edited on its own screen; whatever key ends the editing, the
 // edited text stands.
 void change_directory(Program& p, std::string& directory) {
-  p.frame.reread_directory = true;
+  p.returns.reread_directory = true;
   screen::clear_keys(p);
   screen::set_key(p, 2, kLabelGo);
   screen::set_key(p, 10, kLabelReturn);
@@ -187,7 +187,7 @@ std::string listed_path(const std::string& directory, const DirectoryEntry& entr
 
 int read_directory(Program& p, const std::string& directory, const std::string& extension) {
   auto& table = p.returns.directory;
-  if (!p.frame.reread_directory && !table.empty() && p.fs.exists(listed_path(directory, table.front(), extension)))
+  if (!p.returns.reread_directory && !table.empty() && p.fs.exists(listed_path(directory, table.front(), extension)))
     return static_cast<int>(table.size());
   p.fs.reset_critical_error();
   std::string pattern = make_path(directory, "*", extension).substr(0, kPatternLength);
@@ -200,10 +200,10 @@ int read_directory(Program& p, const std::string& directory, const std::string& 
     if (table.size() >= static_cast<size_t>(kMaxDirectoryEntries)) break;
     if (std::optional<DirectoryEntry> e = entry_of(found)) table.push_back(*e);
   }
-  char order = p.frame.options.settings[1];
+  char order = p.options.settings[1];
   if (order != '1') {
     screen::show_status(p, "Sorting directory...");
-    p.frame.reread_directory = false;
+    p.returns.reread_directory = false;
     for (size_t i = 0; i < table.size(); ++i)
       for (size_t j = i + 1; j < table.size(); ++j)
         if (comes_before(order, table[j], table[i])) std::swap(table[i], table[j]);
@@ -280,7 +280,7 @@ int choose_files(Program& p, std::string& directory, const std::string& extensio
 
 int load_return_menu(Program& p) {
   std::string marks;
-  int r = choose_files(p, p.frame.options.data_path, ".CA4", 'C', marks);
+  int r = choose_files(p, p.options.data_path, ".CA4", 'C', marks);
   if (r != 1) return r;
   const auto& table = p.returns.directory;
   size_t chosen = 0;
@@ -288,9 +288,9 @@ int load_return_menu(Program& p) {
   if (chosen >= table.size()) return kLeft;
   std::string name = table[chosen].name;
   name.resize(kFileNameLength, ' ');
-  p.frame.return_file_name = name;
+  p.session.return_file_name = name;
   screen::show_status(p, "Loading tax return...");
-  if (load_return_file(p, listed_path(p.frame.options.data_path, table[chosen])) != 1) return kLeft;
+  if (load_return_file(p, listed_path(p.options.data_path, table[chosen])) != 1) return kLeft;
   screen::clear_status(p);
   return 1;
 }

@@ -81,7 +81,7 @@ void copy_returns(Program& p, char mode) {
   auto& fields = p.screen.screen_set.fields;
   int begin = forms::page_first_line(p, 0, kCopyScreen), end = forms::page_end_line(p, 0, kCopyScreen);
   if (end - begin < 2) return;
-  std::vector<uint8_t> from = field_buffer(p.frame.options.data_path, fields[begin].length);
+  std::vector<uint8_t> from = field_buffer(p.options.data_path, fields[begin].length);
   std::vector<uint8_t> to = field_buffer("", fields[begin + 1].length);
   screen::draw_key_bar(p);
   screen::set_attribute(p, p.screen.attr.window);
@@ -99,7 +99,7 @@ void copy_returns(Program& p, char mode) {
   std::string target = trim_right(buffer_text(to));
   std::string marks;
   int r = choose_files(p, source, ".CA4", 'O', marks);
-  p.frame.reread_directory = true;
+  p.returns.reread_directory = true;
   const auto table = p.returns.directory;
   if (r != 1 || !any_marked(marks, table.size())) return;
 
@@ -148,8 +148,8 @@ void copy_returns(Program& p, char mode) {
 
 void delete_returns(Program& p) {
   std::string marks;
-  int r = choose_files(p, p.frame.options.data_path, ".CA4", 'D', marks);
-  p.frame.reread_directory = true;
+  int r = choose_files(p, p.options.data_path, ".CA4", 'D', marks);
+  p.returns.reread_directory = true;
   const auto table = p.returns.directory;
   if (r != 1 || !any_marked(marks, table.size())) return;
   if (!screen::ask_yes_no(p, "Are you sure you want to delete?")) {
@@ -160,16 +160,16 @@ void delete_returns(Program& p) {
   for (size_t i = 0; i < table.size(); ++i) {
     if (!marked(marks, i)) continue;
     ++marked_count;
-    if (p.fs.remove(listed_path(p.frame.options.data_path, table[i]))) ++done;
+    if (p.fs.remove(listed_path(p.options.data_path, table[i]))) ++done;
   }
   report(p, "deleted", done, marked_count, std::nullopt);
 }
 
 void restore_returns(Program& p) {
   std::string marks;
-  p.frame.reread_directory = true;
-  int r = choose_files(p, p.frame.options.data_path, ".BCA", 'R', marks);
-  p.frame.reread_directory = true;
+  p.returns.reread_directory = true;
+  int r = choose_files(p, p.options.data_path, ".BCA", 'R', marks);
+  p.returns.reread_directory = true;
   const auto table = p.returns.directory;
   if (r != 1 || !any_marked(marks, table.size())) return;
   int marked_count = 0, done = 0;
@@ -178,8 +178,8 @@ void restore_returns(Program& p) {
     if (!marked(marks, i)) continue;
     ++marked_count;
     // One rename puts the backup in place of the return, so neither is ever missing.
-    std::string backup = listed_path(p.frame.options.data_path, table[i]);
-    std::string ret = listed_path(p.frame.options.data_path, table[i], ".CA4");
+    std::string backup = listed_path(p.options.data_path, table[i]);
+    std::string ret = listed_path(p.options.data_path, table[i], ".CA4");
     if (!p.fs.rename(backup, ret)) continue;
     if (!platform::sync_directory_of(p.fs, ret)) failure = screen::Msg::kDisketteError;
     ++done;

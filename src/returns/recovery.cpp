@@ -24,14 +24,14 @@ std::string stem_of(const std::string& host_path) {
 }  // namespace
 
 int save_recovery(Program& p) {
-  std::string name = trim_right(p.frame.return_file_name);
+  std::string name = trim_right(p.session.return_file_name);
   if (!valid_file_name(name)) name = kUnnamedRecovery;
   p.fs.reset_critical_error();
-  if (!replace_with_new(p, p.frame.options.data_path, name, kRecoveryExtension)) return 0;
+  if (!replace_with_new(p, p.options.data_path, name, kRecoveryExtension)) return 0;
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 24, 1, 24, 80);
   screen::set_attribute(p, p.screen.attr.message);
-  screen::put_text(p, 24, 3, "Unsaved return kept in " + make_path(p.frame.options.data_path, name, kRecoveryExtension));
+  screen::put_text(p, 24, 3, "Unsaved return kept in " + make_path(p.options.data_path, name, kRecoveryExtension));
   p.console.flush();
   return 1;
 }
@@ -39,7 +39,7 @@ int save_recovery(Program& p) {
 std::string find_recovery(Program& p) {
   p.fs.reset_critical_error();
   std::vector<std::string> names;
-  for (const platform::DirEntry& found : p.fs.list(make_path(p.frame.options.data_path, "", ""), "*.RCV")) {
+  for (const platform::DirEntry& found : p.fs.list(make_path(p.options.data_path, "", ""), "*.RCV")) {
     std::string stem = stem_of(found.host_path);
     if (stem.size() <= static_cast<size_t>(kFileNameLength) && valid_file_name(stem)) names.push_back(stem);
   }
@@ -48,11 +48,11 @@ std::string find_recovery(Program& p) {
 }
 
 int load_recovery(Program& p, const std::string& name) {
-  std::string path = make_path(p.frame.options.data_path, "", "") + name + kRecoveryExtension;
+  std::string path = make_path(p.options.data_path, "", "") + name + kRecoveryExtension;
   if (load_return_file(p, path) != 1) return 0;
-  p.frame.return_file_name = fitted(name == kUnnamedRecovery ? std::string() : name, kFileNameLength);
+  p.session.return_file_name = fitted(name == kUnnamedRecovery ? std::string() : name, kFileNameLength);
   // The return in memory now holds the changes; leaving it asks, as for any unsaved return.
-  p.frame.saved = false;
+  p.session.saved = false;
   p.fs.remove(path);
   return 1;
 }

@@ -140,7 +140,7 @@ std::optional<screen::Msg> build_file(Program& p, std::vector<uint8_t>& out) {
   out.push_back('H');
   put_text(out, stamp_date(now), 8);
   put_text(out, stamp_time(now), 5);
-  put_text(out, p.frame.return_text, kDescriptionLength);
+  put_text(out, p.session.return_text, kDescriptionLength);
 
   for (int i = 0; i <= p.forms.last_copy; ++i) {
     const forms::FormCopy& c = p.forms.copies[i];
@@ -241,7 +241,7 @@ LoadResult ReturnReader::read() {
 LoadResult ReturnReader::header(const std::vector<uint8_t>& body) {
   if (body.size() < static_cast<size_t>(kHeaderSize - 2)) return LoadResult::kDamaged;
   recalculate_ = std::memcmp(body.data() + 1, "TAX", 3) == 0;
-  p_.frame.return_text.assign(reinterpret_cast<const char*>(body.data() + 14), kDescriptionLength);
+  p_.session.return_text.assign(reinterpret_cast<const char*>(body.data() + 14), kDescriptionLength);
   return LoadResult::kOk;
 }
 
@@ -348,11 +348,11 @@ int write_return(Program& p, const std::string& temp_path, const std::string& fi
 }
 
 int load_return(Program& p) {
-  return load_return_file(p, make_path(p.frame.options.data_path, p.frame.return_file_name, ".CA4"));
+  return load_return_file(p, make_path(p.options.data_path, p.session.return_file_name, ".CA4"));
 }
 
 int load_return_file(Program& p, const std::string& path) {
-  p.frame.saved = true;
+  p.session.saved = true;
   p.screen.message_shown = false;
   forms::clear_copies(p);
   p.results = calc::CrossFormResults{};

@@ -39,6 +39,7 @@ struct DirectoryEntry {
 struct ReturnsState {
   std::vector<DirectoryEntry> directory;
   int file_menu_choice = 0;
+  bool reread_directory = true;  // the return directory must be read again before it is shown
 };
 
 // Paths: the directory with every blank removed, a backslash after it when it is longer than

@@ -93,8 +93,8 @@ int replace_with_new(Program& p, const std::string& directory, const std::string
 }
 
 int save_return(Program& p) {
-  const std::string& dir = p.frame.options.data_path;
-  const std::string& name = p.frame.return_file_name;
+  const std::string& dir = p.options.data_path;
+  const std::string& name = p.session.return_file_name;
   if (!valid_file_name(name)) {
     screen::show_message(p, screen::Msg::kInvalidFilename);
     return 0;
@@ -124,13 +124,13 @@ int save_return(Program& p) {
 }
 
 int save_screen(Program& p) {
-  std::string remembered = p.frame.return_file_name;
+  std::string remembered = p.session.return_file_name;
   auto& fields = p.screen.screen_set.fields;
   int begin = forms::page_first_line(p, 0, kSaveScreen), end = forms::page_end_line(p, 0, kSaveScreen);
   if (end - begin < 3) return 0;
-  std::vector<uint8_t> path = field_buffer(p.frame.options.data_path, fields[begin].length);
-  std::vector<uint8_t> name = field_buffer(p.frame.return_file_name, fields[begin + 1].length);
-  std::vector<uint8_t> text = field_buffer(p.frame.return_text, fields[begin + 2].length);
+  std::vector<uint8_t> path = field_buffer(p.options.data_path, fields[begin].length);
+  std::vector<uint8_t> name = field_buffer(p.session.return_file_name, fields[begin + 1].length);
+  std::vector<uint8_t> text = field_buffer(p.session.return_text, fields[begin + 2].length);
   // The form loop's screen and keys, given back however the dialog ends.
   std::vector<uint8_t> beneath(static_cast<size_t>(platform::kRows * platform::kCols * 2));
   screen::save_region(p, 1, 1, platform::kRows, platform::kCols, beneath.data());
@@ -171,11 +171,11 @@ int save_screen(Program& p) {
     path = field_buffer(dir, fields[begin].length);
     std::string used = name_as_saved(buffer_text(name));
     name = field_buffer(used, fields[begin + 1].length);
-    p.frame.options.data_path = dir;
-    p.frame.return_file_name = used;
-    p.frame.return_text = fitted(buffer_text(text), kDescriptionLength);
+    p.options.data_path = dir;
+    p.session.return_file_name = used;
+    p.session.return_text = fitted(buffer_text(text), kDescriptionLength);
     if (save_return(p) == 1) {
-      if (p.frame.return_file_name != remembered) p.frame.reread_directory = true;
+      if (p.session.return_file_name != remembered) p.returns.reread_directory = true;
       return leave(1);
     }
     // A drive that failed sends the user back to the path; anything else to the name.
@@ -187,7 +187,7 @@ int save_command(Program& p, int copy_index) {
   calc::recalc_from(p, copy_index);
   int form = p.forms.current_form;
   int r = save_screen(p);
-  p.frame.saved = r == 1;
+  p.session.saved = r == 1;
   forms::select_tables(p, form);
   return r;
 }

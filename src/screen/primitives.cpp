@@ -6,8 +6,8 @@
 namespace screen {
 
 void screen_init(Program& p) {
-  p.frame.display_type = p.console.has_colours() ? 'C' : 'M';
-  p.screen.attr = default_attributes(p.frame.display_type);
+  p.screen.display_type = p.console.has_colours() ? 'C' : 'M';
+  p.screen.attr = default_attributes(p.screen.display_type);
   p.screen.current = p.screen.attr.screen;
 }
 

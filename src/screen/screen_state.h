@@ -19,6 +19,8 @@ constexpr int kActiveKeys = 30;
 constexpr uint8_t kHiddenCursorLine = 0x20;
 
 struct ScreenState {
+  char display_type = 'C';    // "M" monochrome, "C" colour
+  std::string version_label;  // "CA94PER.mmdd", on line 1 of the main menu
   Attributes attr = kColourAttributes;
   uint8_t current = 0x07;  // the current attribute every write and clear uses
 

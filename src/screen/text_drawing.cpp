@@ -34,7 +34,7 @@ void draw_items(Program& p, const DefinitionSet& set, int page, bool first_page)
     set_attribute(p, p.screen.attr.msgline);
     clear_region(p, 0, 1, 20, 1, 65);
     set_attribute(p, p.screen.attr.title);
-    put_text(p, 1, 1, p.frame.version_label);
+    put_text(p, 1, 1, p.screen.version_label);
   }
   for (int i = begin; i < end && i < static_cast<int>(set.items.size()); ++i) {
     const Item& item = set.items[i];
