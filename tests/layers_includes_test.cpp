@@ -1,5 +1,6 @@
 // The folders of src/ are layers: a file includes headers of its own folder and of the folders
-// below it, never of a folder above (the link checks catch calls, this catches headers alone).
+// below it, never of a folder above nor the whole program context (the link checks catch calls,
+// this catches headers alone).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +13,10 @@ namespace {
 
 constexpr std::array<const char*, 6> kLayers{"platform", "screen", "forms", "calc", "returns", "frame"};
 
-// The layer of an included "folder/name.h"; -1 for a header outside the layers.
+// The layer of an included "folder/name.h"; -1 for a header outside the layers. The whole
+// program context (program.h) composes every layer's, so only the top layer may include it.
 int layer_of(const std::string& included) {
+  if (included == "program.h") return static_cast<int>(kLayers.size()) - 1;
   std::string folder = included.substr(0, included.find('/'));
   auto it = std::ranges::find(kLayers, folder);
   return it == kLayers.end() ? -1 : static_cast<int>(it - kLayers.begin());

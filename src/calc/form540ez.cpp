@@ -7,7 +7,7 @@
 #include "calc/main_return_parts.h"
 #include "calc/tax_rates.h"
 #include "forms/layouts/other_forms.h"
-#include "program.h"
+#include "calc/calc_context.h"
 
 namespace calc {
 
@@ -37,7 +37,7 @@ const char* eligibility(const Lines& m) {
 
 }  // namespace
 
-void compute_540ez(Program& p, int, int) {
+void compute_540ez(CalcContext& p, int, int) {
   Lines m = Lines::main_form(p);
   m.set_text(kEligibilityResult, eligibility(m));
   char status = m.ch(kFilingStatus);

@@ -7,7 +7,7 @@
 #include "calc/main_return_parts.h"
 #include "forms/layouts/other_forms.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "calc/calc_context.h"
 
 namespace calc {
 
@@ -20,7 +20,7 @@ constexpr FullReturnLines kLines = full_return_lines<Names>(forms::kScheduleCaNr
 
 }  // namespace
 
-void compute_540nr(Program& p, int, int user_copy) {
+void compute_540nr(CalcContext& p, int, int user_copy) {
   Lines m = Lines::main_form(p);
   tax_less_exemption_credits(p, m, kLines, user_copy);
   // The schedule prorates from the tax after exemption credits, so it runs again now.

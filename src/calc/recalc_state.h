@@ -4,9 +4,9 @@
 
 #include <functional>
 
-struct Program;
-
 namespace calc {
+
+struct CalcContext;
 
 enum class RecalcProgress {
   kStarted,     // a recalculation of the whole return begins
@@ -16,7 +16,7 @@ enum class RecalcProgress {
 
 struct RecalcState {
   bool overflowed = false;  // a result did not fit its line (or the cross-form results)
-  std::function<void(Program&, RecalcProgress)> progress;
+  std::function<void(CalcContext&, RecalcProgress)> progress;
 };
 
 }  // namespace calc

@@ -11,9 +11,9 @@
 #include "forms/layouts.h"
 #include "forms/limits.h"
 
-struct Program;
-
 namespace forms {
+
+struct FormsContext;
 
 // The form numbers that code names.
 constexpr int kForm540 = 1;

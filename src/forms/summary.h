@@ -1,11 +1,11 @@
 // The summary of the return.
 #pragma once
 
-struct Program;
-
 namespace forms {
 
+struct FormsContext;
+
 // Alt-T: the summary of the return on the summary screen.
-void summary_screen(Program& p);
+void summary_screen(FormsContext& p);
 
 }  // namespace forms

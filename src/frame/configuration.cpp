@@ -67,7 +67,7 @@ void drives_and_settings(Program& p) {
   o.federal_data_path = upper(o.federal_data_path);
   o.temp_path = upper(o.temp_path);
   p.returns.reread_directory = true;
-  if (o.temp_path != upper(old_temp_path)) move_temp_file(p);
+  if (o.temp_path != upper(old_temp_path)) frame::move_temp_file(p);
   set_temp_storage_mode(p);
 }
 

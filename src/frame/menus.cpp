@@ -205,7 +205,7 @@ void exit_sequence(Program& p) {
 int run(Program& p, const std::vector<std::string>& args) {
   try {
     start_up(p, args);
-    p.screen.on_end_request = end_on_request;
+    p.screen.on_end_request = [&p](screen::ScreenContext&, int signal) { end_on_request(p, signal); };
     offer_recovery(p);
     int pretyped = ' ';
     if (!args.empty() && !args[0].empty() && !is_ignore_options_flag(args[0]))

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "program.h"
+#include "screen/screen_context.h"
 #include "screen/screen.h"
 
 namespace frame {
@@ -13,7 +13,7 @@ constexpr const char* kOverflowMessage = "1Computed amount exceeds Velkor limits
 
 }  // namespace
 
-void show_recalc_progress(Program& p, calc::RecalcProgress stage) {
+void show_recalc_progress(screen::ScreenContext& p, calc::RecalcProgress stage) {
   switch (stage) {
     case calc::RecalcProgress::kStarted:
       screen::set_attribute(p, static_cast<uint8_t>(p.screen.attr.message | 8));

@@ -3,10 +3,12 @@
 
 #include "calc/recalc_state.h"
 
-struct Program;
+namespace screen {
+struct ScreenContext;
+}  // namespace screen
 
 namespace frame {
 
-void show_recalc_progress(Program& p, calc::RecalcProgress stage);
+void show_recalc_progress(screen::ScreenContext& p, calc::RecalcProgress stage);
 
 }  // namespace frame

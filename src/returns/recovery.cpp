@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "program.h"
+#include "returns/returns_context.h"
 #include "returns/field_buffers.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
@@ -23,7 +23,7 @@ std::string stem_of(const std::string& host_path) {
 
 }  // namespace
 
-int save_recovery(Program& p) {
+int save_recovery(ReturnsContext& p) {
   std::string name = trim_right(p.session.return_file_name);
   if (!valid_file_name(name)) name = kUnnamedRecovery;
   p.fs.reset_critical_error();
@@ -36,7 +36,7 @@ int save_recovery(Program& p) {
   return 1;
 }
 
-std::string find_recovery(Program& p) {
+std::string find_recovery(ReturnsContext& p) {
   p.fs.reset_critical_error();
   std::vector<std::string> names;
   for (const platform::DirEntry& found : p.fs.list(make_path(p.options.data_path, "", ""), "*.RCV")) {
@@ -47,7 +47,7 @@ std::string find_recovery(Program& p) {
   return *std::min_element(names.begin(), names.end());
 }
 
-int load_recovery(Program& p, const std::string& name) {
+int load_recovery(ReturnsContext& p, const std::string& name) {
   std::string path = make_path(p.options.data_path, "", "") + name + kRecoveryExtension;
   if (load_return_file(p, path) != 1) return 0;
   p.session.return_file_name = fitted(name == kUnnamedRecovery ? std::string() : name, kFileNameLength);

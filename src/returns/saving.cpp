@@ -8,7 +8,7 @@
 #include "forms/formhdlr.h"
 #include "platform/durable_files.h"
 #include "platform/new_files.h"
-#include "program.h"
+#include "returns/returns_context.h"
 #include "returns/field_buffers.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
@@ -48,7 +48,7 @@ bool valid_file_name(const std::string& name) {
   return any;
 }
 
-int ask_replace(Program& p, const std::string& return_path, const std::string& backup_path) {
+int ask_replace(ReturnsContext& p, const std::string& return_path, const std::string& backup_path) {
   for (;;) {
     screen::clear_keys(p);
     screen::add_active_key(p, key::kEsc);
@@ -78,7 +78,7 @@ int ask_replace(Program& p, const std::string& return_path, const std::string& b
   }
 }
 
-int replace_with_new(Program& p, const std::string& directory, const std::string& name,
+int replace_with_new(ReturnsContext& p, const std::string& directory, const std::string& name,
                      const std::string& extension) {
   std::string final_path = make_path(directory, name, extension);
   std::string temp_path = make_path(directory, name, ".$$$");
@@ -92,7 +92,7 @@ int replace_with_new(Program& p, const std::string& directory, const std::string
   return ok;
 }
 
-int save_return(Program& p) {
+int save_return(ReturnsContext& p) {
   const std::string& dir = p.options.data_path;
   const std::string& name = p.session.return_file_name;
   if (!valid_file_name(name)) {
@@ -123,7 +123,7 @@ int save_return(Program& p) {
   return replace_with_new(p, dir, name, ".CA4");
 }
 
-int save_screen(Program& p) {
+int save_screen(ReturnsContext& p) {
   std::string remembered = p.session.return_file_name;
   auto& fields = p.screen.screen_set.fields;
   int begin = forms::page_first_line(p, 0, kSaveScreen), end = forms::page_end_line(p, 0, kSaveScreen);
@@ -183,7 +183,7 @@ int save_screen(Program& p) {
   }
 }
 
-int save_command(Program& p, int copy_index) {
+int save_command(ReturnsContext& p, int copy_index) {
   calc::recalc_from(p, copy_index);
   int form = p.forms.current_form;
   int r = save_screen(p);

@@ -1,7 +1,7 @@
 #include "screen/text_drawing.h"
 
 #include "screen/text_words.h"
-#include "program.h"
+#include "screen/screen_context.h"
 #include "screen/screen.h"
 
 namespace screen {
@@ -10,7 +10,7 @@ namespace {
 // The screen whose menu choices are drawn without a highlighted hot letter.
 constexpr int kPlainChoicePage = 17;
 
-uint8_t class_attribute(const Program& p, int display_class) {
+uint8_t class_attribute(const ScreenContext& p, int display_class) {
   switch (display_class) {
     case 1: return p.screen.attr.title;
     case 2: return p.screen.attr.window;
@@ -27,7 +27,7 @@ int two_digits(const std::string& t, size_t at) {
 
 }  // namespace
 
-void draw_items(Program& p, const DefinitionSet& set, int page, bool first_page) {
+void draw_items(ScreenContext& p, const DefinitionSet& set, int page, bool first_page) {
   int begin = page_item_begin(p.screen.pages, page), end = page_item_end(p.screen.pages, page);
   if (begin >= end) return;
   if (first_page) {
@@ -79,6 +79,6 @@ void draw_items(Program& p, const DefinitionSet& set, int page, bool first_page)
   }
 }
 
-void draw_screen(Program& p, int s) { draw_items(p, p.screen.screen_set, s, s == 1); }
+void draw_screen(ScreenContext& p, int s) { draw_items(p, p.screen.screen_set, s, s == 1); }
 
 }  // namespace screen
