@@ -27,14 +27,20 @@ struct Recorded {
   std::string message_line;  // line 24 as it stood when the callback was told
 };
 
-// A new Form 540 return in a program started on the real data files, its progress recorded.
+// A new Form 540 return in a program started on the real data files.
+Program& start_form_540(Session& s) {
+  Program& p = s.program();
+  frame::start_up(p, {});
+  frame::prepare_temp_file(p, '1');
+  frame::clear_return_state(p);
+  s.keys().push_key(key::kEsc);  // leave the form loop new_return starts
+  frame::new_return(p, forms::kForm540);
+  return p;
+}
+
+// Its progress recorded instead of shown.
 struct Return {
-  Return() : p(s.program()) {
-    frame::start_up(p, {});
-    frame::prepare_temp_file(p, '1');
-    frame::clear_return_state(p);
-    s.keys().push_key(key::kEsc);  // leave the form loop new_return starts
-    frame::new_return(p, forms::kForm540);
+  Return() : p(start_form_540(s)) {
     p.recalc.progress = [this](calc::CalcContext&, RecalcProgress stage) {
       seen.stages.push_back(stage);
       seen.message_line = s.text(24);
@@ -74,6 +80,22 @@ TEST(LayersProgress, ARecalculationReportsThroughTheCallbackAndDrawsNothingItsel
     if (!c.stages.empty()) EXPECT_EQ(r.seen.message_line, before);
     EXPECT_EQ(r.s.text(24), before);
   }
+}
+
+// The frame's callback, which the program installs when it is made, shows the recalculation on line 24 while it
+// runs and clears the line after it.
+TEST(LayersProgress, TheFrameShowsTheRecalculationOnTheMessageLine) {
+  Session s;
+  Program& p = start_form_540(s);
+  std::string while_running;
+  auto installed = p.recalc.progress;
+  p.recalc.progress = [&](calc::CalcContext& c, RecalcProgress stage) {
+    installed(c, stage);
+    if (stage == RecalcProgress::kStarted) while_running = s.text(24);
+  };
+  calc::recalc_all(p);
+  EXPECT_EQ(while_running, "  Re-calculating.." + std::string(62, ' '));
+  EXPECT_EQ(s.text(24), std::string(80, ' '));
 }
 
 }  // namespace
