@@ -27,7 +27,7 @@ struct MaximalReturn {
       fill_loaded_form(p, 12345);
       forms::load_form(p, 1);
     }
-    p.frame.return_file_name = "MAXIMAL ";
+    p.session.return_file_name = "MAXIMAL ";
     returns::save_return(p);
   }
   testing_support::ReturnFixture fx;
@@ -45,7 +45,7 @@ void BM_LoadMaximalReturn(benchmark::State& state) {
   Program& p = m.fx.p();
   for (auto _ : state) {
     frame::prepare_temp_file(p, '2');
-    p.frame.return_file_name = "MAXIMAL ";
+    p.session.return_file_name = "MAXIMAL ";
     benchmark::DoNotOptimize(returns::load_return(p));
   }
 }

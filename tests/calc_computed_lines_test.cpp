@@ -3,7 +3,7 @@
 // "C" that F9 looks for.
 #include <gtest/gtest.h>
 
-#include "calc/computed_lines.h"
+#include "forms/computed_lines.h"
 #include "calc/recalc.h"
 #include "calc/record_lines.h"
 #include "forms/formhdlr.h"
@@ -35,9 +35,9 @@ TEST(ComputedLines, AreTheEnterableLinesWhoseTypedAmountTheComputationReplaces) 
     for (int i = 0; i < lines; ++i) {
       forms::load_form(p, form);
       const screen::Field& f = forms::line(p, i);
-      calc::ComputedLine kind = calc::computed_line(form, i);
+      forms::ComputedLine kind = forms::computed_line(form, i);
       if (f.is_protected() || !is_amount(f.value_type())) {
-        EXPECT_EQ(kind, calc::ComputedLine::kEntered) << "form " << form << " line " << i;
+        EXPECT_EQ(kind, forms::ComputedLine::kEntered) << "form " << form << " line " << i;
         continue;
       }
       if (i != withholding_line(form)) calc::Lines::main_form(p).set_amount(withholding_line(form), 10000000);
@@ -45,7 +45,7 @@ TEST(ComputedLines, AreTheEnterableLinesWhoseTypedAmountTheComputationReplaces) 
       calc::recalc_all(p);
       forms::load_form(p, form);
       bool replaced = forms::get_amount(forms::line(p, i).value) != 1234;
-      EXPECT_EQ(replaced, kind != calc::ComputedLine::kEntered) << "form " << form << " line " << i;
+      EXPECT_EQ(replaced, kind != forms::ComputedLine::kEntered) << "form " << form << " line " << i;
       forms::set_amount(forms::line(p, i).value, 0);
       calc::recalc_all(p);
     }
@@ -59,10 +59,10 @@ TEST(ComputedLines, OverridableLinesShowTheMarkF9LooksForAndTheOthersHaveASuppor
     forms::load_form(p, form);
     forms::Pages pages = forms::pages_of(p, form);
     for (int i = 0; i < forms::line_count(p); ++i) {
-      calc::ComputedLine kind = calc::computed_line(form, i);
-      if (kind == calc::ComputedLine::kEntered) continue;
+      forms::ComputedLine kind = forms::computed_line(form, i);
+      if (kind == forms::ComputedLine::kEntered) continue;
       const screen::Field& f = forms::line(p, i);
-      if (kind == calc::ComputedLine::kFromSupportingForm) {
+      if (kind == forms::ComputedLine::kFromSupportingForm) {
         EXPECT_NE(f.extra, 0) << "form " << form << " line " << i;
         continue;
       }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/form_loop_commands.h"
+#include "frame/form_loop_commands.h"
 #include "forms/formhdlr.h"
 #include "platform/keys.h"
 #include "screen/definitions.h"
@@ -227,9 +227,9 @@ const FormKind kSavedForms[] = {
 // Each command of the table with a commands-menu choice does, from its key on a form and from
 // its letter in the menu, the same thing: the same screen afterwards, and again after Esc.
 TEST(CommandKeys, KeyAndMenuChoiceOfEachCommandDoTheSame) {
-  for (const forms::FormCommand& command : forms::form_commands()) {
+  for (const frame::FormCommand& command : frame::form_commands()) {
     if (command.letter == 0) continue;
-    EXPECT_EQ(forms::menu_command(command.letter), forms::form_command(command.key));
+    EXPECT_EQ(frame::menu_command(command.letter), frame::form_command(command.key));
     for (const FormKind& kind : kSavedForms) {
       SCOPED_TRACE(std::string(1, command.letter) + " on the " + kind.name);
       std::vector<Outcome> seen[2];
@@ -239,7 +239,7 @@ TEST(CommandKeys, KeyAndMenuChoiceOfEachCommandDoTheSame) {
         new_540(s);
         kind.open(s);
         ASSERT_EQ(s.program().forms.loaded_form, kind.form) << s.dump();
-        ASSERT_TRUE(s.program().frame.saved) << s.dump();
+        ASSERT_TRUE(s.program().session.saved) << s.dump();
         s.press(ways[way]);
         seen[way].push_back(outcome(s));
         s.press({key::kEsc});
@@ -270,12 +270,12 @@ TEST(CommandKeys, EveryCommandsMenuChoiceShowsTheKeyOfItsCommand) {
     if (!item.is_choice()) continue;
     ++choices;
     SCOPED_TRACE(item.text);
-    const forms::FormCommand* command = forms::menu_command(item.text[0]);
+    const frame::FormCommand* command = frame::menu_command(item.text[0]);
     ASSERT_NE(command, nullptr);
     std::string name = key_name(command->key);
     EXPECT_EQ(item.text.substr(item.text.size() - name.size()), name);
   }
-  for (const forms::FormCommand& command : forms::form_commands())
+  for (const frame::FormCommand& command : frame::form_commands())
     if (command.letter != 0) ++letters;
   EXPECT_EQ(choices, 12);
   EXPECT_EQ(letters, choices);

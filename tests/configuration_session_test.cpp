@@ -183,22 +183,22 @@ TEST(CompanionMenu, RunsTheProgramInItsOwnDirectory) {
 }
 
 TEST(TempFile, MovesWithItsContentsToTheNewTempPath) {
-  using frame::TempStorageMode;
+  using forms::TempStorageMode;
   for (TempStorageMode mode : {TempStorageMode::kOnDemand, TempStorageMode::kKeptOpen}) {
     Session s;
     Program& p = s.program();
     fs::create_directory(s.dir() / "d");
     p.fs.map_drive('D', (s.dir() / "d").string());
-    p.frame.options.temp_storage_mode = mode;
-    p.frame.temp_file_path = "C:\\TEMP!.S94";
+    p.options.temp_storage_mode = mode;
+    p.session.temp_file_path = "C:\\TEMP!.S94";
     ASSERT_TRUE(forms::create_temp_file(p));
-    ASSERT_TRUE(platform::write_at(p.frame.temp_file, 0, "copy records", 12));
-    p.frame.options.temp_path = "D:\\";
+    ASSERT_TRUE(platform::write_at(p.session.temp_file, 0, "copy records", 12));
+    p.options.temp_path = "D:\\";
     frame::move_temp_file(p);
-    EXPECT_EQ(p.frame.temp_file_path, "D:\\TEMP!.S94");
-    EXPECT_EQ(p.frame.temp_file_name, "D:\\TEMP!.S94");
+    EXPECT_EQ(p.session.temp_file_path, "D:\\TEMP!.S94");
+    EXPECT_EQ(p.session.temp_file_name, "D:\\TEMP!.S94");
     EXPECT_FALSE(s.file_exists("TEMP!.S94")) << static_cast<int>(mode);
-    ASSERT_NE(p.frame.temp_file, nullptr);
+    ASSERT_NE(p.session.temp_file, nullptr);
     EXPECT_EQ(s.read_file("d/TEMP!.S94"), "copy records") << static_cast<int>(mode);
     forms::delete_temp_file(p);
   }

@@ -69,13 +69,13 @@ void prepare(ReturnFixture& fx, const std::string& first_name, bool statements, 
   for (size_t i = 0; statements && i < fields.size(); ++i)
     if (fields[i].extra == kStatementForm) forms::add_copy(p, kStatementForm, 0, static_cast<int>(i));
   forms::load_form(p, 1);
-  p.frame.return_file_name = "SMITH   ";
+  p.session.return_file_name = "SMITH   ";
 }
 
 // The first name and copy count of the return SMITH as the program loads it; empty when it
 // does not load.
 std::string loaded(Program& p) {
-  p.frame.return_file_name = "SMITH   ";
+  p.session.return_file_name = "SMITH   ";
   if (returns::load_return(p) != 1) return "";
   std::string name(reinterpret_cast<const char*>(p.forms.main_record.data()), 20);
   return name.substr(0, name.find_last_not_of(' ') + 1) + " " + std::to_string(p.forms.last_copy);

@@ -27,7 +27,7 @@ namespace {
 // behind when it did not end normally.
 TEST(TempStorage, APlantedNameIsNeitherFollowedNorReused) {
   enum Planted { kLink, kDanglingLink, kHardLink, kLeftBehind };
-  using frame::TempStorageMode;
+  using forms::TempStorageMode;
   for (TempStorageMode mode : {TempStorageMode::kOnDemand, TempStorageMode::kKeptOpen}) {
     for (Planted planted : {kLink, kDanglingLink, kHardLink, kLeftBehind}) {
       Session s;
@@ -44,7 +44,7 @@ TEST(TempStorage, APlantedNameIsNeitherFollowedNorReused) {
 
       s.start();
       s.type("11");
-      ASSERT_EQ(s.program().frame.options.temp_storage_mode, mode) << what;
+      ASSERT_EQ(s.program().options.temp_storage_mode, mode) << what;
       statement_on(s, kLine12, "First", "100");
       statement_on(s, kLine13, "Second", "200");
       EXPECT_TRUE(statement_shows(s, kLine12, "First", "100.00")) << what;

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "forms/copy_lists.h"
-#include "forms/form_loop.h"
+#include "frame/form_loop.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
 #include "forms/pick_list.h"
@@ -113,7 +113,7 @@ TEST(AddCopy, AttachesAtTheCrossReferenceRowWithTheCursorLinesTag) {
   const auto& tag = p.forms.form_set.fields[cursor_line].field_string;
   EXPECT_EQ(std::string(p.forms.copies[n].line_tag.data()), tag.value_or(""));
   EXPECT_EQ(p.forms.line_flags[1][86], n);
-  EXPECT_FALSE(p.frame.saved);
+  EXPECT_FALSE(p.session.saved);
 }
 
 TEST(AddCopy, StatementsChainNineDeepAndNoFurther) {

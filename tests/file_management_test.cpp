@@ -39,7 +39,7 @@ TEST(CopyReturns, CopiesEveryMarkedFile) {
   EXPECT_EQ(fx.session.read_file("OUT/A.CA4"), "first");
   EXPECT_EQ(fx.session.read_file("OUT/B.CA4"), "second");
   EXPECT_TRUE(fx.session.file_exists("A.CA4"));
-  EXPECT_TRUE(fx.p().frame.reread_directory);
+  EXPECT_TRUE(fx.p().returns.reread_directory);
 }
 
 // The same directory spelt another way names the same files: nothing is copied onto itself.
@@ -112,7 +112,7 @@ TEST(DeleteReturns, TheAnswerDecides) {
     returns::delete_returns(fx.p());
     for (const char* n : {"A", "B", "C"})
       EXPECT_EQ(fx.session.file_exists(std::string(n) + ".CA4"), !c.deleted) << n;
-    EXPECT_TRUE(fx.p().frame.reread_directory);
+    EXPECT_TRUE(fx.p().returns.reread_directory);
   }
 }
 

@@ -38,7 +38,7 @@ int save_as(ReturnFixture& fx, const std::string& name, int answer = '2') {
   Program& p = fx.p();
   std::string n = name;
   n.resize(8, ' ');
-  p.frame.return_file_name = n;
+  p.session.return_file_name = n;
   if (fx.session.file_exists(name + ".CA4")) fx.session.keys().push_key(answer);
   return returns::save_return(p);
 }

@@ -173,7 +173,7 @@ TEST(Display, MarksTitleAndPageCounter) {
   FormFixture fx({{10, form10()}});
   Program& p = fx.p();
   p.form_table[10].title = std::string(20, 'T');
-  p.frame.return_file_name = "SMITH   ";
+  p.session.return_file_name = "SMITH   ";
   ASSERT_EQ(forms::load_form(p, 10), 1);
   forms::blank_form(p, 10);
   p.forms.current_flags[1] = 0x85;
@@ -193,10 +193,10 @@ TEST(Display, MarksTitleAndPageCounter) {
 TEST(Storage, SwapsCopiesThroughTheTempFile) {
   FormFixture fx({{10, form10()}});
   Program& p = fx.p();
-  p.frame.options.temp_storage_mode = frame::TempStorageMode::kKeptOpen;
-  p.frame.temp_file_path = "C:\\TEMP!.S94";
-  p.frame.temp_file = p.fs.claim(p.frame.temp_file_path);
-  ASSERT_NE(p.frame.temp_file, nullptr);
+  p.options.temp_storage_mode = forms::TempStorageMode::kKeptOpen;
+  p.session.temp_file_path = "C:\\TEMP!.S94";
+  p.session.temp_file = p.fs.claim(p.session.temp_file_path);
+  ASSERT_NE(p.session.temp_file, nullptr);
   p.form_table[10].max_copies = 5;
   p.forms.copies[1].form = 10;
   p.forms.copies[2].form = 10;
@@ -209,7 +209,7 @@ TEST(Storage, SwapsCopiesThroughTheTempFile) {
   EXPECT_EQ(fs::file_size(fx.dir / "TEMP!.S94"), 0u);
   // Copy 2 was never written: copy 1 goes to the end of the file, copy 2 starts blank.
   ASSERT_EQ(forms::select_copy(p, 10, 2), 1);
-  std::fflush(p.frame.temp_file);
+  std::fflush(p.session.temp_file);
   EXPECT_EQ(fs::file_size(fx.dir / "TEMP!.S94"), 100u + 3u);
   EXPECT_EQ(p.forms.copies[1].temp_position, 0);
   EXPECT_EQ(forms::get_amount(p.forms.form_set.fields[1].value), 0);
@@ -217,15 +217,15 @@ TEST(Storage, SwapsCopiesThroughTheTempFile) {
   ASSERT_EQ(forms::select_copy(p, 10, 1), 1);
   EXPECT_EQ(forms::get_amount(p.forms.form_set.fields[1].value), 4200);
   EXPECT_EQ(p.forms.copies[2].temp_position, 103);
-  std::fclose(p.frame.temp_file);
-  p.frame.temp_file = nullptr;
+  std::fclose(p.session.temp_file);
+  p.session.temp_file = nullptr;
 }
 
 TEST(Storage, TooLittleRoomInModeOneFailsWritesWithMessage19) {
   FormFixture fx({{10, form10()}});
   Program& p = fx.p();
-  p.frame.options.temp_storage_mode = frame::TempStorageMode::kOnDemand;
-  p.frame.temp_file_path = "C:\\TEMP!.S94";
+  p.options.temp_storage_mode = forms::TempStorageMode::kOnDemand;
+  p.session.temp_file_path = "C:\\TEMP!.S94";
   p.form_table[10].max_copies = 5;
   p.forms.copies[1].form = 10;
   p.forms.copies[2].form = 10;

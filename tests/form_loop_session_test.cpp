@@ -67,7 +67,7 @@ TEST(FormLoop, TypingAnAmountStoresCentsAndRedrawsIt) {
   int width = s.program().forms.form_set.fields[forms::f540::kStateWages].length;
   std::string shown = s.text(row, col, col + width - 1);
   EXPECT_EQ(shown.substr(shown.size() - 7), "1234.50") << s.dump();
-  EXPECT_FALSE(s.program().frame.saved);
+  EXPECT_FALSE(s.program().session.saved);
 }
 
 TEST(FormLoop, PageKeys) {

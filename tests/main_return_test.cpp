@@ -121,7 +121,7 @@ TEST(Form540, TaxLineForEveryStatusAroundEveryThreshold) {
 
 TEST(Form540, RoundingOptionWholeDollarsAboveTheTable) {
   Return r(1);
-  r.p.frame.options.settings[0] = 'Y';
+  r.p.options.settings[0] = 'Y';
   r.set_ch(f540::kFilingStatus, '1');
   r.set(f540::kFederalAgi, 5000001 + 243100);
   r.recalc();
@@ -381,7 +381,7 @@ TEST(Form540, CreditsAndTaxesDownToTheTotalTax) {
 TEST(Form540, EstimatedPaymentsAndExcessSdi) {
   for (char rounding : {'N', 'Y'}) {
     Return r(1);
-    r.p.frame.options.settings[0] = rounding;
+    r.p.options.settings[0] = rounding;
     r.attach(26);
     Lines payments = Lines::loaded(r.p);
     const Money amounts[] = {100, 200, 1000, 2000, 3000, 4000};
@@ -421,7 +421,7 @@ TEST(Form540, DependentsStatementCountsItsNames) {
 
 TEST(Form540, PreparerLinesFromTheConfiguration) {
   Return r(1);
-  frame::Options& o = r.p.frame.options;
+  forms::Options& o = r.p.options;
   o.screen5_settings[0] = 'b';
   o.l = "PAT PREPARER";
   o.r = "916-555-0100";

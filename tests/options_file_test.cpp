@@ -9,8 +9,8 @@ using testing_support::Session;
 
 namespace {
 
-frame::Options sample_options() {
-  frame::Options o;
+forms::Options sample_options() {
+  forms::Options o;
   o.federal_data_path = "D:\\FED\\";
   o.data_path = "C:\\TAX\\";
   o.print_path = "C:\\PRINT\\";
@@ -56,7 +56,7 @@ TEST(OptionsFile, RoundTripGivesBackEveryByte) {
   Session s;
   std::string text = frame::format_options(sample_options());
   s.write_file("CA94.OPT", text);
-  frame::Options read;
+  forms::Options read;
   ASSERT_TRUE(frame::read_options_file(s.program(), "CA94.OPT", read));
   EXPECT_EQ(frame::format_options(read), text);
 }
@@ -76,18 +76,18 @@ TEST(OptionsFile, BadFilesNeverCrashAndGiveDefaultsWhereTheyCannotBeRead) {
     s.keys().push_key('Q');
     EXPECT_EQ(s.run(), 0) << f;
     // Unreadable colours fall back to the whole default set of the display.
-    const auto& c = s.program().frame.options.colours;
+    const auto& c = s.program().options.colours;
     bool defaults = c == frame::kColourColours;
     if (f.rfind("E07070707", 0) == 0 || f.rfind("E0107", 0) == 0 || f.rfind("E9999", 0) == 0)
       EXPECT_TRUE(defaults) << f;
-    EXPECT_EQ(s.program().frame.options.settings.size(), 6u) << f;
-    EXPECT_EQ(s.program().frame.options.print_settings.size(), 22u) << f;
+    EXPECT_EQ(s.program().options.settings.size(), 6u) << f;
+    EXPECT_EQ(s.program().options.print_settings.size(), 22u) << f;
   }
 }
 
 TEST(Colours, BackgroundCodesAboveSevenLoseTheirBrightBit) {
   Session s;
-  frame::Options o = sample_options();
+  forms::Options o = sample_options();
   o.colours = {12, 7, 15, 6, 11, 10, 11, 0, 15, 14};
   s.write_file("CA94.OPT", frame::format_options(o));
   s.keys().push_key('Q');

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calc/computations.h"
 #include "calc/results.h"
 #include "forms/form_table.h"
 #include "forms/formhdlr.h"
@@ -92,7 +93,7 @@ TEST_F(Forms, EveryRegistryRowAgreesWithTheFormList) {
     EXPECT_EQ(row.data_size > 0, in_list);
     EXPECT_EQ(listed.data_size, row.data_size);
     if (!in_list) {
-      EXPECT_EQ(row.compute, nullptr);
+      EXPECT_EQ(calc::computation(form), nullptr);
       continue;
     }
     EXPECT_LE(row.data_size, row.main_form ? forms::kMainFormRecordBytes : forms::working_area_size());
@@ -101,7 +102,7 @@ TEST_F(Forms, EveryRegistryRowAgreesWithTheFormList) {
       EXPECT_EQ(row.data_size, forms::kMainFormRecordBytes);
       EXPECT_NE(row.main_lines, nullptr);
       EXPECT_FALSE(row.binding.empty());
-      EXPECT_NE(row.compute, nullptr);
+      EXPECT_NE(calc::computation(form), nullptr);
     } else {
       EXPECT_EQ(row.main_lines, nullptr);
     }

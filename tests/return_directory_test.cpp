@@ -44,7 +44,7 @@ TEST(Directory, SortOrders) {
     file_at(fx, "A.CA4", 10);
     file_at(fx, "C.CA4", 20);
     fx.session.write_file("D.BCA", "not a return");
-    p.frame.options.settings[1] = c.order;
+    p.options.settings[1] = c.order;
     EXPECT_EQ(returns::read_directory(p, "C:\\", ".CA4"), 3);
     if (c.listed) EXPECT_EQ(names(p), c.listed) << c.order;
   }
@@ -81,7 +81,7 @@ TEST(Directory, TheSecondListingReadsOnlyTheFirstEntry) {
   EXPECT_EQ(returns::read_directory(p, "C:\\", ".CA4"), 2);
   fx.session.remove_file("A.CA4");
   EXPECT_EQ(returns::read_directory(p, "C:\\", ".CA4"), 2);  // B and C, read again
-  p.frame.reread_directory = true;
+  p.returns.reread_directory = true;
   fx.session.write_file("D.CA4", "x");
   EXPECT_EQ(returns::read_directory(p, "C:\\", ".CA4"), 3);
 }
@@ -168,16 +168,16 @@ TEST(LoadList, EnterLoadsTheEntryUnderTheCursor) {
   ReturnFixture fx;
   Program& p = fx.p();
   for (const char* name : {"FIRST", "SECOND"}) {
-    p.frame.return_text = std::string(name) + std::string(25 - std::string(name).size(), ' ');
-    p.frame.return_file_name = std::string(name) + std::string(8 - std::string(name).size(), ' ');
+    p.session.return_text = std::string(name) + std::string(25 - std::string(name).size(), ' ');
+    p.session.return_file_name = std::string(name) + std::string(8 - std::string(name).size(), ' ');
     ASSERT_EQ(returns::save_return(p), 1);
   }
-  p.frame.reread_directory = true;
+  p.returns.reread_directory = true;
   fx.session.keys().push_key(key::kDown);
   fx.session.keys().push_key(key::kEnter);
   EXPECT_EQ(returns::load_command(p), 1) << fx.session.text(24);
-  EXPECT_EQ(p.frame.return_file_name, "SECOND  ");
-  EXPECT_EQ(p.frame.return_text.substr(0, 6), "SECOND");
+  EXPECT_EQ(p.session.return_file_name, "SECOND  ");
+  EXPECT_EQ(p.session.return_text.substr(0, 6), "SECOND");
   EXPECT_EQ(p.forms.copies[0].form, 1);
 }
 

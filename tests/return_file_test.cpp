@@ -53,7 +53,7 @@ bool line24_shows(ReturnFixture& fx, int n) {
 void name_return(ReturnFixture& fx, const std::string& name) {
   std::string n = name;
   n.resize(8, ' ');
-  fx.p().frame.return_file_name = n;
+  fx.p().session.return_file_name = n;
 }
 
 void set_text(screen::Field& f, const std::string& s) {
@@ -66,7 +66,7 @@ void set_text(screen::Field& f, const std::string& s) {
 TEST(ReturnFile, MainFormOnlyGivesHeaderCopyFieldsAndTotals) {
   ReturnFixture fx;
   Program& p = fx.p();
-  p.frame.return_text = "Smith household          ";
+  p.session.return_text = "Smith household          ";
   int money = fx.line_of_type('$');
   ASSERT_GE(money, 0);
   forms::set_amount(forms::line(p, money).value, 123456);
@@ -169,7 +169,7 @@ TEST(ReturnFile, SaveLoadSaveGivesTheSameBytes) {
   ASSERT_GE(dep_text, 0);
   set_text(forms::line(p, dep_text), "ANNA");
   p.results.standard_deduction = 254000;
-  p.frame.return_text = "Round trip               ";
+  p.session.return_text = "Round trip               ";
   name_return(fx, "TRIP");
   ASSERT_EQ(returns::save_return(p), 1);
   std::string saved = fx.file("TRIP.CA4");
@@ -191,7 +191,7 @@ TEST(ReturnFile, SaveLoadSaveGivesTheSameBytes) {
   ASSERT_EQ(returns::load_return(q), 1) << again.session.text(24);
   EXPECT_EQ(q.forms.last_copy, p.forms.last_copy);
   EXPECT_EQ(q.form_table[28].copies_in_use, 2);
-  EXPECT_EQ(q.frame.return_text, "Round trip               ");
+  EXPECT_EQ(q.session.return_text, "Round trip               ");
   EXPECT_EQ(q.results.standard_deduction, 254000);
   again.open_copy(first);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(forms::line(q, desc).value), 20), "Interest, First Bank");
@@ -266,7 +266,7 @@ TEST(Saving, NamesThatAreNotDosNamesAreRefused) {
 TEST(Saving, AnUnmappedDriveGivesDiskDriveError) {
   ReturnFixture fx;
   Program& p = fx.p();
-  p.frame.options.data_path = "Q:\\";
+  p.options.data_path = "Q:\\";
   name_return(fx, "SMITH");
   EXPECT_EQ(returns::save_return(p), 0);
   EXPECT_TRUE(line24_shows(fx, 10)) << fx.session.text(24);
@@ -277,11 +277,11 @@ TEST(SaveScreen, ADriveAloneBecomesItsRoot) {
   for (const char* typed : {"C", "C:", "C:\\"}) {
     ReturnFixture fx;
     Program& p = fx.p();
-    p.frame.options.data_path = typed;
+    p.options.data_path = typed;
     name_return(fx, "DRIVE");
     fx.session.keys().push_key(key::kF2);
     EXPECT_EQ(returns::save_screen(p), 1) << typed << ": " << fx.session.text(24);
-    EXPECT_EQ(p.frame.options.data_path, "C:\\") << typed;
+    EXPECT_EQ(p.options.data_path, "C:\\") << typed;
     EXPECT_TRUE(fx.session.file_exists("DRIVE.CA4")) << typed;
   }
 }
@@ -291,21 +291,21 @@ TEST(SaveScreen, EscAndANewName) {
   ReturnFixture fx;
   Program& p = fx.p();
   name_return(fx, "OLD");
-  p.frame.reread_directory = false;
+  p.returns.reread_directory = false;
   fx.session.keys().push_key(key::kEsc);
   EXPECT_EQ(returns::save_screen(p), 0);
   EXPECT_FALSE(fx.session.file_exists("OLD.CA4"));
   fx.session.keys().push_key(key::kF2);
   EXPECT_EQ(returns::save_screen(p), 1);
   EXPECT_TRUE(fx.session.file_exists("OLD.CA4"));
-  EXPECT_FALSE(p.frame.reread_directory);
+  EXPECT_FALSE(p.returns.reread_directory);
   fx.session.keys().push_key(key::kEnter);
   fx.session.keys().push_text("NEWNAME");
   fx.session.keys().push_key(key::kF2);
   EXPECT_EQ(returns::save_screen(p), 1) << fx.session.dump();
-  EXPECT_EQ(p.frame.return_file_name, "NEWNAME ");
+  EXPECT_EQ(p.session.return_file_name, "NEWNAME ");
   EXPECT_TRUE(fx.session.file_exists("NEWNAME.CA4"));
-  EXPECT_TRUE(p.frame.reread_directory);
+  EXPECT_TRUE(p.returns.reread_directory);
 }
 
 TEST(Paths, MakePath) {
@@ -485,7 +485,7 @@ TEST(Loading, StampAndDescriptionAndSkippedRecords) {
   Program& p = fx.p();
   int money = fx.line_of_type('$');
   forms::set_amount(forms::line(p, money).value, 500);
-  p.frame.return_text = std::string("Described") + std::string(16, ' ');
+  p.session.return_text = std::string("Described") + std::string(16, ' ');
   name_return(fx, "STAMP");
   ASSERT_EQ(returns::save_return(p), 1);
   std::string file = fx.file("STAMP.CA4");
@@ -496,7 +496,7 @@ TEST(Loading, StampAndDescriptionAndSkippedRecords) {
   fx.session.write_file("STAMP.CA4", other);
   forms::set_amount(forms::line(p, money).value, 0);
   ASSERT_EQ(returns::load_return(p), 1) << fx.session.text(24);
-  EXPECT_EQ(p.frame.return_text, std::string("Described") + std::string(16, ' '));
+  EXPECT_EQ(p.session.return_text, std::string("Described") + std::string(16, ' '));
   EXPECT_EQ(p.forms.copies[0].form, 1);
   forms::select_tables(p, 1);
   EXPECT_EQ(forms::get_amount(forms::line(p, money).value), 500);

@@ -29,7 +29,7 @@ bool line24_shows(const std::string& row, int n) { return row.find(message(n)) !
 void name_return(Program& p, const std::string& name) {
   std::string n = name;
   n.resize(8, ' ');
-  p.frame.return_file_name = n;
+  p.session.return_file_name = n;
 }
 
 std::string describe(const std::string& text) {
@@ -51,7 +51,7 @@ size_t copy_record_at(const std::string& file, int k) {
 // A return file of the fixture's return, saved under the name with the description.
 std::string saved_return(ReturnFixture& fx, const std::string& name, const std::string& text) {
   Program& p = fx.p();
-  p.frame.return_text = describe(text);
+  p.session.return_text = describe(text);
   name_return(p, name);
   EXPECT_EQ(returns::save_return(p), 1) << fx.session.text(24);
   return fx.file(name + ".CA4");
@@ -95,7 +95,7 @@ TEST(ReadOnlyReturns, AWriteProtectedDirectoryIsADriveError) {
     fs::create_directory(fx.session.dir() / "LOCKED");
     if (existing) fx.session.write_file("LOCKED/T04.CA4", "the old return");
     fs::permissions(fx.session.dir() / "LOCKED", fs::perms::owner_read | fs::perms::owner_exec);
-    p.frame.options.data_path = "C:\\LOCKED";
+    p.options.data_path = "C:\\LOCKED";
     name_return(p, "T04");
     fx.session.keys().push_key('2');
     EXPECT_EQ(returns::save_return(p), 0) << existing;
@@ -194,7 +194,7 @@ TEST(ReturnCopyTable, ATableTheLoaderWouldRefuseIsNeverWritten) {
 TEST(ListedNames, AFileIsReachedByItsOwnName) {
   struct Case {
     const char* what;
-    void (*run)(Program&);
+    void (*run)(returns::ReturnsContext&);
     std::vector<int> keys;
   } cases[] = {
       {"delete", returns::delete_returns, {key::kEnter, 'Y'}},
@@ -225,7 +225,7 @@ TEST(ListedNames, CopyingAndLoadingReachTheListedFile) {
   fs::rename(fx.session.dir() / "MINE.CA4", fx.session.dir() / "MY RET.CA4");
   fs::create_directory(fx.session.dir() / "OUT");
 
-  p.frame.reread_directory = true;
+  p.returns.reread_directory = true;
   for (int k : {key::kEnter}) fx.session.keys().push_key(k);
   fx.session.keys().push_text("C:\\OUT");
   for (int k : {key::kF2, key::kEnter}) fx.session.keys().push_key(k);
@@ -233,11 +233,11 @@ TEST(ListedNames, CopyingAndLoadingReachTheListedFile) {
   EXPECT_EQ(fx.file("OUT/MY RET.CA4"), mine);
   EXPECT_FALSE(fx.session.file_exists("OUT/MYRET.CA4"));
 
-  p.frame.reread_directory = true;
+  p.returns.reread_directory = true;
   fx.session.keys().push_key(key::kEnter);
   ASSERT_EQ(returns::load_command(p), 1) << fx.session.text(24);
-  EXPECT_EQ(p.frame.return_text, describe("The one with a blank"));
-  EXPECT_EQ(p.frame.return_file_name, "MY RET  ");
+  EXPECT_EQ(p.session.return_text, describe("The one with a blank"));
+  EXPECT_EQ(p.session.return_file_name, "MY RET  ");
 }
 
 // Names that no return file name can stand for are not listed.
@@ -287,7 +287,7 @@ TEST(SaveScreen, AnInvalidNameTakesTheCursorBackToTheName) {
   fx.session.keys().push_key(key::kF2);
   EXPECT_EQ(returns::save_screen(p), 1) << fx.session.dump();
   EXPECT_TRUE(fx.session.file_exists("GOOD.CA4"));
-  EXPECT_EQ(p.frame.options.data_path, "C:\\");
+  EXPECT_EQ(p.options.data_path, "C:\\");
 }
 
 // A name typed with blanks and in lower case is saved without the blanks, in upper case, and
@@ -301,7 +301,7 @@ TEST(SaveScreen, TheTitleShowsTheNameThatWasUsed) {
   s.press({key::kF2});
   EXPECT_TRUE(s.file_exists("ABCD.CA4"));
   EXPECT_EQ(s.text(1, 55, 64), "[ABCD    ]") << s.dump();
-  EXPECT_EQ(s.program().frame.return_file_name, "ABCD    ");
+  EXPECT_EQ(s.program().session.return_file_name, "ABCD    ");
   s.finish();
 }
 

@@ -53,7 +53,7 @@ TEST(Recovery, AnEndRequestKeepsTheUnsavedReturnAndTheNextStartOffersIt) {
     next.press({'Y'});
     EXPECT_TRUE(next.screen_contains("SMOKEY")) << next.dump();
     EXPECT_EQ(next.text(1, 55, 64), "[        ]");
-    EXPECT_FALSE(next.program().frame.saved);
+    EXPECT_FALSE(next.program().session.saved);
     EXPECT_FALSE(next.file_exists("UNNAMED!.RCV"));
     next.finish();
   }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/frame.h"
-#include "help/text_words.h"
+#include "screen/text_words.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 #include "support/bare_program.h"
@@ -27,11 +27,11 @@ TEST(TextWords, EveryCodeExpands) {
                {142, "th"},     {143, "\xCD\xCD\x10"},              {144, "\xCD\xCD\x10*"},
                {145, "\xCD\xCD\x10" "C"},           {146, "line"},  {161, "heck"},
                {171, "amount"}, {174, "income"},  {175, "\xAF"},    {200, "\xC8"}, {255, "\xFF"}};
-  for (const auto& c : cases) EXPECT_EQ(help::expand_word(static_cast<uint8_t>(c.code)), c.text) << c.code;
+  for (const auto& c : cases) EXPECT_EQ(screen::expand_word(static_cast<uint8_t>(c.code)), c.text) << c.code;
   // Codes with a word give more than one character; every other code at most its own one.
   for (int code = 0; code < 256; ++code) {
-    std::string w = help::expand_word(static_cast<uint8_t>(code));
-    if (help::has_word(static_cast<uint8_t>(code))) EXPECT_GE(w.size(), 2u) << code;
+    std::string w = screen::expand_word(static_cast<uint8_t>(code));
+    if (screen::has_word(static_cast<uint8_t>(code))) EXPECT_GE(w.size(), 2u) << code;
     else EXPECT_LE(w.size(), 1u) << code;
   }
 }

@@ -205,7 +205,7 @@ TEST(TempMirror, AFailedRewriteLeavesFileAndMemoryAlike) {
   EXPECT_EQ(fx.session.text(24, 3, 30), "Error with temp storage file");
   fx.open_copy(first);
   fx.open_copy(second);
-  EXPECT_TRUE(mirrors_statements(p, fx.file(p.frame.temp_file_name.substr(3))));
+  EXPECT_TRUE(mirrors_statements(p, fx.file(p.session.temp_file_name.substr(3))));
 }
 
 // A move whose copy cannot be written keeps the old file, and the statements with it.

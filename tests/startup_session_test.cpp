@@ -149,7 +149,7 @@ TEST(StartUp, DefaultsTakeTheFederalProgramsDataPath) {
   std::filesystem::create_directories(s.dir() / "FEDDATA");
   std::ofstream(s.dir() / "VELKR94" / "VELKR94.OPT", std::ios::binary) << "BC:\\FEDDATA\\\r\nD1511\r\n";
   EXPECT_EQ(s.run(), -1);
-  const frame::Options& o = s.program().frame.options;
+  const forms::Options& o = s.program().options;
   EXPECT_EQ(o.data_path, "C:\\FEDDATA\\");
   EXPECT_EQ(o.federal_data_path, "C:\\FEDDATA\\");
   EXPECT_EQ(o.federal_program_dir, "C:\\VELKR94\\");

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "forms/form_loop.h"
+#include "forms/supporting.h"
 #include "forms/formhdlr.h"
 #include "support/session.h"
 

@@ -1,6 +1,6 @@
 // Texts of screen and form records: UTF-8 to code page 437, dictionary and repeat compression,
 // and the expansion the program's drawing applies.
-#include "help/text_words.h"
+#include "screen/text_words.h"
 #include "platform/cp437.h"
 #include "tools/compiler.h"
 
@@ -13,7 +13,7 @@ constexpr uint8_t kEndMark = '~';
 constexpr int kMinRun = 4;      // a shorter run costs no more spelt out
 constexpr int kMaxRun = 254;    // the count byte must not be the terminator 0xFF
 
-bool is_word_byte(uint8_t b) { return b >= help::kFirstWordByte && b <= help::kWordPrefix; }
+bool is_word_byte(uint8_t b) { return b >= screen::kFirstWordByte && b <= screen::kWordPrefix; }
 
 // A run count must not read as the end mark either.
 bool usable_run(int n) { return n >= kMinRun && n <= kMaxRun && n != kEndMark; }
@@ -27,26 +27,26 @@ const std::vector<Word>& dictionary() {
   static const std::vector<Word> words = [] {
     std::vector<Word> w;
     for (int code = 1; code < 256; ++code)
-      if (help::has_word(static_cast<uint8_t>(code)))
-        w.push_back({static_cast<uint8_t>(code), help::expand_word(static_cast<uint8_t>(code))});
+      if (screen::has_word(static_cast<uint8_t>(code)))
+        w.push_back({static_cast<uint8_t>(code), screen::expand_word(static_cast<uint8_t>(code))});
     return w;
   }();
   return words;
 }
 
-int word_cost(uint8_t code) { return code >= help::kFirstWordByte ? 1 : 2; }
+int word_cost(uint8_t code) { return code >= screen::kFirstWordByte ? 1 : 2; }
 
 void put_literal(Bytes& out, uint8_t b) {
   if (b == kRepeat) {
     out.insert(out.end(), {kRepeat, 1, kRepeat});
-  } else if (b == help::kWordPrefix) {
-    out.insert(out.end(), {help::kWordPrefix, help::kWordPrefix});
+  } else if (b == screen::kWordPrefix) {
+    out.insert(out.end(), {screen::kWordPrefix, screen::kWordPrefix});
   } else {
     out.push_back(b);
   }
 }
 
-int literal_cost(uint8_t b) { return b == kRepeat ? 3 : b == help::kWordPrefix ? 2 : 1; }
+int literal_cost(uint8_t b) { return b == kRepeat ? 3 : b == screen::kWordPrefix ? 2 : 1; }
 
 }  // namespace
 
@@ -83,9 +83,9 @@ std::string text_problem(std::string_view text, TextMode mode) {
   for (unsigned char b : text) {
     if (b == kEndMark) return "'~' would end the file";
     if (b == kTerminator) return "byte 0xFF would end the text";
-    if (b >= help::kFirstWordByte && b <= help::kLastWordByte)
+    if (b >= screen::kFirstWordByte && b <= screen::kLastWordByte)
       return "character with byte " + std::to_string(b) + " reads as a dictionary word";
-    if (b == help::kWordPrefix && mode != TextMode::kWords)
+    if (b == screen::kWordPrefix && mode != TextMode::kWords)
       return "character with byte 175 reads as a dictionary word here";
     if (b == kRepeat && mode == TextMode::kLiteral)
       return "character with byte 242 reads as the repeat code here";
@@ -138,7 +138,7 @@ Bytes encode_text(std::string_view text, TextMode mode, bool keep_first_literal)
       i += step[i];
     } else {
       const Word& w = words[-step[i] - 1];
-      if (w.code < help::kFirstWordByte) out.push_back(help::kWordPrefix);
+      if (w.code < screen::kFirstWordByte) out.push_back(screen::kWordPrefix);
       out.push_back(w.code);
       i += w.text.size();
     }
@@ -155,8 +155,8 @@ std::string decode_text(const Bytes& s) {
       i += 3;
     } else if (is_word_byte(b)) {
       uint8_t code = b;
-      if (b == help::kWordPrefix) code = i + 1 < s.size() ? s[++i] : 0;
-      out += help::expand_word(code);
+      if (b == screen::kWordPrefix) code = i + 1 < s.size() ? s[++i] : 0;
+      out += screen::expand_word(code);
       ++i;
     } else {
       out += static_cast<char>(b);

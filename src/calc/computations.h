@@ -1,29 +1,36 @@
-// The computation of every form that has one, as its row in the form registry names it. Each
+// The computation of every form that has one, as its row in the computation table names it. Each
 // runs on the loaded copy the driver hands it (copy_index) and leaves that copy loaded again
 // when it had to load another; user_copy is the copy the user is working on: a form that the
 // computation attaches or takes away is never taken away from under it (nor from under a copy
 // attached below that form).
 #pragma once
 
-struct Program;
-
 namespace calc {
 
+struct CalcContext;
+
+// A form's computation, run on its loaded copy; user_copy is the copy the user is working on,
+// which a computation never takes away from under the user.
+using Computation = void (*)(CalcContext& p, int copy_index, int user_copy);
+
+// The computation of a form number; null for a form that passes the recalculation silently.
+Computation computation(int form);
+
 // The main forms: Form 540 in full, Form 540A, 540NR and 540EZ by their differences.
-void compute_540(Program& p, int copy_index, int user_copy);
-void compute_540a(Program& p, int copy_index, int user_copy);
-void compute_540nr(Program& p, int copy_index, int user_copy);
-void compute_540ez(Program& p, int copy_index, int user_copy);
+void compute_540(CalcContext& p, int copy_index, int user_copy);
+void compute_540a(CalcContext& p, int copy_index, int user_copy);
+void compute_540nr(CalcContext& p, int copy_index, int user_copy);
+void compute_540ez(CalcContext& p, int copy_index, int user_copy);
 
 // Form 25: the dependents statement's count becomes the main form's dependents line.
-void count_dependents(Program& p, int copy_index, int user_copy);
+void count_dependents(CalcContext& p, int copy_index, int user_copy);
 // Form 26: estimated payments, their total into the main form.
-void total_estimated_payments(Program& p, int copy_index, int user_copy);
+void total_estimated_payments(CalcContext& p, int copy_index, int user_copy);
 // Form 27: SDI withheld above the maximum by more than one employer.
-void excess_sdi(Program& p, int copy_index, int user_copy);
+void excess_sdi(CalcContext& p, int copy_index, int user_copy);
 // Form 28: the statement's total, posted into the parent line.
-void post_statement_total(Program& p, int copy_index, int user_copy);
+void post_statement_total(CalcContext& p, int copy_index, int user_copy);
 // Form 32: Form 540A's exemption credits when the minimum tax may limit them.
-void minimum_tax_540a(Program& p, int copy_index, int user_copy);
+void minimum_tax_540a(CalcContext& p, int copy_index, int user_copy);
 
 }  // namespace calc

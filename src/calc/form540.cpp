@@ -7,7 +7,7 @@
 #include "calc/main_return_parts.h"
 #include "forms/layouts/main_forms.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "calc/calc_context.h"
 
 namespace calc {
 
@@ -20,7 +20,7 @@ constexpr FullReturnLines kLines = full_return_lines<Names>(forms::kScheduleCa, 
 
 }  // namespace
 
-void compute_540(Program& p, int, int user_copy) {
+void compute_540(CalcContext& p, int, int user_copy) {
   Lines m = Lines::main_form(p);
   tax_less_exemption_credits(p, m, kLines, user_copy);
 

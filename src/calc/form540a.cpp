@@ -10,7 +10,7 @@
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "calc/calc_context.h"
 
 namespace calc {
 
@@ -23,7 +23,7 @@ constexpr ExemptionLines kExemptions = exemption_lines<Names>();
 constexpr PaymentLines kPayments = payment_lines<Names>(kTaxAfterCredits, true);
 
 // The user is on the copy, or on a copy attached below it.
-bool in_use(const Program& p, int copy_index, int user_copy) {
+bool in_use(const CalcContext& p, int copy_index, int user_copy) {
   int c = user_copy;
   for (int depth = 0; depth <= forms::kMaxDepth + 1 && c > 0 && c <= p.forms.last_copy; ++depth) {
     if (c == copy_index) return true;
@@ -36,7 +36,7 @@ bool in_use(const Program& p, int copy_index, int user_copy) {
 
 }  // namespace
 
-void compute_540a(Program& p, int, int user_copy) {
+void compute_540a(CalcContext& p, int, int user_copy) {
   Lines m = Lines::main_form(p);
   char status = m.ch(kFilingStatus);
   exemption_counts(p, m, kExemptions, minimum_tax_exemption(status), user_copy);
@@ -51,7 +51,7 @@ void compute_540a(Program& p, int, int user_copy) {
   m.set_amount(kItemizedRemaining, std::max(m.amount(kItemizedDeductions) - m.amount(kItemizedSubtracted), Amount{0}));
   m.set_amount(kDeduction, std::max(m.amount(kItemizedRemaining), m.amount(kStandardDeduction)));
   m.set_amount(kTaxableIncome, std::max(m.amount(kAgi) - m.amount(kDeduction), Amount{0}));
-  m.set_amount(kTax, tax_on(m.amount(kTaxableIncome), status, p.frame.options.rounding()));
+  m.set_amount(kTax, tax_on(m.amount(kTaxableIncome), status, p.options.rounding()));
 
   if (m.amount(kAgi) <= amount_of(p.results.agi_threshold)) {
     if (attached(p, forms::kMinimumTaxWorksheet)) {

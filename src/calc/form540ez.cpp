@@ -7,7 +7,7 @@
 #include "calc/main_return_parts.h"
 #include "calc/tax_rates.h"
 #include "forms/layouts/other_forms.h"
-#include "program.h"
+#include "calc/calc_context.h"
 
 namespace calc {
 
@@ -37,7 +37,7 @@ const char* eligibility(const Lines& m) {
 
 }  // namespace
 
-void compute_540ez(Program& p, int, int) {
+void compute_540ez(CalcContext& p, int, int) {
   Lines m = Lines::main_form(p);
   m.set_text(kEligibilityResult, eligibility(m));
   char status = m.ch(kFilingStatus);
@@ -63,7 +63,7 @@ void compute_540ez(Program& p, int, int) {
   if (!m.guarded(kStandardDeduction)) m.set_amount(kStandardDeduction, standard);
 
   m.set_amount(kTaxableIncome, std::max(m.amount(kFederalAgi) - m.amount(kStandardDeduction), Amount{0}));
-  m.set_amount(kTax, tax_on(m.amount(kTaxableIncome), status, p.frame.options.rounding()));
+  m.set_amount(kTax, tax_on(m.amount(kTaxableIncome), status, p.options.rounding()));
   m.set_amount(kExemptionCredits, exemption_credits(personal));
   m.set_amount(kTaxAfterCredits, std::max(m.amount(kTax) - m.amount(kExemptionCredits), Amount{0}));
   m.set_amount(kTotalPayments, m.amount(kWithholding));

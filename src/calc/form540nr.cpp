@@ -7,7 +7,7 @@
 #include "calc/main_return_parts.h"
 #include "forms/layouts/other_forms.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "calc/calc_context.h"
 
 namespace calc {
 
@@ -20,21 +20,21 @@ constexpr FullReturnLines kLines = full_return_lines<Names>(forms::kScheduleCaNr
 
 }  // namespace
 
-void compute_540nr(Program& p, int, int user_copy) {
+void compute_540nr(CalcContext& p, int, int user_copy) {
   Lines m = Lines::main_form(p);
   tax_less_exemption_credits(p, m, kLines, user_copy);
   // The schedule prorates from the tax after exemption credits, so it runs again now.
   compute_attached(p, forms::kScheduleCaNr, user_copy);
   if (!m.guarded(kProratedTax))
     m.set_amount(kProratedTax, apply_rate(m.amount(kTaxLessExemptionCredits), m.amount(kCaliforniaRatio),
-                                          p.frame.options.rounding()));
+                                          p.options.rounding()));
   m.set_box(kAdditionalTaxBox, m.amount(kAdditionalTax) != 0);
   m.set_amount(kAdditionalTaxes, m.amount(kAdditionalTax));
   m.set_amount(kTaxWithAdditionalTaxes, m.amount(kProratedTax) + m.amount(kAdditionalTaxes));
   m.set_amount(kTaxWithAdditionalTaxesCopy, m.amount(kTaxWithAdditionalTaxes));
   Amount prorating = 0;
   for (int i = kFirstProratedCredit; i <= kLastProratedCredit; ++i) prorating += m.amount(i);
-  m.set_amount(kProratedCredits, apply_rate(prorating, m.amount(kCaliforniaRatio), p.frame.options.rounding()));
+  m.set_amount(kProratedCredits, apply_rate(prorating, m.amount(kCaliforniaRatio), p.options.rounding()));
   m.set_text(kProratedCreditsText, "");
 
   credit_slots(p, m, kLines.credits, user_copy);

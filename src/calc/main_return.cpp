@@ -13,7 +13,7 @@
 #include "forms/layouts/main_forms.h"
 #include "forms/layouts/other_forms.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "calc/calc_context.h"
 
 namespace calc::main_return {
 namespace {
@@ -47,20 +47,20 @@ void place_credit(Lines& m, const CreditLines& x, int code, Amount amount) {
 
 }  // namespace
 
-bool attached(const Program& p, int form) { return p.form_table[form].copies_in_use > 0; }
+bool attached(const CalcContext& p, int form) { return p.form_table[form].copies_in_use > 0; }
 
-void compute_copy(Program& p, int copy_index, int user_copy) {
+void compute_copy(CalcContext& p, int copy_index, int user_copy) {
   load_copy(p, copy_index);
   compute_form(p, copy_index, user_copy);
 }
 
-void compute_attached(Program& p, int form, int user_copy) {
+void compute_attached(CalcContext& p, int form, int user_copy) {
   if (!attached(p, form)) return;
   int c = forms::copy_of(p, form, 1);
   if (c > 0) compute_copy(p, c, user_copy);
 }
 
-void compute_every_copy(Program& p, int form, int user_copy) {
+void compute_every_copy(CalcContext& p, int form, int user_copy) {
   int c = p.form_table[form].first_copy;
   for (int guard = 0; c != 0 && guard < forms::kMaxCopies; ++guard) {
     int next = p.forms.copies[c].next;
@@ -70,7 +70,7 @@ void compute_every_copy(Program& p, int form, int user_copy) {
   }
 }
 
-Amount sum_of_copies(const Program& p, int form, const CopyTable& table) {
+Amount sum_of_copies(const CalcContext& p, int form, const CopyTable& table) {
   int n = std::min<int>(p.form_table[form].copies_in_use, kCopyEntries);
   Amount sum = 0;
   for (int k = 0; k < n; ++k) sum += amount_of(table[k]);
@@ -83,7 +83,7 @@ void set_total_exemptions_text(Lines& m, int line, int total) {
   m.set_text(line, text);
 }
 
-void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Amount threshold, int user_copy) {
+void exemption_counts(CalcContext& p, Lines& m, const ExemptionLines& x, Amount threshold, int user_copy) {
   m.set_count(x.personal, personal_exemption_count(m.ch(x.filing_status)));
   p.results.agi_threshold = held_amount(p, threshold);
   if (m.ch(x.dependent_box) == 'X') {
@@ -108,7 +108,7 @@ void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Amount thre
   set_total_exemptions_text(m, x.total_text, total);
 }
 
-void income_to_taxable_income(Program& p, Lines& m, const IncomeLines& x, char filing_status, int user_copy) {
+void income_to_taxable_income(CalcContext& p, Lines& m, const IncomeLines& x, char filing_status, int user_copy) {
   compute_attached(p, x.schedule_ca, user_copy);
   m.set_amount(x.agi_less_subtractions, m.amount(x.federal_agi) - m.amount(x.subtractions));
   m.set_amount(x.california_agi, m.amount(x.agi_less_subtractions) + m.amount(x.additions));
@@ -121,9 +121,9 @@ void income_to_taxable_income(Program& p, Lines& m, const IncomeLines& x, char f
   m.set_amount(x.taxable_income, std::max(m.amount(x.california_agi) - m.amount(x.deduction), Amount{0}));
 }
 
-void tax_line(Program& p, Lines& m, const TaxLines& x, int user_copy) {
+void tax_line(CalcContext& p, Lines& m, const TaxLines& x, int user_copy) {
   Amount taxable = m.amount(x.taxable_income);
-  m.set_amount(x.tax_on_income, tax_on(taxable, m.ch(forms::form_info(m.form()).main_lines->filing_status), p.frame.options.rounding()));
+  m.set_amount(x.tax_on_income, tax_on(taxable, m.ch(forms::form_info(m.form()).main_lines->filing_status), p.options.rounding()));
   for (int box : {x.tax_table_box, x.rate_schedule_box, x.ftb3800_box, x.ftb3803_box}) m.set_box(box, false);
   compute_attached(p, forms::kFtb3800, user_copy);
   if (attached(p, forms::kFtb3803)) {
@@ -141,7 +141,7 @@ void tax_line(Program& p, Lines& m, const TaxLines& x, int user_copy) {
   m.set_amount(x.tax, tax + m.amount(x.ftb3803_tax));
 }
 
-void exemption_credit_forms(Program& p, const CreditLines& x, int user_copy) {
+void exemption_credit_forms(CalcContext& p, const CreditLines& x, int user_copy) {
   if (attached(p, forms::kScreeningWorksheet)) {
     p.results.schedule_p_request = 'N';
     compute_attached(p, forms::kScreeningWorksheet, user_copy);
@@ -150,7 +150,7 @@ void exemption_credit_forms(Program& p, const CreditLines& x, int user_copy) {
   compute_attached(p, x.schedule_p, user_copy);
 }
 
-void credit_slots(Program& p, Lines& m, const CreditLines& x, int user_copy) {
+void credit_slots(CalcContext& p, Lines& m, const CreditLines& x, int user_copy) {
   bool schedule_p = attached(p, x.schedule_p);
   if (attached(p, forms::kScheduleS) && !schedule_p) {
     Amount others = 0;
@@ -235,16 +235,16 @@ void settle_payments(Lines& m, const PaymentLines& x) {
   }
 }
 
-void penalty_and_estimates(Program& p, Lines& m, int penalty_box, int penalty, int user_copy) {
+void penalty_and_estimates(CalcContext& p, Lines& m, int penalty_box, int penalty, int user_copy) {
   compute_attached(p, forms::kForm5805, user_copy);
   m.set_box(penalty_box, m.amount(penalty) > 0);
   compute_attached(p, forms::kEstimateWorksheet, user_copy);
 }
 
-void fill_preparer(Program& p, Lines& m, int use_configuration) {
+void fill_preparer(CalcContext& p, Lines& m, int use_configuration) {
   if (is_blank_answer(m.ch(use_configuration))) m.set_ch(use_configuration, 'Y');
   if (m.ch(use_configuration) != 'Y') return;
-  const frame::Options& o = p.frame.options;
+  const forms::Options& o = p.options;
   m.set_ch(use_configuration + 1, static_cast<char>(std::toupper(static_cast<unsigned char>(o.screen5_settings[0]))));
   // Name, employer identification number, firm, address, city, state, ZIP code, social
   // security number, telephone: the order of the form's lines.
@@ -252,9 +252,9 @@ void fill_preparer(Program& p, Lines& m, int use_configuration) {
   for (int k = 0; k < 9; ++k) m.set_text(use_configuration + 2 + k, *texts[k]);
 }
 
-void reload_main_form(Program& p) { load_copy(p, 0); }
+void reload_main_form(CalcContext& p) { load_copy(p, 0); }
 
-void tax_less_exemption_credits(Program& p, Lines& m, const FullReturnLines& x, int user_copy) {
+void tax_less_exemption_credits(CalcContext& p, Lines& m, const FullReturnLines& x, int user_copy) {
   char status = m.ch(x.exemptions.filing_status);
   exemption_counts(p, m, x.exemptions, agi_threshold(status), user_copy);
   income_to_taxable_income(p, m, x.income, status, user_copy);
@@ -263,7 +263,7 @@ void tax_less_exemption_credits(Program& p, Lines& m, const FullReturnLines& x, 
   m.set_amount(x.tax_less_exemption_credits, std::max(m.amount(x.tax.tax) - m.amount(x.exemption_credits), Amount{0}));
 }
 
-void total_tax_through_preparer(Program& p, Lines& m, const FullReturnLines& x, int user_copy) {
+void total_tax_through_preparer(CalcContext& p, Lines& m, const FullReturnLines& x, int user_copy) {
   const TotalLines& t = x.totals;
   if (attached(p, forms::kEarlyDistribution)) {
     compute_every_copy(p, forms::kEarlyDistribution, user_copy);

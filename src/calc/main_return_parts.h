@@ -7,21 +7,23 @@
 #include "calc/record_lines.h"
 #include "calc/results.h"
 
-struct Program;
+namespace calc {
+struct CalcContext;
+}  // namespace calc
 
 namespace calc::main_return {
 
 inline constexpr Amount kTaxTableLimit = 5000000;
 
-bool attached(const Program& p, int form);
+bool attached(const CalcContext& p, int form);
 // Loads the copy and runs its computation; user_copy is the copy the user is working on.
-void compute_copy(Program& p, int copy_index, int user_copy);
+void compute_copy(CalcContext& p, int copy_index, int user_copy);
 // The same for the first copy of a form, when it has one.
-void compute_attached(Program& p, int form, int user_copy);
+void compute_attached(CalcContext& p, int form, int user_copy);
 // Every copy of a form in chain order; a copy that deletes itself does not stop the walk.
-void compute_every_copy(Program& p, int form, int user_copy);
+void compute_every_copy(CalcContext& p, int form, int user_copy);
 // Entries 1 to (copies of form) of a per-copy result table.
-Amount sum_of_copies(const Program& p, int form, const CopyTable& table);
+Amount sum_of_copies(const CalcContext& p, int form, const CopyTable& table);
 
 struct ExemptionLines {
   int filing_status, your_senior, your_blind, spouse_senior, spouse_blind, dependent_box;
@@ -39,7 +41,7 @@ constexpr ExemptionLines exemption_lines() {
 }
 // Sets the counts, the total exemptions in the cross-form results and as text on the form,
 // and the cross-form threshold (the AGI threshold, or Form 540A's minimum tax exemption).
-void exemption_counts(Program& p, Lines& m, const ExemptionLines& x, Amount threshold, int user_copy);
+void exemption_counts(CalcContext& p, Lines& m, const ExemptionLines& x, Amount threshold, int user_copy);
 // The total as the form shows it: two characters, right-aligned.
 void set_total_exemptions_text(Lines& m, int line, int total);
 
@@ -57,7 +59,7 @@ constexpr IncomeLines income_lines(int schedule_ca) {
 // Schedule CA's subtractions and additions, the standard deduction (also in the cross-form
 // results), the deduction unless overridden (the larger of the standard deduction and, with the
 // schedule attached, its itemized deductions) and the taxable income.
-void income_to_taxable_income(Program& p, Lines& m, const IncomeLines& x, char filing_status, int user_copy);
+void income_to_taxable_income(CalcContext& p, Lines& m, const IncomeLines& x, char filing_status, int user_copy);
 
 struct TaxLines {
   int taxable_income, tax_on_income, ftb3800_tax, ftb3803_tax;
@@ -69,7 +71,7 @@ constexpr TaxLines tax_lines() {
           N::kRateScheduleBox, N::kFtb3800Box, N::kFtb3803Box, N::kTax};
 }
 // The tax on the taxable income, FTB 3800 and FTB 3803 and the boxes of the tax line.
-void tax_line(Program& p, Lines& m, const TaxLines& x, int user_copy);
+void tax_line(CalcContext& p, Lines& m, const TaxLines& x, int user_copy);
 
 struct CreditLines {
   int schedule_p;         // form number of the return's Schedule P
@@ -83,9 +85,9 @@ constexpr CreditLines credit_lines(int schedule_p) {
   return {schedule_p, N::kScheduleSCredit, N::kCredit194, N::kFirstCreditSlot, N::kFurtherCredits};
 }
 // The screening worksheet, which may ask for Schedule P and attach it; then Schedule P.
-void exemption_credit_forms(Program& p, const CreditLines& x, int user_copy);
+void exemption_credit_forms(CalcContext& p, const CreditLines& x, int user_copy);
 // Schedule S and the code 194 credit into the slots, or Schedule P's slots, then the slot names.
-void credit_slots(Program& p, Lines& m, const CreditLines& x, int user_copy);
+void credit_slots(CalcContext& p, Lines& m, const CreditLines& x, int user_copy);
 Amount slot_amounts(const Lines& m, const CreditLines& x);
 
 struct PaymentLines {
@@ -144,21 +146,21 @@ constexpr FullReturnLines full_return_lines(int schedule_ca, int schedule_p, boo
 }
 // From the filing status through the exemptions, the income, the deduction and the tax to the
 // tax less the exemption credits.
-void tax_less_exemption_credits(Program& p, Lines& m, const FullReturnLines& x, int user_copy);
+void tax_less_exemption_credits(CalcContext& p, Lines& m, const FullReturnLines& x, int user_copy);
 // From the tax after credits on: the early distribution tax of every copy of its form and the
 // other taxes into the total tax, the estimated payments and the excess SDI from their forms
 // into the total payments, then the refund or amount owed, the penalty, the estimates and the
 // preparer lines.
-void total_tax_through_preparer(Program& p, Lines& m, const FullReturnLines& x, int user_copy);
+void total_tax_through_preparer(CalcContext& p, Lines& m, const FullReturnLines& x, int user_copy);
 
 // Form 5805's penalty with its box, then the estimated tax worksheet.
-void penalty_and_estimates(Program& p, Lines& m, int penalty_box, int penalty, int user_copy);
+void penalty_and_estimates(CalcContext& p, Lines& m, int penalty_box, int penalty, int user_copy);
 
 // The preparer lines from the configuration, unless the return says not to use it. The code
 // letter and the nine texts follow the use-configuration answer.
-void fill_preparer(Program& p, Lines& m, int use_configuration);
+void fill_preparer(CalcContext& p, Lines& m, int use_configuration);
 
 // The main form loaded again after other copies were.
-void reload_main_form(Program& p);
+void reload_main_form(CalcContext& p);
 
 }  // namespace calc::main_return

@@ -7,33 +7,33 @@
 #include "forms/formhdlr.h"
 #include "forms/layouts/statement.h"
 #include "forms/registry.h"
-#include "program.h"
-#include "screen/screen.h"
+#include "calc/calc_context.h"
 
 namespace calc {
 namespace {
 
 namespace f28 = forms::f28;
 
-// A result too large for its line shows as stars; line 24 says why.
-constexpr const char* kOverflowMessage = "1Computed amount exceeds Velkor limits";
+void report(CalcContext& p, RecalcProgress stage) {
+  if (p.recalc.progress) p.recalc.progress(p, stage);
+}
 
-void report_overflow(Program& p) {
-  if (p.recalc.overflowed) screen::show_message_text(p, kOverflowMessage);
+void report_overflow(CalcContext& p) {
+  if (p.recalc.overflowed) report(p, RecalcProgress::kOverflowed);
 }
 
 }  // namespace
 
-int copy_index_of(const Program& p, int form, int copy_number) { return forms::copy_of(p, form, copy_number); }
+int copy_index_of(const CalcContext& p, int form, int copy_number) { return forms::copy_of(p, form, copy_number); }
 
-void load_copy(Program& p, int copy_index) {
+void load_copy(CalcContext& p, int copy_index) {
   int form = p.forms.copies[copy_index].form;
   if (form == 0) return;
   forms::load_form(p, form);
   if (forms::is_supporting_form(form)) forms::select_copy(p, form, copy_index);
 }
 
-void post_statement_total(Program& p, int copy_index, int) {
+void post_statement_total(CalcContext& p, int copy_index, int) {
   forms::select_tables(p, forms::kStatementForm);
   Lines statement = Lines::loaded(p);
   uint8_t* r = p.forms.current_record;
@@ -49,7 +49,7 @@ void post_statement_total(Program& p, int copy_index, int) {
     total += amount_of(amount);
   }
   const forms::FormCopy& c = p.forms.copies[copy_index];
-  if (c.parent_form != forms::kStatementForm) total = round_dollars(total, p.frame.options.rounding());
+  if (c.parent_form != forms::kStatementForm) total = round_dollars(total, p.options.rounding());
   statement.set_amount(f28::kTotal, total);
   if (empty) return;
   int parent_form = c.parent_form, parent_line = c.parent_line;
@@ -60,12 +60,12 @@ void post_statement_total(Program& p, int copy_index, int) {
   load_copy(p, copy_index);
 }
 
-void compute_form(Program& p, int copy_index, int user_copy) {
-  if (forms::Computation compute = forms::form_info(p.forms.copies[copy_index].form).compute)
+void compute_form(CalcContext& p, int copy_index, int user_copy) {
+  if (Computation compute = computation(p.forms.copies[copy_index].form))
     compute(p, copy_index, user_copy);
 }
 
-void recalc_from(Program& p, int copy_index) {
+void recalc_from(CalcContext& p, int copy_index) {
   // A computation may take a copy away (Form 540A its minimum tax worksheet) and close up the
   // copy table, so the copies are followed by form and copy number, not by index.
   const forms::FormCopy start = p.forms.copies[copy_index];
@@ -83,11 +83,8 @@ void recalc_from(Program& p, int copy_index) {
   report_overflow(p);
 }
 
-void recalc_all(Program& p) {
-  screen::set_attribute(p, static_cast<uint8_t>(p.screen.attr.message | 8));
-  screen::clear_region(p, 0, 24, 1, 24, 80);
-  screen::put_text(p, 24, 3, "Re-calculating..");
-  p.console.flush();
+void recalc_all(CalcContext& p) {
+  report(p, RecalcProgress::kStarted);
   p.recalc.overflowed = false;
   for (int c = p.forms.last_copy; c >= 0; --c) {
     if (p.forms.copies[c].form == 0) continue;
@@ -99,8 +96,7 @@ void recalc_all(Program& p) {
     load_copy(p, c);
     compute_form(p, c);
   }
-  screen::set_attribute(p, p.screen.attr.msgline);
-  screen::clear_region(p, 0, 24, 1, 24, 80);
+  report(p, RecalcProgress::kFinished);
   report_overflow(p);
 }
 

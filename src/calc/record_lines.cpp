@@ -35,7 +35,7 @@ bool fits_32_bits(Amount v) {
 
 }  // namespace
 
-Money held_amount(Program& p, Amount v) {
+Money held_amount(CalcContext& p, Amount v) {
   if (fits_32_bits(v)) return static_cast<Money>(v);
   p.recalc.overflowed = true;
   return forms::kOverflowedAmount;

@@ -11,7 +11,7 @@
 #include "calc/arithmetic.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
-#include "program.h"
+#include "calc/calc_context.h"
 
 namespace calc {
 
@@ -24,18 +24,18 @@ inline Amount amount_of(Money held) { return held == forms::kOverflowedAmount ? 
 
 // An amount brought back to 32 bits for the cross-form results: the overflow mark, reported to
 // the recalculation, when it does not fit.
-Money held_amount(Program& p, Amount v);
+Money held_amount(CalcContext& p, Amount v);
 
 class Lines {
  public:
   // The lines of the return's main form, wherever its definitions are: the main-form record is
   // resident and laid out by the form's fixed binding.
-  static Lines main_form(Program& p) {
+  static Lines main_form(CalcContext& p) {
     int form = p.forms.copies[0].form;
     return Lines(p, form, forms::fixed_binding(form), p.forms.main_record.data());
   }
   // The lines of the form whose copy is loaded now, at the places its definitions bound.
-  static Lines loaded(Program& p) { return Lines(p, p.forms.current_form, {}, nullptr); }
+  static Lines loaded(CalcContext& p) { return Lines(p, p.forms.current_form, {}, nullptr); }
 
   int form() const { return form_; }
 
@@ -80,10 +80,10 @@ class Lines {
   }
 
  private:
-  Lines(Program& p, int form, std::span<const forms::LineBinding> binding, uint8_t* record)
+  Lines(CalcContext& p, int form, std::span<const forms::LineBinding> binding, uint8_t* record)
       : p_(p), form_(form), binding_(binding), record_(record) {}
 
-  Program& p_;
+  CalcContext& p_;
   int form_;
   std::span<const forms::LineBinding> binding_;
   uint8_t* record_;

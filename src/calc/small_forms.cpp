@@ -12,7 +12,7 @@
 #include "forms/layouts/main_forms.h"
 #include "forms/layouts/other_forms.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "calc/calc_context.h"
 
 namespace calc {
 
@@ -26,13 +26,13 @@ constexpr int kNoLine = -1;
 
 // A small form's result goes into the main-form line that its copy hangs on, kNoLine on a main
 // form without one.
-int result_line(const Program& p, int form) {
+int result_line(const CalcContext& p, int form) {
   forms::Attachment at = forms::find_attachment(p, form);
   return at.parent_form != 0 ? at.parent_line : kNoLine;
 }
 
 // The form's total, on its own total line and in its main-form line.
-void post_total(Program& p, Lines& f, int total_line, int form, Amount total) {
+void post_total(CalcContext& p, Lines& f, int total_line, int form, Amount total) {
   f.set_amount(total_line, total);
   int line = result_line(p, form);
   if (line != kNoLine) Lines::main_form(p).set_amount(line, total);
@@ -40,7 +40,7 @@ void post_total(Program& p, Lines& f, int total_line, int form, Amount total) {
 
 }  // namespace
 
-void count_dependents(Program& p, int, int) {
+void count_dependents(CalcContext& p, int, int) {
   Lines statement = Lines::loaded(p);
   int named = 0;
   for (int k = 0; k < forms::f25::kDependents; ++k)
@@ -54,7 +54,7 @@ void count_dependents(Program& p, int, int) {
   m.set_text(count + 1, "See Statement");
 }
 
-void total_estimated_payments(Program& p, int, int) {
+void total_estimated_payments(CalcContext& p, int, int) {
   using namespace forms::f26;
   Lines f = Lines::loaded(p);
   Amount total = 0;
@@ -65,10 +65,10 @@ void total_estimated_payments(Program& p, int, int) {
   post_total(p, f, kTotal, forms::kEstimatedPaymentsForm, total);
 }
 
-void excess_sdi(Program& p, int, int) {
+void excess_sdi(CalcContext& p, int, int) {
   using namespace forms::f27;
   Lines f = Lines::loaded(p);
-  Amount maximum = round_dollars(kSdiMaximum, p.frame.options.rounding());
+  Amount maximum = round_dollars(kSdiMaximum, p.options.rounding());
   Amount total = 0;
   for (auto [withheld, most, excess] : {std::tuple{kYourWithheld, kYourMaximum, kYourExcess},
                                         std::tuple{kSpouseWithheld, kSpouseMaximum, kSpouseExcess}}) {
@@ -79,7 +79,7 @@ void excess_sdi(Program& p, int, int) {
   post_total(p, f, kTotal, forms::kExcessSdiForm, total);
 }
 
-void minimum_tax_540a(Program& p, int, int) {
+void minimum_tax_540a(CalcContext& p, int, int) {
   using namespace forms::f32;
   Lines f = Lines::loaded(p);
   Lines m = Lines::main_form(p);
@@ -96,7 +96,7 @@ void minimum_tax_540a(Program& p, int, int) {
     credits = full_credits;
   } else {
     f.set_amount(kRegularTax, m.amount(forms::f540a::kTax));
-    f.set_amount(kTentativeMinimumTax, apply_rate(income - exemption, kMinimumTaxRate, p.frame.options.rounding()));
+    f.set_amount(kTentativeMinimumTax, apply_rate(income - exemption, kMinimumTaxRate, p.options.rounding()));
     Amount difference = f.amount(kRegularTax) - f.amount(kTentativeMinimumTax);
     f.set_amount(kDifference, difference);
     if (difference < 0) {

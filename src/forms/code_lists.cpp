@@ -5,7 +5,7 @@
 #include <string>
 
 #include "forms/formhdlr.h"
-#include "program.h"
+#include "forms/forms_context.h"
 
 namespace forms {
 namespace {
@@ -14,7 +14,7 @@ constexpr const char* kCodeFile = "CA94.KEY";
 constexpr size_t kMaxGroups = 9;
 constexpr int kMaxCodeCharacters = 2000;  // room the codes of all groups share
 
-platform::File open_code_file(Program& p) {
+platform::File open_code_file(FormsContext& p) {
   if (platform::File f = p.fs.open(kCodeFile, "rb")) return f;
   return p.fs.open(std::string("B:") + kCodeFile, "rb");
 }
@@ -71,7 +71,7 @@ int read_groups(FILE* f, std::vector<CodeGroup>& groups) {
 
 }  // namespace
 
-int read_code_lists(Program& p) {
+int read_code_lists(FormsContext& p) {
   std::vector<CodeGroup>& groups = p.forms.code_groups;
   groups.clear();
   platform::File f = open_code_file(p);

@@ -3,12 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "calc/recalc.h"
-#include "forms/form_loop.h"
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "forms/forms_context.h"
 #include "screen/screen.h"
 
 namespace forms {
@@ -36,7 +34,7 @@ std::string copy_name(const FormCopy& c) {
 }
 
 // Copies of a form in chain order.
-std::vector<int> chain_of(const Program& p, int form) {
+std::vector<int> chain_of(const FormsContext& p, int form) {
   std::vector<int> out;
   if (is_main_form(form)) {
     if (p.forms.copies[0].form == form) out.push_back(0);
@@ -53,7 +51,7 @@ std::vector<int> chain_of(const Program& p, int form) {
 }
 
 // The pick list of copies of one form: the given copies, then "New Copy" rows.
-int pick_copy(Program& p, int form, const std::vector<int>& copies, int new_rows) {
+int pick_copy(FormsContext& p, int form, const std::vector<int>& copies, int new_rows) {
   PickList list;
   list.screen = kCopiesOfLineScreen;
   place_list(list, {3, 19, 22, 57, 6, 13, 24, {26, 30, 0, 0}});
@@ -93,9 +91,9 @@ int pick_copy(Program& p, int form, const std::vector<int>& copies, int new_rows
 
 }  // namespace
 
-void reset_copies_position(Program& p) { p.forms.copies_position = 0; }
+void reset_copies_position(FormsContext& p) { p.forms.copies_position = 0; }
 
-int choose_copy(Program& p, int form, int parent_index, int line) {
+int choose_copy(FormsContext& p, int form, int parent_index, int line) {
   if (p.form_table[form].definition_offset == 0) {
     screen::show_message(p, screen::Msg::kFormNotAvailable);
     return -2;
@@ -116,20 +114,20 @@ int choose_copy(Program& p, int form, int parent_index, int line) {
   return add_copy(p, form, parent_index, line);
 }
 
-int choose_copy_of_form(Program& p, int form) {
+int choose_copy_of_form(FormsContext& p, int form) {
   std::vector<int> copies = chain_of(p, form);
   int r = pick_copy(p, form, copies, 0);
   return r < 0 ? -1 : copies[r];
 }
 
-std::vector<int> copies_in_list(const Program& p) {
+std::vector<int> copies_in_list(const FormsContext& p) {
   std::vector<int> out;
   for (int f = 1; f <= kLastForm; ++f)
     for (int c : chain_of(p, f)) out.push_back(c);
   return out;
 }
 
-int copies_list(Program& p, int screen) {
+int copies_list(FormsContext& p, int screen) {
   p.forms.copy_marks.fill(' ');
   std::vector<int> copies = copies_in_list(p);
   PickList list;
@@ -168,7 +166,7 @@ int copies_list(Program& p, int screen) {
   return kEnter;
 }
 
-int delete_marked(Program& p) {
+int delete_marked(FormsContext& p) {
   std::vector<int> copies = copies_in_list(p);
   auto marked = [&](size_t i) { return p.forms.copy_marks[i] != ' ' && p.forms.copy_marks[i] != 0; };
   if (!copies.empty() && marked(0)) {
@@ -191,39 +189,13 @@ int delete_marked(Program& p) {
   if (!deleted) return 0;
   compact_copies(p);
   screen::clear_status(p);
-  p.frame.saved = false;
-  calc::recalc_all(p);
+  p.session.saved = false;
   return 1;
 }
 
-bool delete_copies(Program& p) {
+bool delete_copies(FormsContext& p) {
   if (copies_list(p, kDeleteCopiesScreen) != kEnter) return false;
   return delete_marked(p) == 1;
-}
-
-void go_to_copy(Program& p) {
-  if (copies_list(p, kGoToCopyScreen) != kEnter) return;
-  std::vector<int> copies = copies_in_list(p);
-  for (size_t i = 0; i < copies.size(); ++i)
-    if (p.forms.copy_marks[i] == kCheckMark) {
-      form_loop(p, copies[i]);
-      return;
-    }
-}
-
-bool open_by_reference(Program& p, int form) {
-  Attachment at = find_attachment(p, form);
-  if (at.parent_form == 0) program_error(p, "FORM (" + std::to_string(form) + ") NOT IN XREF TABLE");
-  if (p.form_table[at.parent_form].copies_in_use == 0) add_copy_by_reference(p, at.parent_form);
-  load_form(p, at.parent_form);
-  int parent = copy_of(p, at.parent_form, 1);
-  if (is_supporting_form(at.parent_form)) select_copy(p, at.parent_form, parent);
-  int k = open_supporting(p, parent, at.parent_line2);
-  if (k >= 1) {
-    form_loop(p, k);
-    load_form(p, form);
-  }
-  return k >= 1 && p.forms.exit_request == ExitRequest::kNone;
 }
 
 }  // namespace forms

@@ -4,30 +4,27 @@
 
 #include <vector>
 
-struct Program;
-
 namespace forms {
+
+struct FormsContext;
 
 // The screens of the three lists of all copies.
 constexpr int kDeleteCopiesScreen = 11;
 constexpr int kPrintCopiesScreen = 13;
 constexpr int kGoToCopyScreen = 24;
 
-void reset_copies_position(Program& p);
-int choose_copy(Program& p, int form, int parent_index, int line);
-int choose_copy_of_form(Program& p, int form);
+void reset_copies_position(FormsContext& p);
+int choose_copy(FormsContext& p, int form, int parent_index, int line);
+int choose_copy_of_form(FormsContext& p, int form);
 // Every copy of the return on the given screen. Returns 13 when the user chose with Enter (the
 // marks are then in p.forms.copy_marks, one per entry of copies_in_list), 27 for Esc or F10.
-int copies_list(Program& p, int screen);
+int copies_list(FormsContext& p, int screen);
 // The copy index of each entry of copies_list, in list order.
-std::vector<int> copies_in_list(const Program& p);
-int delete_marked(Program& p);
+std::vector<int> copies_in_list(const FormsContext& p);
+// Deletes the marked copies after asking; 1 when copies were deleted (the return then needs a
+// recalculation).
+int delete_marked(FormsContext& p);
 // Alt-D: choose copies and delete them. True when copies were deleted.
-bool delete_copies(Program& p);
-// Alt-R: choose any copy of the return and work on it.
-void go_to_copy(Program& p);
-// Opens a copy of a form at its cross-reference row and works on it. True when a copy was
-// opened and no unwinding of the loops is asked for, so that the caller may offer another.
-bool open_by_reference(Program& p, int form);
+bool delete_copies(FormsContext& p);
 
 }  // namespace forms

@@ -3,7 +3,7 @@
 
 #include "forms/formhdlr.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "forms/forms_context.h"
 #include "screen/screen.h"
 
 namespace forms {
@@ -11,7 +11,7 @@ namespace {
 
 constexpr int64_t kMultiCopyMinimumFree = 20000;
 
-void fill_entry(Program& p, int n, int form, int parent_form, int parent_copy, const Attachment& at,
+void fill_entry(FormsContext& p, int n, int form, int parent_form, int parent_copy, const Attachment& at,
                 const char* tag, int depth) {
   FormEntry& entry = p.form_table[form];
   FormCopy c;
@@ -35,13 +35,13 @@ void fill_entry(Program& p, int n, int form, int parent_form, int parent_copy, c
 }
 
 // The copy index of the copy named by form number and copy number (the main form for 1-4).
-int copy_by_number(const Program& p, int form, int number) { return copy_of(p, form, number); }
+int copy_by_number(const FormsContext& p, int form, int number) { return copy_of(p, form, number); }
 
 // After deleting copy `deleted` of a form its first copy becomes current. When the deleted copy
 // was current, the working area holds its blanked values, which belong to no copy any more: the
 // first copy comes back from the temp storage file (blank when it was never written) and nothing
 // is written over it.
-void select_first_copy(Program& p, int form, int deleted) {
+void select_first_copy(FormsContext& p, int form, int deleted) {
   FormEntry& entry = p.form_table[form];
   int first = entry.first_copy;
   if (first == 0) {
@@ -60,7 +60,7 @@ void select_first_copy(Program& p, int form, int deleted) {
 
 }  // namespace
 
-void clear_copies(Program& p) {
+void clear_copies(FormsContext& p) {
   for (int f = 1; f <= kLastForm; ++f) {
     FormEntry& e = p.form_table[f];
     e.copies_in_use = e.first_copy = e.last_copy = e.current_copy = 0;
@@ -70,11 +70,11 @@ void clear_copies(Program& p) {
   p.forms.working_form = 0;
 }
 
-int add_copy(Program& p, int form, int parent_index, int line_index) {
+int add_copy(FormsContext& p, int form, int parent_index, int line_index) {
   std::optional<screen::Msg> message;
   if (p.form_table[form].definition_offset == 0) message = screen::Msg::kFormNotAvailable;
   if (p.form_table[form].max_copies > 1 &&
-      p.fs.disk_free_bytes(p.fs.drive_of(p.frame.temp_file_path)) < kMultiCopyMinimumFree)
+      p.fs.disk_free_bytes(p.fs.drive_of(p.session.temp_file_path)) < kMultiCopyMinimumFree)
     message = screen::Msg::kTempSpaceNeeded;
   if (p.forms.last_copy >= kMaxCopies - 1) message = screen::Msg::kCantSupportMoreForms;
   if (p.forms.copies[parent_index].depth >= kMaxDepth) message = screen::Msg::kCantChainMoreForms;
@@ -85,7 +85,7 @@ int add_copy(Program& p, int form, int parent_index, int line_index) {
   if (!have_definitions(p, form)) return -2;
   Attachment at = find_attachment(p, form);
   if (at.parent_form == 0) at.parent_line = at.parent_line2 = line_index;
-  p.frame.saved = false;
+  p.session.saved = false;
   const FormCopy& parent = p.forms.copies[parent_index];
   select_tables(p, parent.form);
   const auto& fields = p.forms.current_set->fields;
@@ -99,7 +99,7 @@ int add_copy(Program& p, int form, int parent_index, int line_index) {
   return n;
 }
 
-int add_copy_by_reference(Program& p, int form) {
+int add_copy_by_reference(FormsContext& p, int form) {
   Attachment at = find_attachment(p, form);
   if (at.parent_form == 0) program_error(p, "FORM (" + std::to_string(form) + ") NOT IN XREF TABLE");
   if (p.forms.last_copy >= kMaxCopies - 1) {
@@ -109,7 +109,7 @@ int add_copy_by_reference(Program& p, int form) {
   if (!have_definitions(p, form)) return -2;
   int remembered = p.forms.loaded_form;
   if (p.form_table[at.parent_form].copies_in_use == 0 && add_copy_by_reference(p, at.parent_form) < 0) return -2;
-  p.frame.saved = false;
+  p.session.saved = false;
   load_form(p, at.parent_form);
   int parent_index = is_main_form(at.parent_form) ? 0 : copy_of(p, at.parent_form, 1);
   if (is_supporting_form(at.parent_form)) select_copy(p, at.parent_form, parent_index);
@@ -135,7 +135,7 @@ int add_copy_by_reference(Program& p, int form) {
   return n;
 }
 
-void delete_copy(Program& p, int c, bool zero_parent_lines) {
+void delete_copy(FormsContext& p, int c, bool zero_parent_lines) {
   FormCopy& doomed = p.forms.copies[c];
   int form = doomed.form;
   if (form == 0 || c == 0) return;
@@ -188,7 +188,7 @@ void delete_copy(Program& p, int c, bool zero_parent_lines) {
     }
     --x.copy_number;
   }
-  p.results.drop_copy_entry(form, doomed.copy_number);
+  if (p.forms.on_copy_dropped) p.forms.on_copy_dropped(form, doomed.copy_number);
   if (entry.first_copy == c) entry.first_copy = static_cast<uint8_t>(successor);
   if (entry.copies_in_use <= 1) entry.first_copy = entry.last_copy = 0;
   if (entry.copies_in_use > 0) --entry.copies_in_use;
@@ -196,7 +196,7 @@ void delete_copy(Program& p, int c, bool zero_parent_lines) {
   select_first_copy(p, form, c);
 }
 
-void compact_copies(Program& p) {
+void compact_copies(FormsContext& p) {
   FormEngine& e = p.forms;
   for (int r = 1; r <= e.last_copy;) {
     if (e.copies[r].form != 0) {

@@ -4,7 +4,7 @@
 #include "forms/formhdlr.h"
 #include "forms/registry.h"
 #include "generated/form_lines.h"
-#include "program.h"
+#include "forms/forms_context.h"
 #include "screen/screen.h"
 
 namespace forms {
@@ -16,7 +16,7 @@ constexpr std::span<const CrossReference> kXref = kCrossReferences;
 
 }  // namespace
 
-int copy_of(const Program& p, int form, int k) {
+int copy_of(const FormsContext& p, int form, int k) {
   if (is_main_form(form)) return 0;
   int i = p.form_table[form].first_copy;
   for (int step = 1; step < k && i != 0; ++step) {
@@ -27,7 +27,7 @@ int copy_of(const Program& p, int form, int k) {
   return i;
 }
 
-bool attachment_valid(const Program& p, int row) {
+bool attachment_valid(const FormsContext& p, int row) {
   int parent = kXref[row].parent_form;
   int main_form = p.forms.copies[0].form;
   if (is_main_form(parent)) return parent == main_form;
@@ -36,7 +36,7 @@ bool attachment_valid(const Program& p, int row) {
   return false;
 }
 
-Attachment find_attachment(const Program& p, int form) {
+Attachment find_attachment(const FormsContext& p, int form) {
   Attachment a;
   bool found = false;
   for (size_t r = 0; r < kXref.size(); ++r) {
@@ -52,7 +52,7 @@ Attachment find_attachment(const Program& p, int form) {
   return a;
 }
 
-std::optional<screen::Msg> attach_check(const Program& p, int form) {
+std::optional<screen::Msg> attach_check(const FormsContext& p, int form) {
   if (is_main_form(form)) {
     if (p.form_table[form].copies_in_use == 0) return screen::Msg::kStartFromMainMenu;
     return std::nullopt;
@@ -66,7 +66,7 @@ std::optional<screen::Msg> attach_check(const Program& p, int form) {
   return any_row ? screen::Msg::kCantAttachToReturn : screen::Msg::kUseF6OnLine;
 }
 
-void name_copy(Program& p, int form, int copy_index) {
+void name_copy(FormsContext& p, int form, int copy_index) {
   if (p.form_table[form].max_copies <= 1) return;
   FormCopy& c = p.forms.copies[copy_index];
   const uint8_t* r = p.forms.current_record;
@@ -85,7 +85,7 @@ void name_copy(Program& p, int form, int copy_index) {
   }
 }
 
-void program_error(Program& p, const std::string& message) {
+void program_error(FormsContext& p, const std::string& message) {
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 24, 1, 24, 80);
   screen::set_attribute(p, p.screen.attr.message);

@@ -4,7 +4,7 @@
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "forms/forms_context.h"
 #include "screen/screen.h"
 
 namespace forms {
@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kDefinitionFile = "CA94.S94";
 
-uint8_t* record_of(Program& p, int f) {
+uint8_t* record_of(FormsContext& p, int f) {
   if (is_main_form(f)) return p.forms.main_record.data();
   if (is_supporting_form(f)) return p.forms.working_area.data();
   return nullptr;
@@ -22,25 +22,25 @@ uint8_t* record_of(Program& p, int f) {
 
 int filing_status_line(int main_form) { return form_info(main_form).main_lines->filing_status; }
 
-screen::Field& line(Program& p, int index) { return p.forms.current_set->fields[index]; }
+screen::Field& line(FormsContext& p, int index) { return p.forms.current_set->fields[index]; }
 
-int line_count(const Program& p) {
+int line_count(const FormsContext& p) {
   return p.forms.current_set ? static_cast<int>(p.forms.current_set->fields.size()) : 0;
 }
 
-int global_page(const Program& p, int form, int page) {
+int global_page(const FormsContext& p, int form, int page) {
   return form == 0 ? page : p.form_table[form].first_global_page + page;
 }
 
-int page_first_line(const Program& p, int form, int page) {
+int page_first_line(const FormsContext& p, int form, int page) {
   return screen::page_field_begin(p.screen.pages, global_page(p, form, page));
 }
 
-int page_end_line(const Program& p, int form, int page) {
+int page_end_line(const FormsContext& p, int form, int page) {
   return screen::page_field_end(p.screen.pages, global_page(p, form, page));
 }
 
-void select_tables(Program& p, int form) {
+void select_tables(FormsContext& p, int form) {
   FormEngine& e = p.forms;
   e.current_form = form;
   e.current_flags = e.line_flags[form].data();
@@ -56,7 +56,7 @@ void select_tables(Program& p, int form) {
   if (is_supporting_form(form)) select_form(p, form);
 }
 
-int read_definitions(Program& p, int form, const std::string& path) {
+int read_definitions(FormsContext& p, int form, const std::string& path) {
   FormEntry& entry = p.form_table[form];
   if (entry.definition_offset <= 0) return 0;
   platform::File f = p.fs.open(path, "rb");
@@ -87,7 +87,7 @@ int read_definitions(Program& p, int form, const std::string& path) {
   return 1;
 }
 
-int have_definitions(Program& p, int form) {
+int have_definitions(FormsContext& p, int form) {
   FormEngine& e = p.forms;
   if (form < 1 || form >= kFormNumbers) return 0;
   if (form == e.loaded_form || e.cache[form]) return 1;
@@ -104,7 +104,7 @@ int have_definitions(Program& p, int form) {
   return 0;
 }
 
-int load_form(Program& p, int form) {
+int load_form(FormsContext& p, int form) {
   FormEngine& e = p.forms;
   if (form == 0) {
     select_tables(p, 0);
@@ -124,7 +124,7 @@ int load_form(Program& p, int form) {
   return 1;
 }
 
-void bind_lines(Program& p, int form, screen::DefinitionSet& set) {
+void bind_lines(FormsContext& p, int form, screen::DefinitionSet& set) {
   uint8_t* record = record_of(p, form);
   if (!record) return;
   std::span<const LineBinding> fixed = fixed_binding(form);
@@ -143,7 +143,7 @@ void bind_lines(Program& p, int form, screen::DefinitionSet& set) {
   }
 }
 
-void blank_form(Program& p, int form) {
+void blank_form(FormsContext& p, int form) {
   // The other main forms lay their lines over Form 540's record: it is blanked first.
   if (is_main_form(form) && form != kForm540) {
     if (load_form(p, kForm540)) {

@@ -5,7 +5,7 @@
 #include "forms/layouts.h"
 #include "forms/layouts/main_forms.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "forms/forms_context.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -52,7 +52,7 @@ const char* separators_for(const std::optional<std::string>& fs, int& a, int& b)
 
 // A main-form amount by its Form 540 line: the other main forms keep the total tax, the amount
 // overpaid and the amount owed in the same places.
-int32_t amount_at(const Program& p, int line_index) {
+int32_t amount_at(const FormsContext& p, int line_index) {
   auto layout = fixed_binding(kForm540);
   if (line_index >= static_cast<int>(layout.size())) return 0;
   return get_amount(p.forms.main_record.data() + layout[line_index].offset);
@@ -117,19 +117,19 @@ std::string field_picture(const screen::Field& f, bool blank_texts_stay_blank) {
   }
 }
 
-std::string line_picture(const Program& p, int i) {
+std::string line_picture(const FormsContext& p, int i) {
   const screen::Field& f = p.forms.current_set->fields[i];
   bool keep_blank = p.forms.current_form == 0 && p.screen.screen_file == "CASCRN1.S94" &&
                     i >= page_first_line(p, 0, kCopiesFrameScreen) && i < page_end_line(p, 0, kCopiesFrameScreen);
   return field_picture(f, keep_blank);
 }
 
-void draw_texts(Program& p, int form, int page) {
+void draw_texts(FormsContext& p, int form, int page) {
   const screen::DefinitionSet& set = form == 0 ? p.screen.screen_set : p.forms.form_set;
   screen::draw_items(p, set, global_page(p, form, page), page == 1);
 }
 
-void draw_page(Program& p, int form, int page, bool with_texts) {
+void draw_page(FormsContext& p, int form, int page, bool with_texts) {
   if (with_texts) draw_texts(p, form, page);
   int begin = page_first_line(p, form, page), end = page_end_line(p, form, page);
   auto& fields = p.forms.current_set->fields;
@@ -154,7 +154,7 @@ void draw_page(Program& p, int form, int page, bool with_texts) {
   }
 }
 
-void draw_screen_page(Program& p, int s) {
+void draw_screen_page(FormsContext& p, int s) {
   FormEngine& e = p.forms;
   int form = e.current_form;
   screen::DefinitionSet* set = e.current_set;
@@ -173,13 +173,13 @@ void draw_screen_page(Program& p, int s) {
   e.current_size = size;
 }
 
-void draw_form_frame(Program& p, int form, int page) {
+void draw_form_frame(FormsContext& p, int form, int page) {
   const std::string& title = p.form_table[form].title;
   screen::set_attribute(p, p.screen.attr.title);
   int col = (80 - static_cast<int>(title.size())) / 2;
   screen::put_text(p, 1, col < 1 ? 1 : col, title);
   screen::put_text(p, 1, 55, "[");
-  screen::put_text(p, 1, 56, p.frame.return_file_name);
+  screen::put_text(p, 1, 56, p.session.return_file_name);
   screen::put_text(p, 1, 64, "]");
   screen::set_attribute(p, p.screen.attr.keynum);
   char buf[16];
@@ -191,7 +191,7 @@ void draw_form_frame(Program& p, int form, int page) {
   screen::put_text(p, 24, 78, buf);
 }
 
-void draw_tax_summary(Program& p) {
+void draw_tax_summary(FormsContext& p) {
   // The page counter from column 69 stays.
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 24, 1, 24, 68);
@@ -208,7 +208,7 @@ void draw_tax_summary(Program& p) {
   }
 }
 
-void draw_insert_mode(Program& p) {
+void draw_insert_mode(FormsContext& p) {
   uint8_t attr = p.screen.current;
   screen::set_attribute(p, p.forms.insert_mode ? p.screen.attr.keynum : p.screen.attr.msgline);
   screen::put_text(p, kInsRow, kInsCol, p.forms.insert_mode ? "INS" : "   ");

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "calc/computed_lines.h"
+#include "forms/computed_lines.h"
 #include "forms/formhdlr.h"
 #include "platform/keys.h"
-#include "program.h"
+#include "forms/forms_context.h"
 #include "screen/screen.h"
 
 namespace forms {
@@ -29,16 +29,16 @@ char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' 
 // A printable character other than the blank: ASCII, or one of the code page's upper half.
 bool is_printable(int c) { return key::typed_byte(c) > ' '; }
 
-uint8_t flags_of(const Program& p, int i) { return p.forms.current_flags ? p.forms.current_flags[i] : 0; }
+uint8_t flags_of(const FormsContext& p, int i) { return p.forms.current_flags ? p.forms.current_flags[i] : 0; }
 
 // Why a line the computation writes takes no typing, or null when it takes it: what is typed
 // there would be replaced at the next recalculation.
-const char* computed_line_refusal(const Program& p, int i) {
+const char* computed_line_refusal(const FormsContext& p, int i) {
   if (flags_of(p, i) & kOverrideBit) return nullptr;
-  switch (calc::computed_line(p.forms.current_form, i)) {
-    case calc::ComputedLine::kOverridable:
+  switch (computed_line(p.forms.current_form, i)) {
+    case ComputedLine::kOverridable:
       return "1Computed line. Press F9 to override.";
-    case calc::ComputedLine::kFromSupportingForm:
+    case ComputedLine::kFromSupportingForm:
       return "1Entry not permitted. Line is computed.";
     default:
       return nullptr;
@@ -67,7 +67,7 @@ const Mask* mask_for(const screen::Field& f) {
   return nullptr;
 }
 
-const CodeGroup* code_group_for(const Program& p, const screen::Field& f) {
+const CodeGroup* code_group_for(const FormsContext& p, const screen::Field& f) {
   if (!f.field_string) return nullptr;
   for (const CodeGroup& g : p.forms.code_groups)
     if (g.tag == *f.field_string) return &g;
@@ -171,7 +171,7 @@ std::optional<std::string> two_decimals(const std::string& buffer, int type, int
 }
 
 struct Editor {
-  Program& p;
+  FormsContext& p;
   screen::Field& f;
   int width;
   std::string buf;
@@ -274,7 +274,7 @@ struct Editor {
     if (is_digit(buf[0]))
       if (const Mask* m = mask_for(f)) apply_mask(*m, c);
     if (const CodeGroup* g = code_group_for(p, f)) complete_code(*g, c);
-    if (pos == width - 1 && p.frame.options.settings[3] == 'Y') return true;
+    if (pos == width - 1 && p.options.settings[3] == 'Y') return true;
     pos = std::min(width - 1, pos + 1);
     return false;
   }
@@ -342,7 +342,7 @@ struct Editor {
       }
       default: {  // "$", "%", "@", "Z"
         std::optional<std::string> t = two_decimals(buf, type, width);
-        bool rounds = (type == kMoney || type == kMoneyZ) && p.frame.options.rounding() == 'Y';
+        bool rounds = (type == kMoney || type == kMoneyZ) && p.options.rounding() == 'Y';
         if (t && rounds && !trimmed(*t).empty() && !round_text_to_dollars(*t)) t.reset();
         if (!t) {
           fill_overflow();
@@ -359,7 +359,7 @@ struct Editor {
 
 }  // namespace
 
-KeyClass classify_key(const Program& p, int key_code, int line_index) {
+KeyClass classify_key(const FormsContext& p, int key_code, int line_index) {
   if (screen::is_active_key(p, key_code)) return KeyClass::kHotKey;
   if (is_digit(key_code)) return KeyClass::kDigit;
   if (is_letter(key_code)) return KeyClass::kLetter;
@@ -384,7 +384,7 @@ KeyClass classify_key(const Program& p, int key_code, int line_index) {
   }
 }
 
-int edit_field(Program& p, int line_index) {
+int edit_field(FormsContext& p, int line_index) {
   screen::Field& f = p.forms.current_set->fields[line_index];
   Editor e{p, f, f.length, std::string(f.length, ' ')};
   for (int k = 0; k < e.width; ++k) e.buf[k] = static_cast<char>(screen::read_char(p, f.row, f.col + k));
@@ -433,7 +433,7 @@ int edit_field(Program& p, int line_index) {
   }
 
   if (e.changed) {
-    p.frame.saved = false;
+    p.session.saved = false;
     e.store();
   }
   if (e.width != 0) e.draw(f.is_bright() ? p.screen.attr.bright : p.screen.attr.field);

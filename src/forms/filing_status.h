@@ -5,11 +5,11 @@
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "forms/forms_context.h"
 
 namespace forms {
 
-inline char filing_status(const Program& p) {
+inline char filing_status(const FormsContext& p) {
   int main_form = p.forms.copies[0].form;
   if (!is_main_form(main_form)) return '1';
   auto layout = fixed_binding(main_form);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,6 +104,9 @@ struct FormEngine {
 
   int copies_position = 0;  // where the copies list of a line starts next time
   std::array<uint8_t, kMaxCopies> copy_marks{};  // marks of the last copies list, by entry
+  // Told when a copy is deleted, before the later copies of its form move down one copy number,
+  // so that a layer above can move what it keeps by copy number (the computations' results).
+  std::function<void(int form, int copy_number)> on_copy_dropped;
 
   ExitRequest exit_request = ExitRequest::kNone;
   int loop_depth = 0;  // form loops running, one inside the other

@@ -6,7 +6,7 @@
 
 #include "forms/definition_section.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "forms/forms_context.h"
 
 namespace forms {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr size_t kHeaderSize = 4 * kDefinitionSlots;
 
 // The whole file from the current directory, else from drive B:; nothing when neither opens.
-std::optional<std::string> read_data_file(Program& p, const std::string& name, const char* mode) {
+std::optional<std::string> read_data_file(FormsContext& p, const std::string& name, const char* mode) {
   platform::File f = p.fs.open(name, mode);
   if (!f) f = p.fs.open("B:" + name, mode);
   if (!f) return std::nullopt;
@@ -106,7 +106,7 @@ bool parse_form_list_line(const std::string& line, FormEntry& entry) {
   return true;
 }
 
-int read_form_list(Program& p) {
+int read_form_list(FormsContext& p) {
   p.fs.reset_critical_error();
   std::optional<std::string> list_text = read_data_file(p, "CAFORMS.S94", "r");
   if (!list_text) return 0;

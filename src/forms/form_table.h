@@ -8,9 +8,9 @@
 
 #include "forms/limits.h"
 
-struct Program;
-
 namespace forms {
+
+struct FormsContext;
 
 struct FormEntry {
   std::string short_name;
@@ -43,7 +43,7 @@ uint16_t form_data_size(int form);
 // drive B:), checking both files whole: every line of the form list, the offsets, and every
 // form's section. Returns 1, or 0, with the form table untouched, when a file cannot be read or
 // is broken.
-int read_form_list(Program& p);
+int read_form_list(FormsContext& p);
 
 // Splits one line of the form list into its comma-ended fields; false when it has fewer than
 // five or its copies field is not a number from 0 to 255.

@@ -8,91 +8,91 @@
 #include "forms/form_engine.h"
 #include "screen/messages.h"
 
-struct Program;
-
 namespace forms {
 
+struct FormsContext;
+
 // Form data model.
-int copy_of(const Program& p, int form, int k);
-bool attachment_valid(const Program& p, int row);
+int copy_of(const FormsContext& p, int form, int k);
+bool attachment_valid(const FormsContext& p, int row);
 struct Attachment {
   int parent_form = 0;
   int parent_line = 0;
   int parent_line2 = 0;
 };
-Attachment find_attachment(const Program& p, int form);
+Attachment find_attachment(const FormsContext& p, int form);
 // Why a form cannot be opened from the forms list as it stands; none when it can.
-std::optional<screen::Msg> attach_check(const Program& p, int form);
-void name_copy(Program& p, int form, int copy_index);
+std::optional<screen::Msg> attach_check(const FormsContext& p, int form);
+void name_copy(FormsContext& p, int form, int copy_index);
 // A program error: the message is reported with the source name and the program ends.
-[[noreturn]] void program_error(Program& p, const std::string& message);
+[[noreturn]] void program_error(FormsContext& p, const std::string& message);
 
 // Definitions.
 // Makes the form's definitions current; 0, with everything left as it was, when they cannot be
 // read (a read that fails says so on line 24, and the next load tries the file again).
-int load_form(Program& p, int form);
+int load_form(FormsContext& p, int form);
 // Makes sure the form's definitions are in memory, reading them if need be, and leaves the
 // loaded form as it is: what an operation asks before it changes the return for a form.
-int have_definitions(Program& p, int form);
+int have_definitions(FormsContext& p, int form);
 // Reads the form's section from the file into the definition cache; 0 when it cannot be read
 // or is broken.
-int read_definitions(Program& p, int form, const std::string& path);
-void select_tables(Program& p, int form);
-void bind_lines(Program& p, int form, screen::DefinitionSet& set);
-void blank_form(Program& p, int form);
+int read_definitions(FormsContext& p, int form, const std::string& path);
+void select_tables(FormsContext& p, int form);
+void bind_lines(FormsContext& p, int form, screen::DefinitionSet& set);
+void blank_form(FormsContext& p, int form);
 // The fields (lines) of the current definition set.
-screen::Field& line(Program& p, int index);
-int line_count(const Program& p);
+screen::Field& line(FormsContext& p, int index);
+int line_count(const FormsContext& p);
 // The first line of a page of the form (pages from 1; screens by number) and one past its last.
-int page_first_line(const Program& p, int form, int page);
-int page_end_line(const Program& p, int form, int page);
-int global_page(const Program& p, int form, int page);
+int page_first_line(const FormsContext& p, int form, int page);
+int page_end_line(const FormsContext& p, int form, int page);
+int global_page(const FormsContext& p, int form, int page);
 // The filing status line of a main form.
 int filing_status_line(int main_form);
 
 // Storage.
-void select_form(Program& p, int form);
-int select_copy(Program& p, int form, int copy_index);
-int write_copy(Program& p, int copy_index);
-int read_copy(Program& p, int copy_index);
+void select_form(FormsContext& p, int form);
+int select_copy(FormsContext& p, int form, int copy_index);
+int write_copy(FormsContext& p, int copy_index);
+int read_copy(FormsContext& p, int copy_index);
 
 // Adding and deleting copies.
 // Forgets every copy: no form of a return is in use.
-void clear_copies(Program& p);
-int add_copy(Program& p, int form, int parent_index, int line_index);
-int add_copy_by_reference(Program& p, int form);
-void delete_copy(Program& p, int copy_index, bool zero_parent_lines);
-void compact_copies(Program& p);
+void clear_copies(FormsContext& p);
+int add_copy(FormsContext& p, int form, int parent_index, int line_index);
+int add_copy_by_reference(FormsContext& p, int form);
+void delete_copy(FormsContext& p, int copy_index, bool zero_parent_lines);
+void compact_copies(FormsContext& p);
 
 // Display.
-void draw_texts(Program& p, int form, int page);
-void draw_page(Program& p, int form, int page, bool with_texts);
-void draw_form_frame(Program& p, int form, int page);
+void draw_texts(FormsContext& p, int form, int page);
+void draw_page(FormsContext& p, int form, int page, bool with_texts);
+void draw_form_frame(FormsContext& p, int form, int page);
 // A screen of the screen set with its texts and bound fields, leaving the current tables alone.
-void draw_screen_page(Program& p, int screen);
+void draw_screen_page(FormsContext& p, int screen);
 // The picture of line i of the current form as drawn (its width of characters).
-std::string line_picture(const Program& p, int i);
+std::string line_picture(const FormsContext& p, int i);
 // The picture of a field's value; blank text lines stay blank instead of showing underscores.
 std::string field_picture(const screen::Field& f, bool blank_texts_stay_blank);
 // An amount in hundredths right-aligned in width with two decimals; zero is blank, or "0.00"
 // in the last four columns.
 std::string money_picture(int32_t value, int width, bool zero_as_0_00);
-void draw_tax_summary(Program& p);
+void draw_tax_summary(FormsContext& p);
 // "INS" on line 24 while insert mode is on, blanks otherwise.
-void draw_insert_mode(Program& p);
+void draw_insert_mode(FormsContext& p);
 
 // Field entry.
-int edit_field(Program& p, int line_index);
+int edit_field(FormsContext& p, int line_index);
 // What a key is to the field editor: a hot key that ends the edit for the caller, an editing
 // key, a character to type, or a key that leaves the line.
 enum class KeyClass { kHotKey, kEditing, kDigit, kLetter, kSpace, kOtherPrintable, kLeave };
-KeyClass classify_key(const Program& p, int key_code, int line_index);
-int check_line(Program& p, int form, int line_index);
-int check_screen_field(Program& p, int line_index, int screen);
+KeyClass classify_key(const FormsContext& p, int key_code, int line_index);
+int check_line(FormsContext& p, int form, int line_index);
+int check_screen_field(FormsContext& p, int line_index, int screen);
 // Reads "CA94.KEY" (no file: no code lists); 0, with no code lists, when the file is broken.
-int read_code_lists(Program& p);
+int read_code_lists(FormsContext& p);
 // Edits the fields of a screen, from the line start_line (its first enterable line when -1).
-int screen_entry(Program& p, int screen, int wrap_result, int start_line = -1);
+int screen_entry(FormsContext& p, int screen, int wrap_result, int start_line = -1);
 
 // Typed access to values of the current record.
 // An amount line holding this was given a result too large for it; it is drawn as stars. No

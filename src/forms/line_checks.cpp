@@ -6,7 +6,7 @@
 
 #include "forms/filing_status.h"
 #include "forms/formhdlr.h"
-#include "program.h"
+#include "forms/forms_context.h"
 #include "screen/screen.h"
 
 namespace forms {
@@ -53,7 +53,7 @@ void put_text_of(screen::Field& f, const std::string& t) {
 }
 
 // The text as a screen line of another type shows it: the characters on the screen.
-std::string shown_text(Program& p, const screen::Field& f) {
+std::string shown_text(FormsContext& p, const screen::Field& f) {
   int type = f.value_type();
   if (type == kText || type == kChar || type == kYesNo) return text_of(f);
   std::string t;
@@ -61,7 +61,7 @@ std::string shown_text(Program& p, const screen::Field& f) {
   return t;
 }
 
-int refuse(Program& p, screen::Msg message) {
+int refuse(FormsContext& p, screen::Msg message) {
   screen::show_message(p, message);
   return 0;
 }
@@ -114,7 +114,7 @@ bool ssn_ok(const std::string& t) {
 }
 
 // A drive or path of a screen field; a bare drive is completed to its root.
-bool path_ok(Program& p, screen::Field& f, std::string& path) {
+bool path_ok(FormsContext& p, screen::Field& f, std::string& path) {
   path = trimmed(text_of(f));
   if (path.empty()) return true;
   char drive = to_upper(path[0]);
@@ -133,7 +133,7 @@ bool path_ok(Program& p, screen::Field& f, std::string& path) {
 }  // namespace
 
 // The line is one of the current form's, whose values are in place.
-int check_line(Program& p, int /*form*/, int line_index) {
+int check_line(FormsContext& p, int /*form*/, int line_index) {
   screen::Field& f = p.forms.current_set->fields[line_index];
   if (!f.field_string) return 1;
   const std::string& s = *f.field_string;
@@ -182,7 +182,7 @@ int check_line(Program& p, int /*form*/, int line_index) {
 }
 
 // Every screen takes the same checks; the screen number plays no part in them.
-int check_screen_field(Program& p, int line_index, int /*screen*/) {
+int check_screen_field(FormsContext& p, int line_index, int /*screen*/) {
   screen::Field& f = p.forms.current_set->fields[line_index];
   if (!f.field_string) return 1;
   const std::string& s = *f.field_string;

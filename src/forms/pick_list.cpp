@@ -6,7 +6,7 @@
 
 #include "forms/formhdlr.h"
 #include "platform/keys.h"
-#include "program.h"
+#include "forms/forms_context.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -61,7 +61,7 @@ void move_to(PickList& l, int i, bool down) {
 
 void move_down(PickList& l) { move_to(l, selectable_from(l, l.current + 1, 1), true); }
 
-void draw_row(Program& p, const PickList& l, int r) {
+void draw_row(FormsContext& p, const PickList& l, int r) {
   const auto& attr = p.screen.attr;
   int row = l.first_row + r, i = l.top + r;
   screen::set_attribute(p, attr.window);
@@ -80,7 +80,7 @@ void draw_row(Program& p, const PickList& l, int r) {
     if (e.texts[k]) screen::put_text(p, row, l.text_cols[k], *e.texts[k]);
 }
 
-void draw_bottom_frame(Program& p, const PickList& l) {
+void draw_bottom_frame(FormsContext& p, const PickList& l) {
   int row = l.box_bottom, count = static_cast<int>(l.entries.size());
   // "PGUP" or "PGDN" when entries are hidden that way, else the frame line.
   auto hint = [&](int col, bool hidden, const char* text) {
@@ -104,7 +104,7 @@ void draw_bottom_frame(Program& p, const PickList& l) {
 
 // The marker on the left frame column beside the visible rows stands as far down that track as
 // the current entry stands in the list.
-void draw_position_marker(Program& p, const PickList& l) {
+void draw_position_marker(FormsContext& p, const PickList& l) {
   screen::set_attribute(p, p.screen.attr.frame);
   for (int r = 0; r < l.rows; ++r) screen::put_char(p, l.first_row + r, l.box_left, kFrameVertical);
   int span = last_entry(l);
@@ -112,7 +112,7 @@ void draw_position_marker(Program& p, const PickList& l) {
   screen::put_char(p, l.first_row + step, l.box_left, kPositionMarker);
 }
 
-void draw_search_line(Program& p, const PickList& l) {
+void draw_search_line(FormsContext& p, const PickList& l) {
   int length = search_length(l);
   std::string shown = l.search_buffer;
   shown.resize(length, ' ');
@@ -120,7 +120,7 @@ void draw_search_line(Program& p, const PickList& l) {
   screen::put_text(p, l.search_row, l.search_col, std::string(kSearchLead) + shown + "]");
 }
 
-void redraw(Program& p, const PickList& l) {
+void redraw(FormsContext& p, const PickList& l) {
   screen::clear_keys(p);
   screen::set_key(p, 10, kLabelReturn);
   if (l.f3_returns) screen::set_key(p, 3, kLabelChgDir);
@@ -167,7 +167,7 @@ bool is_printable(int key) { return key >= 32 && key <= 126; }
 
 }  // namespace
 
-int pick_list(Program& p, PickList& l) {
+int pick_list(FormsContext& p, PickList& l) {
   l.current = std::clamp(l.current, 0, std::max(last_entry(l), 0));
   if (!selectable(l, l.current)) {
     int i = nearest_selectable(l, l.current);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-struct Program;
-
 namespace forms {
+
+struct FormsContext;
 
 // The mark that Space, "+", F9 and Enter put on an entry.
 constexpr uint8_t kCheckMark = 251;
@@ -76,6 +76,6 @@ inline void place_list(PickList& list, const ListPlace& at) {
 
 // Runs the list until the user chooses an entry (its index), leaves (kPickCancelled), presses
 // F3 (kPickChangeDir) or scrolls the view (kPickViewMoved), as the block enables.
-int pick_list(Program& p, PickList& list);
+int pick_list(FormsContext& p, PickList& list);
 
 }  // namespace forms

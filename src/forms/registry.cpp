@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "calc/computations.h"
 #include "forms/layouts/main_forms.h"
 #include "forms/layouts/other_forms.h"
 
@@ -50,14 +49,10 @@ constexpr CopyName kNamedByFirstText{CopyName::kText, 0};
 
 constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   std::array<FormInfo, kFormNumbers> r{};
-  r[kForm540] = {.data_size = f540::kDataSize, .main_form = true, .binding = f540::kBinding,
-                 .compute = calc::compute_540, .main_lines = &k540Lines};
-  r[kForm540a] = {.data_size = f540a::kDataSize, .main_form = true, .binding = f540a::kBinding,
-                  .compute = calc::compute_540a, .main_lines = &k540aLines};
-  r[kForm540ez] = {.data_size = f540ez::kDataSize, .main_form = true, .binding = f540ez::kBinding,
-                   .compute = calc::compute_540ez, .main_lines = &k540ezLines};
-  r[kForm540nr] = {.data_size = f540nr::kDataSize, .main_form = true, .binding = f540nr::kBinding,
-                   .compute = calc::compute_540nr, .main_lines = &k540nrLines};
+  r[kForm540] = {.data_size = f540::kDataSize, .main_form = true, .binding = f540::kBinding, .main_lines = &k540Lines};
+  r[kForm540a] = {.data_size = f540a::kDataSize, .main_form = true, .binding = f540a::kBinding, .main_lines = &k540aLines};
+  r[kForm540ez] = {.data_size = f540ez::kDataSize, .main_form = true, .binding = f540ez::kBinding, .main_lines = &k540ezLines};
+  r[kForm540nr] = {.data_size = f540nr::kDataSize, .main_form = true, .binding = f540nr::kBinding, .main_lines = &k540nrLines};
   // Forms whose sources are still to come keep the data sizes of their records here until then.
   r[kEstimateWorksheet] = {.data_size = 156};
   r[kNotesWorksheet] = {.data_size = 1594};
@@ -83,19 +78,15 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
                           .results = CopyResults::kBasisDifferences};
   r[kDepreciationAsset] = {.data_size = 76, .copy_name = kNamedByFirstText,
                            .results = CopyResults::kAssetDepreciation};
-  r[kDependentsStatement] = {.data_size = f25::kDataSize, .binding = f25::kBinding,
-                             .compute = calc::count_dependents};
-  r[kEstimatedPaymentsForm] = {.data_size = f26::kDataSize, .binding = f26::kBinding,
-                                .compute = calc::total_estimated_payments};
-  r[kExcessSdiForm] = {.data_size = f27::kDataSize, .binding = f27::kBinding, .compute = calc::excess_sdi};
+  r[kDependentsStatement] = {.data_size = f25::kDataSize, .binding = f25::kBinding};
+  r[kEstimatedPaymentsForm] = {.data_size = f26::kDataSize, .binding = f26::kBinding};
+  r[kExcessSdiForm] = {.data_size = f27::kDataSize, .binding = f27::kBinding};
   r[kStatementForm] = {.data_size = f28::kDataSize, .binding = f28::kBinding,
-                       .copy_name = {CopyName::kText, f28::kNameOffset},
-                       .compute = calc::post_statement_total};
+                       .copy_name = {CopyName::kText, f28::kNameOffset}};
   r[kItemizedLimitation] = {.data_size = 40};
   r[kClientInformationForm] = {.data_size = 2556};
   r[kScreeningWorksheet] = {.data_size = 78};
-  r[kMinimumTaxWorksheet] = {.data_size = f32::kDataSize, .binding = f32::kBinding,
-                              .compute = calc::minimum_tax_540a};
+  r[kMinimumTaxWorksheet] = {.data_size = f32::kDataSize, .binding = f32::kBinding};
   return r;
 }
 

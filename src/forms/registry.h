@@ -1,7 +1,7 @@
 // The form registry: one row per form number, everything the program knows about a form that
 // its definitions and the form list do not say. Code asks the registry instead of testing form
 // numbers; adding a form is its source (data/forms/), its row in the form list, its row here
-// and its computation.
+// and, when it computes, its computation with its row in calc's computation table.
 #pragma once
 
 #include <array>
@@ -11,9 +11,9 @@
 #include "forms/layouts.h"
 #include "forms/limits.h"
 
-struct Program;
-
 namespace forms {
+
+struct FormsContext;
 
 // The form numbers that code names.
 constexpr int kForm540 = 1;
@@ -85,10 +85,6 @@ struct MainFormLines {
   std::span<const int> from_supporting_form;
 };
 
-// A form's computation, run on its loaded copy; user_copy is the copy the user is working on,
-// which a computation never takes away from under the user.
-using Computation = void (*)(Program& p, int copy_index, int user_copy);
-
 struct FormInfo {
   uint16_t data_size = 0;  // bytes of a copy's value record
   // Forms 540, 540A, 540EZ and 540NR: the return's one main form, in the main-form record.
@@ -97,7 +93,6 @@ struct FormInfo {
   std::span<const LineBinding> binding = {};
   CopyName copy_name = {};
   CopyResults results = CopyResults::kNone;
-  Computation compute = nullptr;  // none: the form passes the recalculation silently
   const MainFormLines* main_lines = nullptr;  // main forms only
 };
 

@@ -2,7 +2,7 @@
 // statement sort dialog edit their fields one after the other, as the form loop does a page.
 #include "forms/formhdlr.h"
 #include "forms/navigation.h"
-#include "program.h"
+#include "forms/forms_context.h"
 #include "screen/screen.h"
 
 namespace forms {
@@ -15,7 +15,7 @@ bool skips_check(int result) {
 
 }  // namespace
 
-int screen_entry(Program& p, int screen, int wrap_result, int start_line) {
+int screen_entry(FormsContext& p, int screen, int wrap_result, int start_line) {
   select_tables(p, 0);
   // Paging belongs to forms: on a screen PgUp and PgDn do not end an edit.
   p.forms.page_keys = false;

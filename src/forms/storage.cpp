@@ -6,7 +6,7 @@
 
 #include "forms/formhdlr.h"
 #include "forms/storage_file.h"
-#include "program.h"
+#include "forms/forms_context.h"
 #include "screen/screen.h"
 
 namespace forms {
@@ -24,12 +24,12 @@ constexpr int64_t kTempFileMinimumFree = 20000;
 
 // This program's temp storage file; made now when the return has none yet (when it is made on
 // demand, the first write creates it).
-FILE* temp_file(Program& p) {
-  if (!p.frame.temp_file) create_temp_file(p);
-  return p.frame.temp_file;
+FILE* temp_file(FormsContext& p) {
+  if (!p.session.temp_file) create_temp_file(p);
+  return p.session.temp_file;
 }
 
-int temp_file_failure(Program& p) {
+int temp_file_failure(FormsContext& p) {
   screen::show_message(p, screen::Msg::kTempStorageError);
   return 0;
 }
@@ -52,7 +52,7 @@ void take_back(FILE* f, std::vector<uint8_t>& held, size_t at, size_t size) {
 
 }  // namespace
 
-void select_form(Program& p, int form) {
+void select_form(FormsContext& p, int form) {
   FormEngine& e = p.forms;
   int w = e.working_form;
   if (form != w && w != 0) {
@@ -62,7 +62,7 @@ void select_form(Program& p, int form) {
   e.working_form = form;
 }
 
-int select_copy(Program& p, int form, int copy_index) {
+int select_copy(FormsContext& p, int form, int copy_index) {
   FormEntry& entry = p.form_table[form];
   int current = entry.current_copy;
   int result = 1;
@@ -79,14 +79,14 @@ int select_copy(Program& p, int form, int copy_index) {
   return result;
 }
 
-int write_copy(Program& p, int copy_index) {
+int write_copy(FormsContext& p, int copy_index) {
   FormCopy& copy = p.forms.copies[copy_index];
   int form = copy.form;
   FILE* f = temp_file(p);
   if (!f) return temp_file_failure(p);
   // Tested before every swap, also when the file already holds the copy's values.
-  if (p.frame.options.temp_storage_mode == frame::TempStorageMode::kOnDemand &&
-      p.fs.disk_free_bytes(p.fs.drive_of(p.frame.temp_file_path)) < kTempFileMinimumFree)
+  if (p.options.temp_storage_mode == forms::TempStorageMode::kOnDemand &&
+      p.fs.disk_free_bytes(p.fs.drive_of(p.session.temp_file_path)) < kTempFileMinimumFree)
     return temp_file_failure(p);
   if (!load_form(p, form)) return temp_file_failure(p);
   std::vector<uint8_t>& held = p.forms.swapped_records;
@@ -108,7 +108,7 @@ int write_copy(Program& p, int copy_index) {
   return 1;
 }
 
-int read_copy(Program& p, int copy_index) {
+int read_copy(FormsContext& p, int copy_index) {
   FormCopy& copy = p.forms.copies[copy_index];
   int form = copy.form;
   if (copy.temp_position < 0) return temp_file_failure(p);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "program.h"
+#include "forms/forms_context.h"
 #include "screen/screen.h"
 
 namespace forms {
@@ -22,7 +22,7 @@ std::string numbered_name(const std::string& path, int n) {
 }
 
 // The host directory that holds a DOS path's file.
-std::string host_directory(Program& p, const std::string& dos_path) {
+std::string host_directory(FormsContext& p, const std::string& dos_path) {
   std::string host = p.fs.host_path(dos_path).value_or("");
   return host.substr(0, host.rfind('/'));
 }
@@ -41,13 +41,13 @@ bool copy_contents(FILE* from, FILE* to) {
 
 // Claims the first free name for this program's temp storage file, in the directory of the temp
 // storage file path.
-bool claim_temp_file(Program& p) {
+bool claim_temp_file(FormsContext& p) {
   for (int n = 0; n <= kLastNumber; ++n) {
-    std::string name = numbered_name(p.frame.temp_file_path, n);
+    std::string name = numbered_name(p.session.temp_file_path, n);
     errno = 0;
     if (FILE* f = p.fs.claim(name)) {
-      p.frame.temp_file = f;
-      p.frame.temp_file_name = name;
+      p.session.temp_file = f;
+      p.session.temp_file_name = name;
       return true;
     }
     if (errno != EEXIST) return false;
@@ -59,34 +59,34 @@ bool claim_temp_file(Program& p) {
 
 // The records held in memory are the file's contents: a new file starts them empty, and they go
 // with the file.
-bool create_temp_file(Program& p) {
+bool create_temp_file(FormsContext& p) {
   p.forms.swapped_records.clear();
   return claim_temp_file(p);
 }
 
-void delete_temp_file(Program& p) {
+void delete_temp_file(FormsContext& p) {
   p.forms.swapped_records.clear();
-  if (!p.frame.temp_file) return;
-  p.fs.discard_claimed(p.frame.temp_file, p.frame.temp_file_name);
-  p.frame.temp_file = nullptr;
-  p.frame.temp_file_name.clear();
+  if (!p.session.temp_file) return;
+  p.fs.discard_claimed(p.session.temp_file, p.session.temp_file_name);
+  p.session.temp_file = nullptr;
+  p.session.temp_file_name.clear();
 }
 
-void move_temp_file(Program& p) {
-  if (!p.frame.temp_file) return;
+void move_temp_file(FormsContext& p) {
+  if (!p.session.temp_file) return;
   // The same directory under another spelling keeps the file where it is.
-  if (host_directory(p, p.frame.temp_file_path) == host_directory(p, p.frame.temp_file_name)) return;
-  FILE* old_file = p.frame.temp_file;
-  std::string old_name = p.frame.temp_file_name;
-  p.frame.temp_file = nullptr;
+  if (host_directory(p, p.session.temp_file_path) == host_directory(p, p.session.temp_file_name)) return;
+  FILE* old_file = p.session.temp_file;
+  std::string old_name = p.session.temp_file_name;
+  p.session.temp_file = nullptr;
   bool moved = claim_temp_file(p);
-  if (moved && !copy_contents(old_file, p.frame.temp_file)) {
-    p.fs.discard_claimed(p.frame.temp_file, p.frame.temp_file_name);
+  if (moved && !copy_contents(old_file, p.session.temp_file)) {
+    p.fs.discard_claimed(p.session.temp_file, p.session.temp_file_name);
     moved = false;
   }
   if (!moved) {
-    p.frame.temp_file = old_file;
-    p.frame.temp_file_name = old_name;
+    p.session.temp_file = old_file;
+    p.session.temp_file_name = old_name;
     screen::show_message(p, screen::Msg::kTempStorageError);
     return;
   }

@@ -5,18 +5,18 @@
 // from its creation until it is deleted, also while another program runs.
 #pragma once
 
-struct Program;
-
 namespace forms {
+
+struct FormsContext;
 
 // Creates this program's temp storage file in the directory of the temp storage file path;
 // false when no file could be made there.
-bool create_temp_file(Program& p);
+bool create_temp_file(FormsContext& p);
 // Closes and deletes this program's temp storage file, when it has one.
-void delete_temp_file(Program& p);
+void delete_temp_file(FormsContext& p);
 // Moves this program's temp storage file, when it has one, with its contents into the
 // directory of the temp storage file path (set to the new temp path first). When that is
 // impossible, message 19 and the old file stays in use.
-void move_temp_file(Program& p);
+void move_temp_file(FormsContext& p);
 
 }  // namespace forms

@@ -1,10 +1,10 @@
 #include <span>
 
-#include "forms/form_loop.h"
+#include "forms/summary.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "forms/forms_context.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -15,7 +15,7 @@ constexpr int kSummaryScreen = 9;
 
 }  // namespace
 
-void summary_screen(Program& p) {
+void summary_screen(FormsContext& p) {
   screen::switch_screen_file(p, "CASCRN3.S94");
   // Without a main form the summary shows Form 540's lines.
   int return_type = p.forms.copies[0].form;

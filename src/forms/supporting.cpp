@@ -3,11 +3,11 @@
 #include <string>
 
 #include "forms/copy_lists.h"
-#include "forms/form_loop.h"
+#include "forms/supporting.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts/statement.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "forms/forms_context.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -20,7 +20,7 @@ using f28::description_line;
 constexpr int kSortScreen = 30;
 constexpr int kLabelSort = 30, kLabelAbort = 31;
 
-uint8_t* statement_record(Program& p) {
+uint8_t* statement_record(FormsContext& p) {
   select_tables(p, kStatementForm);
   return p.forms.current_record;
 }
@@ -43,7 +43,7 @@ void blank_row(uint8_t* r, int row) {
 }
 
 // A copy attached to a statement line follows its row to the row's new line.
-void retarget(Program& p, uint8_t flags, int from, int to) {
+void retarget(FormsContext& p, uint8_t flags, int from, int to) {
   int attached = flags & kCopyIndexMask;
   if (attached == 0) return;
   FormCopy& c = p.forms.copies[attached];
@@ -52,7 +52,7 @@ void retarget(Program& p, uint8_t flags, int from, int to) {
 }
 
 // Moves a row's values and line flags into another row.
-void move_row(Program& p, uint8_t* r, int from, int to) {
+void move_row(FormsContext& p, uint8_t* r, int from, int to) {
   std::memcpy(description(r, to), description(r, from), f28::kDescriptionBytes);
   std::memcpy(amount_place(r, to), amount_place(r, from), f28::kAmountBytes);
   uint8_t* flags = p.forms.current_flags;
@@ -63,12 +63,12 @@ void move_row(Program& p, uint8_t* r, int from, int to) {
   }
 }
 
-void clear_row_flags(Program& p, int row) {
+void clear_row_flags(FormsContext& p, int row) {
   p.forms.current_flags[description_line(row)] = 0;
   p.forms.current_flags[description_line(row) + 1] = 0;
 }
 
-void swap_rows(Program& p, uint8_t* r, int i, int j) {
+void swap_rows(FormsContext& p, uint8_t* r, int i, int j) {
   uint8_t* flags = p.forms.current_flags;
   for (int k = 0; k < 2; ++k) {
     int li = description_line(i) + k, lj = description_line(j) + k;
@@ -93,7 +93,7 @@ int compare_descriptions(const char* a, const char* b) {
 
 int statement_row(int line) { return f28::row_of_line(line); }
 
-void statement_title(Program& p, int copy_index) {
+void statement_title(FormsContext& p, int copy_index) {
   const FormCopy& c = p.forms.copies[copy_index];
   std::string title = p.form_table[c.parent_form].title + " Line " + std::string(c.line_tag.data());
   title.resize(f28::kTitleWidth, ' ');
@@ -102,7 +102,7 @@ void statement_title(Program& p, int copy_index) {
   r[f28::kTitleWidth] = 0;
 }
 
-int32_t statement_total(Program& p) {
+int32_t statement_total(FormsContext& p) {
   uint8_t* r = statement_record(p);
   int64_t sum = 0;
   bool overflowed = false;
@@ -117,14 +117,14 @@ int32_t statement_total(Program& p) {
   return static_cast<int32_t>(sum);
 }
 
-bool statement_is_empty(Program& p) {
+bool statement_is_empty(FormsContext& p) {
   uint8_t* r = statement_record(p);
   for (int row = 0; row < kRows; ++row)
     if (!row_empty(r, row)) return false;
   return true;
 }
 
-void insert_row(Program& p, int line) {
+void insert_row(FormsContext& p, int line) {
   int r0 = statement_row(line);
   if (r0 < 0) return;
   uint8_t* r = statement_record(p);
@@ -141,20 +141,20 @@ void insert_row(Program& p, int line) {
   for (int row = empty; row > r0; --row) move_row(p, r, row - 1, row);
   blank_row(r, r0);
   clear_row_flags(p, r0);
-  p.frame.saved = false;
+  p.session.saved = false;
 }
 
-void delete_row(Program& p, int line) {
+void delete_row(FormsContext& p, int line) {
   int r0 = statement_row(line);
   if (r0 < 0) return;
   uint8_t* r = statement_record(p);
   for (int row = r0; row < kRows - 1; ++row) move_row(p, r, row + 1, row);
   blank_row(r, kRows - 1);
   clear_row_flags(p, kRows - 1);
-  p.frame.saved = false;
+  p.session.saved = false;
 }
 
-void sort_rows(Program& p, char key, char order) {
+void sort_rows(FormsContext& p, char key, char order) {
   uint8_t* r = statement_record(p);
   bool by_description = key == 'D';
   bool ascending = order == 'A';
@@ -179,8 +179,8 @@ void sort_rows(Program& p, char key, char order) {
   }
 }
 
-bool sort_dialog(Program& p) {
-  frame::Options& o = p.frame.options;
+bool sort_dialog(FormsContext& p) {
+  forms::Options& o = p.options;
   for (;;) {
     screen::clear_keys(p);
     screen::set_key(p, 2, kLabelSort);
@@ -209,13 +209,13 @@ bool sort_dialog(Program& p) {
     if (k == key::kEsc || k == key::kF10) return false;
     if (k == key::kF2) {
       sort_rows(p, o.settings[4], o.settings[5]);
-      p.frame.saved = false;
+      p.session.saved = false;
       return true;
     }
   }
 }
 
-int open_supporting(Program& p, int copy_index, int line) {
+int open_supporting(FormsContext& p, int copy_index, int line) {
   int parent_form = p.forms.copies[copy_index].form;
   select_tables(p, parent_form);
   const screen::Field& f = p.forms.current_set->fields[line];

@@ -49,9 +49,9 @@ void draw_menu(Program& p) {
 }
 
 void setup(Program& p) {
-  Options& o = p.frame.options;
+  forms::Options& o = p.options;
   std::vector<OptionBinding> bindings{{&o.federal_program_dir, true}};
-  for (CompanionProgram& c : o.companions) {
+  for (forms::CompanionProgram& c : o.companions) {
     bindings.push_back({&c.name});
     bindings.push_back({&c.directory});
     bindings.push_back({&c.description});
@@ -105,7 +105,7 @@ void companion_menu(Program& p) {
     screen::switch_screen_file(p, kMainScreenFile);
     return;
   }
-  Options& o = p.frame.options;
+  forms::Options& o = p.options;
   BoundScreen names(p, kMenuScreen,
                     {{&o.companions[0].name}, {&o.companions[1].name}, {&o.companions[2].name}});
   set_keys(p, true);
@@ -121,7 +121,7 @@ void companion_menu(Program& p) {
       case '1':
       case '2':
       case '3': {
-        const CompanionProgram& c = o.companions[k - '1'];
+        const forms::CompanionProgram& c = o.companions[k - '1'];
         run_program(p, c.directory, c.name);
         draw_menu(p);
         save();

@@ -51,7 +51,7 @@ void enter_until_done(Program& p, int screen) {
 }
 
 void drives_and_settings(Program& p) {
-  Options& o = p.frame.options;
+  forms::Options& o = p.options;
   std::string old_temp_path = o.temp_path;
   BoundScreen fields(p, kSettingsScreen,
                      {{&o.data_path, true}, {&o.federal_data_path, true}, {&o.temp_path, true},
@@ -66,13 +66,13 @@ void drives_and_settings(Program& p) {
   o.data_path = upper(o.data_path);
   o.federal_data_path = upper(o.federal_data_path);
   o.temp_path = upper(o.temp_path);
-  p.frame.reread_directory = true;
-  if (o.temp_path != upper(old_temp_path)) move_temp_file(p);
+  p.returns.reread_directory = true;
+  if (o.temp_path != upper(old_temp_path)) frame::move_temp_file(p);
   set_temp_storage_mode(p);
 }
 
 void colours(Program& p) {
-  auto& c = p.frame.options.colours;
+  auto& c = p.options.colours;
   // The screen lists the frame before background B; the options keep it last.
   constexpr int kFieldOfColour[10] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 6};
   std::vector<OptionBinding> bindings(10);
@@ -102,7 +102,7 @@ void colours(Program& p) {
 }
 
 void preparer(Program& p) {
-  Options& o = p.frame.options;
+  forms::Options& o = p.options;
   BoundScreen fields(p, kPreparerScreen,
                      {{.setting = &o.screen5_settings[0]}, {&o.l}, {&o.u}, {&o.m}, {&o.n},
                       {&o.t_text}, {&o.o}, {&o.p}, {&o.k}, {&o.r}});
@@ -197,7 +197,7 @@ std::string make_path(const std::string& directory, const std::string& name, con
 }
 
 void move_temp_file(Program& p) {
-  p.frame.temp_file_path = make_path(p.frame.options.temp_path, "TEMP!", ".S94");
+  p.session.temp_file_path = make_path(p.options.temp_path, "TEMP!", ".S94");
   forms::move_temp_file(p);
 }
 

@@ -1,6 +1,6 @@
 #include "frame/configuration.h"
 #include "frame/frame.h"
-#include "forms/form_loop.h"
+#include "frame/form_loop.h"
 #include "forms/formhdlr.h"
 #include "forms/registry.h"
 #include "forms/storage_file.h"
@@ -57,14 +57,14 @@ bool return_in_memory(const Program& p) { return forms::is_main_form(p.forms.cop
 // Going back to the return in memory: its temp storage file stays held meanwhile; when the file
 // is kept open, a return without one (it began in the other mode and wrote nothing yet) gets it now.
 bool reopen_temp_file(Program& p) {
-  if (p.frame.options.temp_storage_mode != TempStorageMode::kKeptOpen || p.frame.temp_file) return true;
+  if (p.options.temp_storage_mode != forms::TempStorageMode::kKeptOpen || p.session.temp_file) return true;
   return forms::create_temp_file(p);
 }
 
 }  // namespace
 
 void new_return(Program& p, int return_type) {
-  p.frame.saved = true;
+  p.session.saved = true;
   p.screen.message_shown = false;
   forms::clear_copies(p);
   p.form_table[return_type].copies_in_use = 0;
@@ -76,7 +76,7 @@ void new_return(Program& p, int return_type) {
   main.line_tag = {' ', ' ', ' ', 0};
   main.name.fill(' ');
   main.temp_position = -1;
-  forms::form_loop(p, 0);
+  form_loop(p, 0);
 }
 
 const ClosingLine kClosingLines[2] = {{10, 28, "THANK YOU for using Velkor"},
@@ -148,7 +148,7 @@ void return_menu(Program& p) {
         if (prepare_temp_file(p, '2')) {
           clear_return_state(p);
           if (returns::load_command(p) == 1) {
-            forms::form_loop(p, 0);
+            form_loop(p, 0);
             return;
           }
           p.forms.copies[0].form = 0;
@@ -159,7 +159,7 @@ void return_menu(Program& p) {
           screen::show_message(p, screen::Msg::kLoadReturnFirst);
           break;
         }
-        forms::form_loop(p, 0);
+        form_loop(p, 0);
         return;
       default:
         if (is_quit_key(k)) return;
@@ -172,14 +172,14 @@ void return_menu(Program& p) {
 int prepare_temp_file(Program& p, char purpose) {
   p.fs.reset_critical_error();
   forms::delete_temp_file(p);
-  if (p.frame.options.temp_storage_mode == TempStorageMode::kOnDemand) return 1;
+  if (p.options.temp_storage_mode == forms::TempStorageMode::kOnDemand) return 1;
   if (!forms::create_temp_file(p)) {
     bool drive = p.fs.critical_error() != platform::kNoCriticalError;
     screen::show_message(p, drive ? screen::Msg::kTempDriveNotReady : screen::Msg::kInvalidTempDrive);
     return 0;
   }
   int64_t need = purpose == '1' ? 20000 : 12000;
-  if (p.fs.disk_free_bytes(p.fs.drive_of(p.frame.temp_file_path)) < need) {
+  if (p.fs.disk_free_bytes(p.fs.drive_of(p.session.temp_file_path)) < need) {
     screen::show_message(p, screen::Msg::kTempSpaceNeeded);
     return 0;
   }
@@ -188,9 +188,9 @@ int prepare_temp_file(Program& p, char purpose) {
 
 void clear_return_state(Program& p) {
   p.results = calc::CrossFormResults{};
-  p.frame.return_file_name = std::string(8, ' ');
-  p.frame.return_text = std::string(25, ' ');
-  p.frame.saved = true;
+  p.session.return_file_name = std::string(8, ' ');
+  p.session.return_text = std::string(25, ' ');
+  p.session.saved = true;
 }
 
 void exit_sequence(Program& p) {
@@ -205,7 +205,7 @@ void exit_sequence(Program& p) {
 int run(Program& p, const std::vector<std::string>& args) {
   try {
     start_up(p, args);
-    p.screen.on_end_request = end_on_request;
+    p.screen.on_end_request = [&p](screen::ScreenContext&, int signal) { end_on_request(p, signal); };
     offer_recovery(p);
     int pretyped = ' ';
     if (!args.empty() && !args[0].empty() && !is_ignore_options_flag(args[0]))

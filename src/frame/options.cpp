@@ -14,9 +14,9 @@ uint8_t background_nibble(int code) { return static_cast<uint8_t>((code > 7 ? co
 }  // namespace
 
 void set_defaults(Program& p) {
-  Options& o = p.frame.options;
-  char display = p.frame.display_type;
-  o = Options{};
+  forms::Options& o = p.options;
+  char display = p.screen.display_type;
+  o = forms::Options{};
   o.colours = display == 'M' ? kMonoColours : kColourColours;
   p.screen.attr = screen::default_attributes(display);
 
@@ -24,7 +24,7 @@ void set_defaults(Program& p) {
   char drive = dir.empty() ? p.fs.current_drive() : dir[0];
   // The federal companion program's options, when it is installed, give the data path.
   std::string federal_dir = std::string(1, p.fs.current_drive()) + ":" + kFederalProgramDir;
-  Options federal = o;
+  forms::Options federal = o;
   bool from_federal = read_options_file(p, federal_dir + kFederalOptionsFile, federal);
   if (from_federal) {
     o = federal;
@@ -46,7 +46,7 @@ void set_defaults(Program& p) {
     o.print_path = dir;
   }
   o.temp_storage_mode =
-      p.fs.disk_size_bytes(drive) > 1999999 ? TempStorageMode::kKeptOpen : TempStorageMode::kOnDemand;
+      p.fs.disk_size_bytes(drive) > 1999999 ? forms::TempStorageMode::kKeptOpen : forms::TempStorageMode::kOnDemand;
 
   screen::set_attribute(p, p.screen.attr.screen);
   screen::clear_region(p, 0, 1, 1, 25, 80);
@@ -54,7 +54,7 @@ void set_defaults(Program& p) {
 }
 
 void derive_attributes(Program& p) {
-  const auto& c = p.frame.options.colours;
+  const auto& c = p.options.colours;
   uint8_t bg_a = background_nibble(c[0]);
   uint8_t bg_b = background_nibble(c[6]);
   screen::Attributes& a = p.screen.attr;
@@ -83,9 +83,9 @@ int unreadable_colour(const std::array<int, 10>& c) {
 }
 
 void check_colours(Program& p) {
-  auto& c = p.frame.options.colours;
+  auto& c = p.options.colours;
   if (unreadable_colour(c) < 0) return;
-  c = p.frame.display_type == 'M' ? kMonoColours : kColourColours;
+  c = p.screen.display_type == 'M' ? kMonoColours : kColourColours;
   derive_attributes(p);
 }
 

@@ -31,21 +31,21 @@ int digits_value(const std::string& s) {
 
 struct FixedText {
   char key;
-  std::string Options::*field;
+  std::string forms::Options::*field;
   size_t width;
 };
 
 const FixedText kFixedTexts[] = {
-    {'G', &Options::printer_setup, 40}, {'H', &Options::horizontal_adjust, 3},
-    {'I', &Options::vertical_adjust, 3}, {'J', &Options::screen5_settings, 3},
-    {'K', &Options::k, 11},             {'L', &Options::l, 30},
-    {'M', &Options::m, 30},             {'N', &Options::n, 20},
-    {'O', &Options::o, 10},             {'P', &Options::p, 11},
-    {'Q', &Options::q_text, 6},         {'R', &Options::r, 12},
-    {'q', &Options::print_q, 30},       {'r', &Options::print_r, 9},
-    {'s', &Options::print_s, 8},        {'T', &Options::t_text, 2},
-    {'U', &Options::u, 30},             {'D', &Options::print_settings, 22},
-    {'F', &Options::settings, 6},       {'S', &Options::printer, 2},
+    {'G', &forms::Options::printer_setup, 40}, {'H', &forms::Options::horizontal_adjust, 3},
+    {'I', &forms::Options::vertical_adjust, 3}, {'J', &forms::Options::screen5_settings, 3},
+    {'K', &forms::Options::k, 11},             {'L', &forms::Options::l, 30},
+    {'M', &forms::Options::m, 30},             {'N', &forms::Options::n, 20},
+    {'O', &forms::Options::o, 10},             {'P', &forms::Options::p, 11},
+    {'Q', &forms::Options::q_text, 6},         {'R', &forms::Options::r, 12},
+    {'q', &forms::Options::print_q, 30},       {'r', &forms::Options::print_r, 9},
+    {'s', &forms::Options::print_s, 8},        {'T', &forms::Options::t_text, 2},
+    {'U', &forms::Options::u, 30},             {'D', &forms::Options::print_settings, 22},
+    {'F', &forms::Options::settings, 6},       {'S', &forms::Options::printer, 2},
 };
 
 const FixedText* fixed_text(char key) {
@@ -54,14 +54,14 @@ const FixedText* fixed_text(char key) {
   return nullptr;
 }
 
-void read_colours(Options& o, const std::string& v) {
+void read_colours(forms::Options& o, const std::string& v) {
   for (int i = 0; i < 10; ++i) {
     std::string pair = v.size() >= static_cast<size_t>(2 * i + 2) ? v.substr(2 * i, 2) : "";
     o.colours[i] = pair.size() == 2 ? digits_value(pair) : -1;
   }
 }
 
-void read_codes(Options& o, const std::string& v) {
+void read_codes(forms::Options& o, const std::string& v) {
   o.codes_mode = v.empty() ? 'D' : v[0];
   for (int r = 0; r < 11; ++r)
     for (int c = 0; c < 5; ++c) {
@@ -71,13 +71,13 @@ void read_codes(Options& o, const std::string& v) {
     }
 }
 
-void read_companion(CompanionProgram& c, const std::string& v) {
+void read_companion(forms::CompanionProgram& c, const std::string& v) {
   take_fixed(c.name, v.substr(0, 2), 2);
   take_fixed(c.directory, v.size() > 2 ? v.substr(2, 25) : "", 25);
   take_fixed(c.description, v.size() > 27 ? v.substr(27, 25) : "", 25);
 }
 
-void apply_line(Options& o, const std::string& line) {
+void apply_line(forms::Options& o, const std::string& line) {
   if (line.empty()) return;
   char key = line[0];
   std::string v = line.substr(1);
@@ -102,7 +102,7 @@ void apply_line(Options& o, const std::string& line) {
 
 }  // namespace
 
-bool read_options_file(Program& p, const std::string& path, Options& o) {
+bool read_options_file(Program& p, const std::string& path, forms::Options& o) {
   platform::File f = p.fs.open(path, "rb");
   if (!f) return false;
   std::string line;
@@ -121,26 +121,26 @@ bool read_options_file(Program& p, const std::string& path, Options& o) {
 }
 
 void set_temp_storage_mode(Program& p) {
-  Options& o = p.frame.options;
+  forms::Options& o = p.options;
   char temp_drive = p.fs.drive_of(o.temp_path);
   char data_drive = p.fs.drive_of(o.data_path);
-  o.temp_storage_mode = TempStorageMode::kKeptOpen;
+  o.temp_storage_mode = forms::TempStorageMode::kKeptOpen;
   if (temp_drive == data_drive && p.fs.disk_size_bytes(data_drive) <= 1999999)
-    o.temp_storage_mode = TempStorageMode::kOnDemand;
+    o.temp_storage_mode = forms::TempStorageMode::kOnDemand;
 }
 
 bool read_options(Program& p) {
-  Options o;
-  o.colours = p.frame.display_type == 'M' ? kMonoColours : kColourColours;
+  forms::Options o;
+  o.colours = p.screen.display_type == 'M' ? kMonoColours : kColourColours;
   if (!read_options_file(p, kOptionsFile, o)) return false;
-  p.frame.options = o;
+  p.options = o;
   derive_attributes(p);
   check_colours(p);
   set_temp_storage_mode(p);
   return true;
 }
 
-std::string format_options(const Options& o) {
+std::string format_options(const forms::Options& o) {
   std::string out;
   auto line = [&](char key, const std::string& v) {
     out += key;
@@ -172,7 +172,7 @@ std::string format_options(const Options& o) {
   line('V', codes);
   const char keys[3] = {'X', 'Y', 'Z'};
   for (int i = 0; i < 3; ++i) {
-    const CompanionProgram& c = o.companions[i];
+    const forms::CompanionProgram& c = o.companions[i];
     line(keys[i], c.name + c.directory + c.description);
   }
   line('t', o.federal_program_dir);
@@ -182,7 +182,7 @@ std::string format_options(const Options& o) {
 bool write_options(Program& p) {
   platform::File f = p.fs.open(kOptionsFile, "wb");
   if (!f) return false;
-  std::string text = format_options(p.frame.options);
+  std::string text = format_options(p.options);
   bool ok = std::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
   return f.close() && ok;
 }

@@ -2,7 +2,7 @@
 // to end it keeps the return in its recovery file, and the next start offers to take it up.
 #include <string>
 
-#include "forms/form_loop.h"
+#include "frame/form_loop.h"
 #include "forms/registry.h"
 #include "forms/storage_file.h"
 #include "frame/frame.h"
@@ -23,7 +23,7 @@ void end_on_request(Program& p, int /*signal*/) {
   // Line 24 is what stays in the terminal after the end: only what is said here.
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 24, 1, 24, 80);
-  if (forms::is_main_form(p.forms.copies[0].form) && !p.frame.saved) returns::save_recovery(p);
+  if (forms::is_main_form(p.forms.copies[0].form) && !p.session.saved) returns::save_recovery(p);
   // What the exit sequence does, but for the closing screen nobody may be there to see.
   write_options(p);
   forms::delete_temp_file(p);
@@ -45,7 +45,7 @@ void offer_recovery(Program& p) {
     p.forms.copies[0].form = 0;
     return;
   }
-  forms::form_loop(p, 0);
+  form_loop(p, 0);
 }
 
 }  // namespace frame

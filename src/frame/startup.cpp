@@ -63,8 +63,8 @@ void start_up(Program& p, const std::vector<std::string>& args) {
   if (!forms::read_form_list(p)) screen::fatal_message(p, screen::Msg::kProgramDiskMissing);
 
   if (!forms::read_code_lists(p)) screen::fatal_message(p, screen::Msg::kProgramDiskMissing);
-  p.frame.return_file_name = std::string(8, ' ');
-  p.frame.return_text = std::string(25, ' ');
+  p.session.return_file_name = std::string(8, ' ');
+  p.session.return_text = std::string(25, ' ');
 
   screen::set_attribute(p, p.screen.attr.screen);
   screen::clear_region(p, 0, 1, 1, p.screen.message_shown ? 23 : 25, 80);
@@ -76,9 +76,9 @@ void start_up(Program& p, const std::vector<std::string>& args) {
     if (!screen::load_screen_file(p)) screen::fatal_message(p, screen::Msg::kProgramDiskMissing);
   }
 
-  p.frame.temp_file_path = make_path(p.frame.options.temp_path, "TEMP!", ".S94");
-  p.frame.version_label = version_label(p.frame.build_date);
-  if (p.frame.version_label.size() < 12) screen::fatal_message(p, screen::Msg::kProgramDiskMissing);
+  p.session.temp_file_path = make_path(p.options.temp_path, "TEMP!", ".S94");
+  p.screen.version_label = version_label(p.frame.build_date);
+  if (p.screen.version_label.size() < 12) screen::fatal_message(p, screen::Msg::kProgramDiskMissing);
   if (p.frame.drive_c_refused) screen::show_error(p, kDriveCRefused);
 }
 

@@ -7,7 +7,7 @@
 
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
-#include "program.h"
+#include "returns/returns_context.h"
 #include "returns/field_buffers.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
@@ -70,13 +70,13 @@ bool comes_before(char order, const DirectoryEntry& b, const DirectoryEntry& a) 
 
 // A field buffer of screen s's first field holding text, and the field itself (null when the
 // screen has none).
-screen::Field* first_field(Program& p, int s) {
+screen::Field* first_field(ReturnsContext& p, int s) {
   int begin = forms::page_first_line(p, 0, s), end = forms::page_end_line(p, 0, s);
   if (begin >= end || begin >= static_cast<int>(p.screen.screen_set.fields.size())) return nullptr;
   return &p.screen.screen_set.fields[static_cast<size_t>(begin)];
 }
 
-void draw_bound_screen(Program& p, int s, std::vector<uint8_t>& buffer) {
+void draw_bound_screen(ReturnsContext& p, int s, std::vector<uint8_t>& buffer) {
   screen::Field* f = first_field(p, s);
   screen::draw_screen(p, s);
   if (!f) return;
@@ -85,7 +85,7 @@ void draw_bound_screen(Program& p, int s, std::vector<uint8_t>& buffer) {
   forms::draw_page(p, 0, s, false);
 }
 
-void unbind(Program& p, int s) {
+void unbind(ReturnsContext& p, int s) {
   if (screen::Field* f = first_field(p, s)) f->value = nullptr;
 }
 
@@ -102,7 +102,7 @@ std::string time_text(uint16_t t) {
 }
 
 // The description stored in a return file's header, or blanks.
-std::string description_of(Program& p, const std::string& path) {
+std::string description_of(ReturnsContext& p, const std::string& path) {
   std::string blank(kDescriptionLength, ' ');
   p.fs.reset_critical_error();
   platform::File f = p.fs.open(path, "rb");
@@ -119,10 +119,10 @@ std::string description_of(Program& p, const std::string& path) {
   return text;
 }
 
-void fill_rows(Program& p, forms::PickList& l, const std::string& directory, char mode) {
+void fill_rows(ReturnsContext& p, forms::PickList& l, const std::string& directory, char mode) {
   const auto& table = p.returns.directory;
-  bool descriptions = p.frame.options.settings[2] == 'Y';
-  std::string dir = mode == 'M' ? p.frame.options.federal_data_path : directory;
+  bool descriptions = p.options.settings[2] == 'Y';
+  std::string dir = mode == 'M' ? p.options.federal_data_path : directory;
   const char* ext = mode == 'M' ? ".R94" : ".CA4";
   for (auto& e : l.entries) e.texts[1] = e.texts[2] = e.texts[3] = std::nullopt;
   int end = std::min(static_cast<int>(table.size()), l.top + kVisibleRows);
@@ -137,8 +137,8 @@ void fill_rows(Program& p, forms::PickList& l, const std::string& directory, cha
 
 // F3 in a list: the directory edited on its own screen; whatever key ends the editing, the
 // edited text stands.
-void change_directory(Program& p, std::string& directory) {
-  p.frame.reread_directory = true;
+void change_directory(ReturnsContext& p, std::string& directory) {
+  p.returns.reread_directory = true;
   screen::clear_keys(p);
   screen::set_key(p, 2, kLabelGo);
   screen::set_key(p, 10, kLabelReturn);
@@ -154,7 +154,7 @@ void change_directory(Program& p, std::string& directory) {
 }
 
 // choose_files without the care for the caller's keys.
-int choose(Program& p, std::string& directory, const std::string& extension, char mode, std::string& marks) {
+int choose(ReturnsContext& p, std::string& directory, const std::string& extension, char mode, std::string& marks) {
   const std::string given = directory;
   for (;;) {
     if (read_directory(p, directory, extension) == 0) {
@@ -185,9 +185,9 @@ std::string listed_path(const std::string& directory, const DirectoryEntry& entr
   return make_path(directory, "", "") + entry.name + (extension.empty() ? entry.extension : extension);
 }
 
-int read_directory(Program& p, const std::string& directory, const std::string& extension) {
+int read_directory(ReturnsContext& p, const std::string& directory, const std::string& extension) {
   auto& table = p.returns.directory;
-  if (!p.frame.reread_directory && !table.empty() && p.fs.exists(listed_path(directory, table.front(), extension)))
+  if (!p.returns.reread_directory && !table.empty() && p.fs.exists(listed_path(directory, table.front(), extension)))
     return static_cast<int>(table.size());
   p.fs.reset_critical_error();
   std::string pattern = make_path(directory, "*", extension).substr(0, kPatternLength);
@@ -200,10 +200,10 @@ int read_directory(Program& p, const std::string& directory, const std::string& 
     if (table.size() >= static_cast<size_t>(kMaxDirectoryEntries)) break;
     if (std::optional<DirectoryEntry> e = entry_of(found)) table.push_back(*e);
   }
-  char order = p.frame.options.settings[1];
+  char order = p.options.settings[1];
   if (order != '1') {
     screen::show_status(p, "Sorting directory...");
-    p.frame.reread_directory = false;
+    p.returns.reread_directory = false;
     for (size_t i = 0; i < table.size(); ++i)
       for (size_t j = i + 1; j < table.size(); ++j)
         if (comes_before(order, table[j], table[i])) std::swap(table[i], table[j]);
@@ -216,7 +216,7 @@ int read_directory(Program& p, const std::string& directory, const std::string& 
   return static_cast<int>(table.size());
 }
 
-int show_file_list(Program& p, std::string& directory, char mode, std::string& marks) {
+int show_file_list(ReturnsContext& p, std::string& directory, char mode, std::string& marks) {
   marks.assign(kMaxDirectoryEntries, ' ');
   bool marking = mode != 'C' && mode != 'M';
   forms::PickList l;
@@ -266,7 +266,7 @@ int show_file_list(Program& p, std::string& directory, char mode, std::string& m
   }
 }
 
-int choose_files(Program& p, std::string& directory, const std::string& extension, char mode,
+int choose_files(ReturnsContext& p, std::string& directory, const std::string& extension, char mode,
                  std::string& marks) {
   // The list and its dialogs label the keys for themselves; the caller gets its own back.
   const auto caller_slots = p.screen.key_slots;
@@ -278,9 +278,9 @@ int choose_files(Program& p, std::string& directory, const std::string& extensio
   return r;
 }
 
-int load_return_menu(Program& p) {
+int load_return_menu(ReturnsContext& p) {
   std::string marks;
-  int r = choose_files(p, p.frame.options.data_path, ".CA4", 'C', marks);
+  int r = choose_files(p, p.options.data_path, ".CA4", 'C', marks);
   if (r != 1) return r;
   const auto& table = p.returns.directory;
   size_t chosen = 0;
@@ -288,14 +288,14 @@ int load_return_menu(Program& p) {
   if (chosen >= table.size()) return kLeft;
   std::string name = table[chosen].name;
   name.resize(kFileNameLength, ' ');
-  p.frame.return_file_name = name;
+  p.session.return_file_name = name;
   screen::show_status(p, "Loading tax return...");
-  if (load_return_file(p, listed_path(p.frame.options.data_path, table[chosen])) != 1) return kLeft;
+  if (load_return_file(p, listed_path(p.options.data_path, table[chosen])) != 1) return kLeft;
   screen::clear_status(p);
   return 1;
 }
 
-int load_command(Program& p) {
+int load_command(ReturnsContext& p) {
   if (load_return_menu(p) == 1) return 1;
   p.forms.copies[0].form = 0;
   return 0;

@@ -8,7 +8,7 @@
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
 #include "platform/durable_files.h"
-#include "program.h"
+#include "returns/returns_context.h"
 #include "returns/field_buffers.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
@@ -32,7 +32,7 @@ bool any_marked(const std::string& marks, size_t count) {
 }
 
 // Two DOS paths that name one file on the host, however they are spelt.
-bool same_file(Program& p, const std::string& a, const std::string& b) {
+bool same_file(ReturnsContext& p, const std::string& a, const std::string& b) {
   if (a == b) return true;
   std::optional<std::string> ha = p.fs.host_path(a), hb = p.fs.host_path(b);
   if (!ha || !hb) return false;
@@ -43,7 +43,7 @@ bool same_file(Program& p, const std::string& a, const std::string& b) {
 
 // What an operation did, on line 24 until the next key: how many of the marked files it dealt
 // with, and when some failed, the last failure's message.
-void report(Program& p, const char* verb, int done, int marked, std::optional<screen::Msg> failure) {
+void report(ReturnsContext& p, const char* verb, int done, int marked, std::optional<screen::Msg> failure) {
   std::string text;
   if (failure || done < marked) {
     text = std::to_string(done) + " of " + std::to_string(marked) + " " + verb;
@@ -60,7 +60,7 @@ void report(Program& p, const char* verb, int done, int marked, std::optional<sc
   p.screen.message_shown = true;
 }
 
-void show_progress(Program& p, bool move, const std::string& from, const std::string& to) {
+void show_progress(ReturnsContext& p, bool move, const std::string& from, const std::string& to) {
   screen::set_attribute(p, p.screen.attr.window);
   screen::clear_region(p, 0, 13, 29, 14, 60);
   screen::put_text(p, 13, 19, move ? "Moving...." : "Copying...");
@@ -72,7 +72,7 @@ void show_progress(Program& p, bool move, const std::string& from, const std::st
 
 }  // namespace
 
-void copy_returns(Program& p, char mode) {
+void copy_returns(ReturnsContext& p, char mode) {
   bool move = mode == 'M';
   screen::clear_keys(p);
   screen::set_key(p, 10, kLabelReturn);
@@ -81,7 +81,7 @@ void copy_returns(Program& p, char mode) {
   auto& fields = p.screen.screen_set.fields;
   int begin = forms::page_first_line(p, 0, kCopyScreen), end = forms::page_end_line(p, 0, kCopyScreen);
   if (end - begin < 2) return;
-  std::vector<uint8_t> from = field_buffer(p.frame.options.data_path, fields[begin].length);
+  std::vector<uint8_t> from = field_buffer(p.options.data_path, fields[begin].length);
   std::vector<uint8_t> to = field_buffer("", fields[begin + 1].length);
   screen::draw_key_bar(p);
   screen::set_attribute(p, p.screen.attr.window);
@@ -99,7 +99,7 @@ void copy_returns(Program& p, char mode) {
   std::string target = trim_right(buffer_text(to));
   std::string marks;
   int r = choose_files(p, source, ".CA4", 'O', marks);
-  p.frame.reread_directory = true;
+  p.returns.reread_directory = true;
   const auto table = p.returns.directory;
   if (r != 1 || !any_marked(marks, table.size())) return;
 
@@ -146,10 +146,10 @@ void copy_returns(Program& p, char mode) {
   report(p, verb, done, marked_count, failure);
 }
 
-void delete_returns(Program& p) {
+void delete_returns(ReturnsContext& p) {
   std::string marks;
-  int r = choose_files(p, p.frame.options.data_path, ".CA4", 'D', marks);
-  p.frame.reread_directory = true;
+  int r = choose_files(p, p.options.data_path, ".CA4", 'D', marks);
+  p.returns.reread_directory = true;
   const auto table = p.returns.directory;
   if (r != 1 || !any_marked(marks, table.size())) return;
   if (!screen::ask_yes_no(p, "Are you sure you want to delete?")) {
@@ -160,16 +160,16 @@ void delete_returns(Program& p) {
   for (size_t i = 0; i < table.size(); ++i) {
     if (!marked(marks, i)) continue;
     ++marked_count;
-    if (p.fs.remove(listed_path(p.frame.options.data_path, table[i]))) ++done;
+    if (p.fs.remove(listed_path(p.options.data_path, table[i]))) ++done;
   }
   report(p, "deleted", done, marked_count, std::nullopt);
 }
 
-void restore_returns(Program& p) {
+void restore_returns(ReturnsContext& p) {
   std::string marks;
-  p.frame.reread_directory = true;
-  int r = choose_files(p, p.frame.options.data_path, ".BCA", 'R', marks);
-  p.frame.reread_directory = true;
+  p.returns.reread_directory = true;
+  int r = choose_files(p, p.options.data_path, ".BCA", 'R', marks);
+  p.returns.reread_directory = true;
   const auto table = p.returns.directory;
   if (r != 1 || !any_marked(marks, table.size())) return;
   int marked_count = 0, done = 0;
@@ -178,8 +178,8 @@ void restore_returns(Program& p) {
     if (!marked(marks, i)) continue;
     ++marked_count;
     // One rename puts the backup in place of the return, so neither is ever missing.
-    std::string backup = listed_path(p.frame.options.data_path, table[i]);
-    std::string ret = listed_path(p.frame.options.data_path, table[i], ".CA4");
+    std::string backup = listed_path(p.options.data_path, table[i]);
+    std::string ret = listed_path(p.options.data_path, table[i], ".CA4");
     if (!p.fs.rename(backup, ret)) continue;
     if (!platform::sync_directory_of(p.fs, ret)) failure = screen::Msg::kDisketteError;
     ++done;
@@ -187,7 +187,7 @@ void restore_returns(Program& p) {
   report(p, "restored", done, marked_count, failure);
 }
 
-void file_menu(Program& p) {
+void file_menu(ReturnsContext& p) {
   std::vector<uint8_t> saved(static_cast<size_t>(20 * 80 * 2));
   screen::save_region(p, 3, 1, 22, 80, saved.data());
   for (;;) {

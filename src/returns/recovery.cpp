@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "program.h"
+#include "returns/returns_context.h"
 #include "returns/field_buffers.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
@@ -23,23 +23,23 @@ std::string stem_of(const std::string& host_path) {
 
 }  // namespace
 
-int save_recovery(Program& p) {
-  std::string name = trim_right(p.frame.return_file_name);
+int save_recovery(ReturnsContext& p) {
+  std::string name = trim_right(p.session.return_file_name);
   if (!valid_file_name(name)) name = kUnnamedRecovery;
   p.fs.reset_critical_error();
-  if (!replace_with_new(p, p.frame.options.data_path, name, kRecoveryExtension)) return 0;
+  if (!replace_with_new(p, p.options.data_path, name, kRecoveryExtension)) return 0;
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 24, 1, 24, 80);
   screen::set_attribute(p, p.screen.attr.message);
-  screen::put_text(p, 24, 3, "Unsaved return kept in " + make_path(p.frame.options.data_path, name, kRecoveryExtension));
+  screen::put_text(p, 24, 3, "Unsaved return kept in " + make_path(p.options.data_path, name, kRecoveryExtension));
   p.console.flush();
   return 1;
 }
 
-std::string find_recovery(Program& p) {
+std::string find_recovery(ReturnsContext& p) {
   p.fs.reset_critical_error();
   std::vector<std::string> names;
-  for (const platform::DirEntry& found : p.fs.list(make_path(p.frame.options.data_path, "", ""), "*.RCV")) {
+  for (const platform::DirEntry& found : p.fs.list(make_path(p.options.data_path, "", ""), "*.RCV")) {
     std::string stem = stem_of(found.host_path);
     if (stem.size() <= static_cast<size_t>(kFileNameLength) && valid_file_name(stem)) names.push_back(stem);
   }
@@ -47,12 +47,12 @@ std::string find_recovery(Program& p) {
   return *std::min_element(names.begin(), names.end());
 }
 
-int load_recovery(Program& p, const std::string& name) {
-  std::string path = make_path(p.frame.options.data_path, "", "") + name + kRecoveryExtension;
+int load_recovery(ReturnsContext& p, const std::string& name) {
+  std::string path = make_path(p.options.data_path, "", "") + name + kRecoveryExtension;
   if (load_return_file(p, path) != 1) return 0;
-  p.frame.return_file_name = fitted(name == kUnnamedRecovery ? std::string() : name, kFileNameLength);
+  p.session.return_file_name = fitted(name == kUnnamedRecovery ? std::string() : name, kFileNameLength);
   // The return in memory now holds the changes; leaving it asks, as for any unsaved return.
-  p.frame.saved = false;
+  p.session.saved = false;
   p.fs.remove(path);
   return 1;
 }

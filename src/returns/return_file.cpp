@@ -14,7 +14,7 @@
 #include "forms/registry.h"
 #include "platform/durable_files.h"
 #include "platform/new_files.h"
-#include "program.h"
+#include "returns/returns_context.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
 
@@ -78,7 +78,7 @@ forms::FormCopy read_copy_entry(const uint8_t* e) {
 // supporting forms, each entry linked to a copy of its own form, below a parent that exists and
 // one level deeper than it, within the nesting limit; and no line names a copy past the last.
 // The loader refuses any other table, and the writer never writes one.
-bool copies_hang_together(const Program& p, int last, int highest_attached) {
+bool copies_hang_together(const ReturnsContext& p, int last, int highest_attached) {
   const auto& copies = p.forms.copies;
   if (last < 0 || last >= forms::kMaxCopies || highest_attached > last) return false;
   for (int i = 0; i <= last; ++i) {
@@ -132,7 +132,7 @@ std::string stamp_time(const platform::DateTime& t) {
 }
 
 // The walk over the copies: the whole file in memory, or the message that stops it.
-std::optional<screen::Msg> build_file(Program& p, std::vector<uint8_t>& out) {
+std::optional<screen::Msg> build_file(ReturnsContext& p, std::vector<uint8_t>& out) {
   if (!copies_hang_together(p, p.forms.last_copy, 0)) return screen::Msg::kCantWriteReturn;
   int highest_attached = 0;
   platform::DateTime now = p.clock->now();
@@ -140,7 +140,7 @@ std::optional<screen::Msg> build_file(Program& p, std::vector<uint8_t>& out) {
   out.push_back('H');
   put_text(out, stamp_date(now), 8);
   put_text(out, stamp_time(now), 5);
-  put_text(out, p.frame.return_text, kDescriptionLength);
+  put_text(out, p.session.return_text, kDescriptionLength);
 
   for (int i = 0; i <= p.forms.last_copy; ++i) {
     const forms::FormCopy& c = p.forms.copies[i];
@@ -179,7 +179,7 @@ enum class LoadResult { kOk, kDamaged, kNotOpened, kStorageFailed };
 // Reading: each step either goes on (kOk) or says how the load ends.
 class ReturnReader {
  public:
-  ReturnReader(Program& p, FILE* f) : p_(p), f_(f) {}
+  ReturnReader(ReturnsContext& p, FILE* f) : p_(p), f_(f) {}
   LoadResult read();
   bool recalculate() const { return recalculate_; }
 
@@ -188,7 +188,7 @@ class ReturnReader {
   LoadResult copy_record(const std::vector<uint8_t>& body);
   LoadResult field_record(const std::vector<uint8_t>& body);
 
-  Program& p_;
+  ReturnsContext& p_;
   FILE* f_;
   int count_ = 0;
   int form_ = 0;  // the form of the last copy record
@@ -241,7 +241,7 @@ LoadResult ReturnReader::read() {
 LoadResult ReturnReader::header(const std::vector<uint8_t>& body) {
   if (body.size() < static_cast<size_t>(kHeaderSize - 2)) return LoadResult::kDamaged;
   recalculate_ = std::memcmp(body.data() + 1, "TAX", 3) == 0;
-  p_.frame.return_text.assign(reinterpret_cast<const char*>(body.data() + 14), kDescriptionLength);
+  p_.session.return_text.assign(reinterpret_cast<const char*>(body.data() + 14), kDescriptionLength);
   return LoadResult::kOk;
 }
 
@@ -297,7 +297,7 @@ LoadResult ReturnReader::field_record(const std::vector<uint8_t>& body) {
 
 }  // namespace
 
-int write_return(Program& p, const std::string& temp_path, const std::string& final_path) {
+int write_return(ReturnsContext& p, const std::string& temp_path, const std::string& final_path) {
   uint8_t attr = p.screen.current;
   screen::set_attribute(p, p.screen.attr.message);
   screen::put_text(p, 24, 3, "Saving tax return...");
@@ -347,12 +347,12 @@ int write_return(Program& p, const std::string& temp_path, const std::string& fi
   return 1;
 }
 
-int load_return(Program& p) {
-  return load_return_file(p, make_path(p.frame.options.data_path, p.frame.return_file_name, ".CA4"));
+int load_return(ReturnsContext& p) {
+  return load_return_file(p, make_path(p.options.data_path, p.session.return_file_name, ".CA4"));
 }
 
-int load_return_file(Program& p, const std::string& path) {
-  p.frame.saved = true;
+int load_return_file(ReturnsContext& p, const std::string& path) {
+  p.session.saved = true;
   p.screen.message_shown = false;
   forms::clear_copies(p);
   p.results = calc::CrossFormResults{};

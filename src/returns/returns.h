@@ -10,9 +10,9 @@
 
 #include "calc/results.h"
 
-struct Program;
-
 namespace returns {
+
+struct ReturnsContext;
 
 constexpr int kMaxDirectoryEntries = 500;
 using calc::kResultsBlockSize;
@@ -39,6 +39,7 @@ struct DirectoryEntry {
 struct ReturnsState {
   std::vector<DirectoryEntry> directory;
   int file_menu_choice = 0;
+  bool reread_directory = true;  // the return directory must be read again before it is shown
 };
 
 // Paths: the directory with every blank removed, a backslash after it when it is longer than
@@ -60,30 +61,30 @@ bool valid_file_name(const std::string& name);
 // path and file name; ask_replace returns '1' (backup kept), '2', '3' or Esc; write_return
 // writes the return to temp_path, flushes it to the disk and renames it to final_path: 1, or 0
 // after a message with final_path untouched.
-int save_screen(Program& p);
-int save_return(Program& p);
-int ask_replace(Program& p, const std::string& return_path, const std::string& backup_path);
-int write_return(Program& p, const std::string& temp_path, const std::string& final_path);
+int save_screen(ReturnsContext& p);
+int save_return(ReturnsContext& p);
+int ask_replace(ReturnsContext& p, const std::string& return_path, const std::string& backup_path);
+int write_return(ReturnsContext& p, const std::string& temp_path, const std::string& final_path);
 // Writes the return to directory + name + ".$$$" and puts that file in place of directory +
 // name + extension with one rename, replacing any file there; 1 on success, else 0 after a
 // message. The form and copy that were current are current again afterwards.
-int replace_with_new(Program& p, const std::string& directory, const std::string& name,
+int replace_with_new(ReturnsContext& p, const std::string& directory, const std::string& name,
                      const std::string& extension);
 
 // The directory. Modes: 'C' load, 'M' federal file, 'P' print, 'D' delete, 'O' copy or move,
 // 'R' restore. marks has one character per directory entry; 251 marks a chosen entry.
-int read_directory(Program& p, const std::string& directory, const std::string& extension);
-int show_file_list(Program& p, std::string& directory, char mode, std::string& marks);
-int choose_files(Program& p, std::string& directory, const std::string& extension, char mode,
+int read_directory(ReturnsContext& p, const std::string& directory, const std::string& extension);
+int show_file_list(ReturnsContext& p, std::string& directory, char mode, std::string& marks);
+int choose_files(ReturnsContext& p, std::string& directory, const std::string& extension, char mode,
                  std::string& marks);
 
 // Loading: the list of the data path, then the chosen return. Both return 1 when a return was
 // loaded; load_return reads data path + file name + ".CA4" and otherwise leaves no return in
 // memory.
-int load_return_menu(Program& p);
-int load_return(Program& p);
+int load_return_menu(ReturnsContext& p);
+int load_return(ReturnsContext& p);
 // Reads the return file at the path into memory: 1, or 0 after a message with no return left.
-int load_return_file(Program& p, const std::string& path);
+int load_return_file(ReturnsContext& p, const std::string& path);
 
 // The recovery file of a return with unsaved changes when the program is asked to end:
 // data path + the return's file name + ".RCV" (kUnnamedRecovery for a return without a name),
@@ -92,20 +93,20 @@ int load_return_file(Program& p, const std::string& path);
 // return in memory, with its name and unsaved, and removes the file (1), or gives 0 after a
 // message.
 constexpr const char* kUnnamedRecovery = "UNNAMED!";
-int save_recovery(Program& p);
-std::string find_recovery(Program& p);
-int load_recovery(Program& p, const std::string& name);
+int save_recovery(ReturnsContext& p);
+std::string find_recovery(ReturnsContext& p);
+int load_recovery(ReturnsContext& p, const std::string& name);
 
 // File management.
-void file_menu(Program& p);
-void copy_returns(Program& p, char mode);
-void delete_returns(Program& p);
-void restore_returns(Program& p);
+void file_menu(ReturnsContext& p);
+void copy_returns(ReturnsContext& p, char mode);
+void delete_returns(ReturnsContext& p);
+void restore_returns(ReturnsContext& p);
 
 // Actions of the form loop and the menus.
 // F2: recalculate from the copy, save through the save screen; the saved flag becomes the result.
-int save_command(Program& p, int copy_index);
+int save_command(ReturnsContext& p, int copy_index);
 // Return submenu "2": choose and load a return; 1 when one is in memory to work on.
-int load_command(Program& p);
+int load_command(ReturnsContext& p);
 
 }  // namespace returns

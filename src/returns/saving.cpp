@@ -8,7 +8,7 @@
 #include "forms/formhdlr.h"
 #include "platform/durable_files.h"
 #include "platform/new_files.h"
-#include "program.h"
+#include "returns/returns_context.h"
 #include "returns/field_buffers.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
@@ -48,7 +48,7 @@ bool valid_file_name(const std::string& name) {
   return any;
 }
 
-int ask_replace(Program& p, const std::string& return_path, const std::string& backup_path) {
+int ask_replace(ReturnsContext& p, const std::string& return_path, const std::string& backup_path) {
   for (;;) {
     screen::clear_keys(p);
     screen::add_active_key(p, key::kEsc);
@@ -78,7 +78,7 @@ int ask_replace(Program& p, const std::string& return_path, const std::string& b
   }
 }
 
-int replace_with_new(Program& p, const std::string& directory, const std::string& name,
+int replace_with_new(ReturnsContext& p, const std::string& directory, const std::string& name,
                      const std::string& extension) {
   std::string final_path = make_path(directory, name, extension);
   std::string temp_path = make_path(directory, name, ".$$$");
@@ -92,9 +92,9 @@ int replace_with_new(Program& p, const std::string& directory, const std::string
   return ok;
 }
 
-int save_return(Program& p) {
-  const std::string& dir = p.frame.options.data_path;
-  const std::string& name = p.frame.return_file_name;
+int save_return(ReturnsContext& p) {
+  const std::string& dir = p.options.data_path;
+  const std::string& name = p.session.return_file_name;
   if (!valid_file_name(name)) {
     screen::show_message(p, screen::Msg::kInvalidFilename);
     return 0;
@@ -123,15 +123,15 @@ int save_return(Program& p) {
   return replace_with_new(p, dir, name, ".CA4");
 }
 
-int save_screen(Program& p) {
-  std::string remembered = p.frame.return_file_name;
-  const std::string remembered_path = p.frame.options.data_path, remembered_text = p.frame.return_text;
+int save_screen(ReturnsContext& p) {
+  std::string remembered = p.session.return_file_name;
+  const std::string remembered_path = p.options.data_path, remembered_text = p.session.return_text;
   auto& fields = p.screen.screen_set.fields;
   int begin = forms::page_first_line(p, 0, kSaveScreen), end = forms::page_end_line(p, 0, kSaveScreen);
   if (end - begin < 3) return 0;
-  std::vector<uint8_t> path = field_buffer(p.frame.options.data_path, fields[begin].length);
-  std::vector<uint8_t> name = field_buffer(p.frame.return_file_name, fields[begin + 1].length);
-  std::vector<uint8_t> text = field_buffer(p.frame.return_text, fields[begin + 2].length);
+  std::vector<uint8_t> path = field_buffer(p.options.data_path, fields[begin].length);
+  std::vector<uint8_t> name = field_buffer(p.session.return_file_name, fields[begin + 1].length);
+  std::vector<uint8_t> text = field_buffer(p.session.return_text, fields[begin + 2].length);
   // The form loop's screen and keys, given back however the dialog ends.
   std::vector<uint8_t> beneath(static_cast<size_t>(platform::kRows * platform::kCols * 2));
   screen::save_region(p, 1, 1, platform::kRows, platform::kCols, beneath.data());
@@ -163,9 +163,9 @@ int save_screen(Program& p) {
     for (int i = begin; i < end; ++i) fields[i].value = nullptr;
     if (k == key::kEsc || k == key::kF10) {
       // Nothing was saved: the return keeps the name, path and description it had.
-      p.frame.return_file_name = remembered;
-      p.frame.options.data_path = remembered_path;
-      p.frame.return_text = remembered_text;
+      p.session.return_file_name = remembered;
+      p.options.data_path = remembered_path;
+      p.session.return_text = remembered_text;
       return leave(0);
     }
     if (k != key::kF2 && k != '+') {
@@ -178,11 +178,11 @@ int save_screen(Program& p) {
     path = field_buffer(dir, fields[begin].length);
     std::string used = name_as_saved(buffer_text(name));
     name = field_buffer(used, fields[begin + 1].length);
-    p.frame.options.data_path = dir;
-    p.frame.return_file_name = used;
-    p.frame.return_text = fitted(buffer_text(text), kDescriptionLength);
+    p.options.data_path = dir;
+    p.session.return_file_name = used;
+    p.session.return_text = fitted(buffer_text(text), kDescriptionLength);
     if (save_return(p) == 1) {
-      if (p.frame.return_file_name != remembered) p.frame.reread_directory = true;
+      if (p.session.return_file_name != remembered) p.returns.reread_directory = true;
       return leave(1);
     }
     // A drive that failed sends the user back to the path; anything else to the name.
@@ -190,12 +190,12 @@ int save_screen(Program& p) {
   }
 }
 
-int save_command(Program& p, int copy_index) {
+int save_command(ReturnsContext& p, int copy_index) {
   calc::recalc_from(p, copy_index);
   int form = p.forms.current_form;
   int r = save_screen(p);
   // Leaving the save screen without saving leaves the return as saved as it was.
-  if (r == 1) p.frame.saved = true;
+  if (r == 1) p.session.saved = true;
   forms::select_tables(p, form);
   return r;
 }

@@ -1,4 +1,4 @@
-#include "program.h"
+#include "screen/screen_context.h"
 #include "screen/screen.h"
 
 namespace screen {
@@ -14,17 +14,17 @@ const char* const kLabels[33] = {
 
 const char* key_label(int label) { return label >= 0 && label < 33 ? kLabels[label] : kLabels[0]; }
 
-void clear_keys(Program& p) {
+void clear_keys(ScreenContext& p) {
   p.screen.key_slots.fill(0);
   p.screen.active_keys.fill(0);
 }
 
-void set_key(Program& p, int function_key_number, int label) {
+void set_key(ScreenContext& p, int function_key_number, int label) {
   if (function_key_number >= 1 && function_key_number <= kKeySlots)
     p.screen.key_slots[function_key_number - 1] = label;
 }
 
-void add_active_key(Program& p, int code) {
+void add_active_key(ScreenContext& p, int code) {
   for (int& k : p.screen.active_keys) {
     if (k == code) return;
     if (k == 0) {
@@ -34,7 +34,7 @@ void add_active_key(Program& p, int code) {
   }
 }
 
-void draw_key_bar(Program& p) {
+void draw_key_bar(ScreenContext& p) {
   uint8_t saved = p.screen.current;
   for (int n = 1; n <= kKeySlots; ++n) {
     int x = 1 + 8 * (n - 1);
@@ -50,7 +50,7 @@ void draw_key_bar(Program& p) {
   p.screen.current = saved;
 }
 
-bool is_active_key(const Program& p, int code) {
+bool is_active_key(const ScreenContext& p, int code) {
   for (int k : p.screen.active_keys)
     if (k != 0 && k == code) return true;
   return code >= key::kF1 && code <= key::kF10 && p.screen.key_slots[code - key::kF1] != 0;

@@ -1,4 +1,4 @@
-#include "program.h"
+#include "screen/screen_context.h"
 #include "screen/bound_screens.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
@@ -6,16 +6,16 @@
 namespace screen {
 namespace {
 
-bool is_choice(const Program& p, int item) {
+bool is_choice(const ScreenContext& p, int item) {
   const auto& items = p.screen.screen_set.items;
   return item >= 0 && item < static_cast<int>(items.size()) && items[item].is_choice();
 }
 
-bool in_screen(const Program& p, int screen, int item) {
+bool in_screen(const ScreenContext& p, int screen, int item) {
   return item >= page_item_begin(p.screen.pages, screen) && item < page_item_end(p.screen.pages, screen);
 }
 
-int item_count(const Program& p) { return static_cast<int>(p.screen.screen_set.items.size()); }
+int item_count(const ScreenContext& p) { return static_cast<int>(p.screen.screen_set.items.size()); }
 
 // Menu letters for the shortcut keys a screen has made active.
 int shortcut_letter(int key) {
@@ -55,7 +55,7 @@ bool has_bound_fields(const DefinitionSet& set, const PageTables& pages, const s
 
 }  // namespace
 
-int load_screen_file(Program& p) {
+int load_screen_file(ScreenContext& p) {
   if (p.screen.screen_set_loaded) return 1;
   auto read = [&](const std::string& path) {
     platform::File f = p.fs.open(path, "rb");
@@ -90,26 +90,26 @@ int load_screen_file(Program& p) {
   return ok ? 1 : 0;
 }
 
-void switch_screen_file(Program& p, const std::string& name) {
+void switch_screen_file(ScreenContext& p, const std::string& name) {
   if (p.screen.screen_file == name && p.screen.screen_set_loaded) return;
   p.screen.screen_file = name;
   p.screen.screen_set_loaded = false;
   load_screen_file(p);
 }
 
-int first_choice(const Program& p, int screen) {
+int first_choice(const ScreenContext& p, int screen) {
   for (int i = page_item_begin(p.screen.pages, screen); i < page_item_end(p.screen.pages, screen); ++i)
     if (is_choice(p, i)) return i;
   return page_item_begin(p.screen.pages, screen);
 }
 
-int last_choice(const Program& p, int screen) {
+int last_choice(const ScreenContext& p, int screen) {
   for (int i = page_item_end(p.screen.pages, screen) - 1; i >= page_item_begin(p.screen.pages, screen); --i)
     if (is_choice(p, i)) return i;
   return first_choice(p, screen);
 }
 
-int next_choice(const Program& p, int screen, int item) {
+int next_choice(const ScreenContext& p, int screen, int item) {
   int n = item_count(p);
   if (n == 0) return item;
   int i = item;
@@ -120,7 +120,7 @@ int next_choice(const Program& p, int screen, int item) {
   return in_screen(p, screen, i) ? i : first_choice(p, screen);
 }
 
-int previous_choice(const Program& p, int screen, int item) {
+int previous_choice(const ScreenContext& p, int screen, int item) {
   int i = item;
   for (;;) {
     --i;
@@ -130,7 +130,7 @@ int previous_choice(const Program& p, int screen, int item) {
   return in_screen(p, screen, i) ? i : last_choice(p, screen);
 }
 
-void draw_choice(Program& p, int item, uint8_t attr, int row, int col) {
+void draw_choice(ScreenContext& p, int item, uint8_t attr, int row, int col) {
   const std::string& t = p.screen.screen_set.items[item].text;
   set_attribute(p, attr);
   put_char(p, row, col - 1, ' ');
@@ -150,7 +150,7 @@ void draw_choice(Program& p, int item, uint8_t attr, int row, int col) {
   put_char(p, row, c, ' ');
 }
 
-int run_menu_selection(Program& p, int screen, bool return_unmatched) {
+int run_menu_selection(ScreenContext& p, int screen, bool return_unmatched) {
   if (!in_screen(p, screen, p.screen.remembered_choice) || !is_choice(p, p.screen.remembered_choice) ||
       p.screen.remembered_choice == 0)
     p.screen.remembered_choice = first_choice(p, screen);
@@ -226,6 +226,6 @@ int run_menu_selection(Program& p, int screen, bool return_unmatched) {
 
 namespace screen {
 
-int run_menu(Program& p, int screen) { return run_menu_selection(p, screen, false); }
+int run_menu(ScreenContext& p, int screen) { return run_menu_selection(p, screen, false); }
 
 }  // namespace screen

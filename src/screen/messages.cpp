@@ -1,4 +1,4 @@
-#include "program.h"
+#include "screen/screen_context.h"
 #include "screen/screen.h"
 
 namespace screen {
@@ -70,7 +70,7 @@ const char* const kMessages[kMessageCount] = {
     " ",
 };
 
-void put_message(Program& p, const std::string& text, bool error) {
+void put_message(ScreenContext& p, const std::string& text, bool error) {
   uint8_t saved = p.screen.current;
   set_attribute(p, p.screen.attr.msgline);
   clear_region(p, 0, 24, 1, 24, 53);
@@ -90,15 +90,15 @@ const char* message_text(Msg message) {
   return number >= 0 && number < kMessageCount ? kMessages[number] : kMessages[static_cast<int>(Msg::kBlank)];
 }
 
-void show_message(Program& p, Msg message) { show_message_text(p, message_text(message)); }
+void show_message(ScreenContext& p, Msg message) { show_message_text(p, message_text(message)); }
 
-void show_message_text(Program& p, std::string_view text) {
+void show_message_text(ScreenContext& p, std::string_view text) {
   put_message(p, text.size() > 1 ? std::string(text.substr(1)) : std::string(), !text.empty() && text[0] != '0');
 }
 
-void show_error(Program& p, const std::string& text) { put_message(p, text, true); }
+void show_error(ScreenContext& p, const std::string& text) { put_message(p, text, true); }
 
-void show_status(Program& p, const std::string& text) {
+void show_status(ScreenContext& p, const std::string& text) {
   if (p.screen.message_shown) return;
   uint8_t saved = p.screen.current;
   set_attribute(p, static_cast<uint8_t>(p.screen.attr.message | 0x80));
@@ -107,7 +107,7 @@ void show_status(Program& p, const std::string& text) {
   p.console.flush();
 }
 
-void clear_status(Program& p) {
+void clear_status(ScreenContext& p) {
   if (p.screen.message_shown) return;
   uint8_t saved = p.screen.current;
   set_attribute(p, p.screen.attr.msgline);
@@ -115,7 +115,7 @@ void clear_status(Program& p) {
   p.screen.current = saved;
 }
 
-void fatal_message(Program& p, Msg message) {
+void fatal_message(ScreenContext& p, Msg message) {
   show_message(p, message);
   show_cursor(p, false);
   p.console.flush();

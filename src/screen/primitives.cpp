@@ -1,33 +1,33 @@
 #include <cstdio>
 
-#include "program.h"
+#include "screen/screen_context.h"
 #include "screen/screen.h"
 
 namespace screen {
 
-void screen_init(Program& p) {
-  p.frame.display_type = p.console.has_colours() ? 'C' : 'M';
-  p.screen.attr = default_attributes(p.frame.display_type);
+void screen_init(ScreenContext& p) {
+  p.screen.display_type = p.console.has_colours() ? 'C' : 'M';
+  p.screen.attr = default_attributes(p.screen.display_type);
   p.screen.current = p.screen.attr.screen;
 }
 
-void set_attribute(Program& p, uint8_t attr) { p.screen.current = attr; }
+void set_attribute(ScreenContext& p, uint8_t attr) { p.screen.current = attr; }
 
-void put_char(Program& p, int row, int col, uint8_t ch) {
+void put_char(ScreenContext& p, int row, int col, uint8_t ch) {
   p.console.put(row, col, ch, p.screen.current);
   p.console.set_cursor(row, col);
 }
 
-void put_char_run(Program& p, int row, int col, uint8_t ch, int count) {
+void put_char_run(ScreenContext& p, int row, int col, uint8_t ch, int count) {
   for (int i = 0; i < count; ++i) p.console.put(row, col + i, ch, p.screen.current);
 }
 
-void put_text(Program& p, int row, int col, const std::string& text) {
+void put_text(ScreenContext& p, int row, int col, const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i)
     p.console.put(row, col + static_cast<int>(i), static_cast<uint8_t>(text[i]), p.screen.current);
 }
 
-void clear_region(Program& p, int lines, int top, int left, int bottom, int right) {
+void clear_region(ScreenContext& p, int lines, int top, int left, int bottom, int right) {
   // Clearing over the clock makes the next wait for a key draw it again.
   if (top <= 1 && bottom >= 1 && left <= 79 && right >= 66) p.screen.last_time.clear();
   if (lines > 0) {
@@ -43,27 +43,27 @@ void clear_region(Program& p, int lines, int top, int left, int bottom, int righ
     for (int c = left; c <= right; ++c) p.console.put(r, c, ' ', p.screen.current);
 }
 
-uint8_t read_char(Program& p, int row, int col) { return p.console.cell(row, col).ch; }
+uint8_t read_char(ScreenContext& p, int row, int col) { return p.console.cell(row, col).ch; }
 
-void set_cursor(Program& p, int row, int col) { p.console.set_cursor(row, col); }
+void set_cursor(ScreenContext& p, int row, int col) { p.console.set_cursor(row, col); }
 
-void get_cursor(Program& p, int& row, int& col, uint8_t& start_line) {
+void get_cursor(ScreenContext& p, int& row, int& col, uint8_t& start_line) {
   row = p.console.cursor().row;
   col = p.console.cursor().col;
   start_line = p.console.cursor().visible ? p.screen.cursor_start_line : kHiddenCursorLine;
 }
 
-void show_cursor(Program& p, bool hide) { p.console.set_cursor_visible(!hide); }
+void show_cursor(ScreenContext& p, bool hide) { p.console.set_cursor_visible(!hide); }
 
-void save_region(Program& p, int top, int left, int bottom, int right, uint8_t* buffer) {
+void save_region(ScreenContext& p, int top, int left, int bottom, int right, uint8_t* buffer) {
   p.console.save_region(top, left, bottom, right, buffer);
 }
 
-void restore_region(Program& p, int top, int left, int bottom, int right, const uint8_t* buffer) {
+void restore_region(ScreenContext& p, int top, int left, int bottom, int right, const uint8_t* buffer) {
   p.console.restore_region(top, left, bottom, right, buffer);
 }
 
-void draw_box(Program& p, int top, int left, int bottom, int right) {
+void draw_box(ScreenContext& p, int top, int left, int bottom, int right) {
   set_attribute(p, p.screen.attr.window);
   clear_region(p, 0, top, left, bottom, right);
   set_attribute(p, p.screen.attr.frame);
@@ -83,7 +83,7 @@ namespace {
 
 // Runs draw with the cursor hidden and puts the cursor back as it was.
 template <typename Draw>
-void with_cursor_saved(Program& p, Draw draw) {
+void with_cursor_saved(ScreenContext& p, Draw draw) {
   platform::CursorState saved = p.console.cursor();
   uint8_t attr = p.screen.current;
   p.console.set_cursor_visible(false);
@@ -97,7 +97,7 @@ int ms_to_next_minute(const platform::DateTime& t) { return (60 - t.second) * 10
 
 }  // namespace
 
-void update_clock(Program& p) {
+void update_clock(ScreenContext& p) {
   platform::DateTime t = p.clock->now();
   char hm[8];
   std::snprintf(hm, sizeof hm, "%02d:%02d", t.hour, t.minute);
@@ -112,7 +112,7 @@ void update_clock(Program& p) {
   });
 }
 
-void update_lock_indicators(Program& p, bool force) {
+void update_lock_indicators(ScreenContext& p, bool force) {
   if (p.screen.shift_state == p.screen.last_shift_shown && !force) return;
   with_cursor_saved(p, [&] {
     p.screen.last_shift_shown = p.screen.shift_state;
@@ -125,7 +125,7 @@ void update_lock_indicators(Program& p, bool force) {
 
 namespace {
 
-[[noreturn]] void end_on_request(Program& p, int signal) {
+[[noreturn]] void end_on_request(ScreenContext& p, int signal) {
   // Taken out first: whatever the hook does, a second pass through here only ends.
   auto hook = std::move(p.screen.on_end_request);
   p.screen.on_end_request = nullptr;
@@ -135,7 +135,7 @@ namespace {
 
 }  // namespace
 
-void wait_key(Program& p) {
+void wait_key(ScreenContext& p) {
   for (;;) {
     if (int signal = p.console.end_request()) end_on_request(p, signal);
     update_lock_indicators(p, false);
@@ -152,7 +152,7 @@ void wait_key(Program& p) {
   }
 }
 
-int read_key(Program& p) {
+int read_key(ScreenContext& p) {
   wait_key(p);
   return p.console.take_key();
 }

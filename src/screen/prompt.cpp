@@ -1,4 +1,4 @@
-#include "program.h"
+#include "screen/screen_context.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -9,7 +9,7 @@ constexpr int kPromptScreen = 6;
 
 }  // namespace
 
-bool ask_yes_no(Program& p, const std::string& question) {
+bool ask_yes_no(ScreenContext& p, const std::string& question) {
   int first = page_item_begin(p.screen.pages, kPromptScreen);
   bool has_placeholder = first < page_item_end(p.screen.pages, kPromptScreen) &&
                          first < static_cast<int>(p.screen.screen_set.items.size());

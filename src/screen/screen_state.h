@@ -10,15 +10,17 @@
 #include "screen/attributes.h"
 #include "screen/definitions.h"
 
-struct Program;
-
 namespace screen {
+
+struct ScreenContext;
 
 constexpr int kKeySlots = 10;
 constexpr int kActiveKeys = 30;
 constexpr uint8_t kHiddenCursorLine = 0x20;
 
 struct ScreenState {
+  char display_type = 'C';    // "M" monochrome, "C" colour
+  std::string version_label;  // "CA94PER.mmdd", on line 1 of the main menu
   Attributes attr = kColourAttributes;
   uint8_t current = 0x07;  // the current attribute every write and clear uses
 
@@ -37,7 +39,7 @@ struct ScreenState {
 
   // Called from the key wait when the program has been asked to end (a hangup or a termination
   // signal), to put the work in a safe place before the program ends.
-  std::function<void(Program&, int signal)> on_end_request;
+  std::function<void(ScreenContext&, int signal)> on_end_request;
 
   std::array<int, kKeySlots> key_slots{};
   std::array<int, kActiveKeys> active_keys{};

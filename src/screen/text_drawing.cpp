@@ -1,7 +1,7 @@
 #include "screen/text_drawing.h"
 
-#include "help/text_words.h"
-#include "program.h"
+#include "screen/text_words.h"
+#include "screen/screen_context.h"
 #include "screen/screen.h"
 
 namespace screen {
@@ -10,7 +10,7 @@ namespace {
 // The screen whose menu choices are drawn without a highlighted hot letter.
 constexpr int kPlainChoicePage = 17;
 
-uint8_t class_attribute(const Program& p, int display_class) {
+uint8_t class_attribute(const ScreenContext& p, int display_class) {
   switch (display_class) {
     case 1: return p.screen.attr.title;
     case 2: return p.screen.attr.window;
@@ -27,14 +27,14 @@ int two_digits(const std::string& t, size_t at) {
 
 }  // namespace
 
-void draw_items(Program& p, const DefinitionSet& set, int page, bool first_page) {
+void draw_items(ScreenContext& p, const DefinitionSet& set, int page, bool first_page) {
   int begin = page_item_begin(p.screen.pages, page), end = page_item_end(p.screen.pages, page);
   if (begin >= end) return;
   if (first_page) {
     set_attribute(p, p.screen.attr.msgline);
     clear_region(p, 0, 1, 20, 1, 65);
     set_attribute(p, p.screen.attr.title);
-    put_text(p, 1, 1, p.frame.version_label);
+    put_text(p, 1, 1, p.screen.version_label);
   }
   for (int i = begin; i < end && i < static_cast<int>(set.items.size()); ++i) {
     const Item& item = set.items[i];
@@ -54,14 +54,14 @@ void draw_items(Program& p, const DefinitionSet& set, int page, bool first_page)
         put_char_run(p, row, col, static_cast<uint8_t>(t[k + 2]), n);
         col += n;
         k += 3;
-      } else if (b >= help::kFirstWordByte && b <= help::kWordPrefix) {
+      } else if (b >= screen::kFirstWordByte && b <= screen::kWordPrefix) {
         uint8_t code = b;
-        if (b == help::kWordPrefix) {
+        if (b == screen::kWordPrefix) {
           code = k + 1 < t.size() ? static_cast<uint8_t>(t[k + 1]) : 0;
           ++k;
         }
         ++k;
-        std::string word = help::expand_word(code);
+        std::string word = screen::expand_word(code);
         put_text(p, row, col, word);
         col += static_cast<int>(word.size());
       } else {
@@ -79,6 +79,6 @@ void draw_items(Program& p, const DefinitionSet& set, int page, bool first_page)
   }
 }
 
-void draw_screen(Program& p, int s) { draw_items(p, p.screen.screen_set, s, s == 1); }
+void draw_screen(ScreenContext& p, int s) { draw_items(p, p.screen.screen_set, s, s == 1); }
 
 }  // namespace screen

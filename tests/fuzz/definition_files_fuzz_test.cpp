@@ -155,8 +155,8 @@ class DamagedFiles : public ::testing::Test {
     screen_ = std::string();
     for (int r = 1; r <= platform::kRows; ++r)
       for (int c = 1; c <= platform::kCols; ++c) screen_ += static_cast<char>(p.console.cell(r, c).ch);
-    if (p.frame.temp_file) std::fclose(p.frame.temp_file);
-    p.frame.temp_file = nullptr;
+    if (p.session.temp_file) std::fclose(p.session.temp_file);
+    p.session.temp_file = nullptr;
     for (const auto& e : fs::directory_iterator(real_.dir()))
       if (!data_files_.count(e.path().filename().string())) fs::remove_all(e.path());
     return code;

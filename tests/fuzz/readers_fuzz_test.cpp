@@ -58,12 +58,12 @@ TEST(ReadersFuzz, ScreenFilesAreReadAndEveryScreenDrawn) {
 
 TEST(ReadersFuzz, OptionsFilesGiveSomethingThatCanBeWrittenBack) {
   Session s;
-  frame::Options defaults;
+  forms::Options defaults;
   std::string real = frame::format_options(defaults);
   std::mt19937 rng(540);
   for (int round = 0; round < 1500; ++round) {
     s.write_file("CA94.OPT", round % 3 == 0 ? random_bytes(rng, 3000) : mutated(real, rng));
-    frame::Options o;
+    forms::Options o;
     ASSERT_TRUE(frame::read_options_file(s.program(), "CA94.OPT", o));
     std::string written = frame::format_options(o);
     EXPECT_FALSE(written.empty());

@@ -29,7 +29,7 @@ std::string seed_file(ReturnFixture& fx) {
   }
   int d = forms::add_copy_by_reference(p, 25);
   fx.open_copy(d);
-  p.frame.return_file_name = "SEED    ";
+  p.session.return_file_name = "SEED    ";
   EXPECT_EQ(returns::save_return(p), 1);
   return fx.file("SEED.CA4");
 }
@@ -85,7 +85,7 @@ TEST(ReturnFuzz, MutatedFilesNeverHalfLoad) {
     std::string bytes = mutated(seed, rng);
     fx.session.write_file("FUZZ.CA4", bytes);
     frame::prepare_temp_file(p, '2');
-    p.frame.return_file_name = "FUZZ    ";
+    p.session.return_file_name = "FUZZ    ";
     int r = returns::load_return(p);
     ASSERT_TRUE(r == 0 || r == 1) << round;
     int main_form = p.forms.copies[0].form;
@@ -104,7 +104,7 @@ TEST(ReturnFuzz, MutatedFilesNeverHalfLoad) {
     }
     // A loaded return saves again without trouble, and what it saves loads again.
     fx.session.remove_file("OUT.CA4");
-    p.frame.return_file_name = "OUT     ";
+    p.session.return_file_name = "OUT     ";
     ASSERT_EQ(returns::save_return(p), 1) << round << ": " << fx.session.text(24);
     frame::prepare_temp_file(p, '2');
     ASSERT_EQ(returns::load_return(p), 1) << round << ": " << fx.session.text(24);

@@ -9,7 +9,7 @@ BareProgram::BareProgram() {
   keys = backend.get();
   program = std::make_unique<Program>(
       std::move(backend), std::make_unique<platform::FixedClock>(platform::DateTime{1995, 1, 5, 9, 7, 30}));
-  program->frame.version_label = "CA94PER.1226";
+  program->screen.version_label = "CA94PER.1226";
 }
 
 void BareProgram::load_screens(const std::string& bytes) {

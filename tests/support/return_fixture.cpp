@@ -7,7 +7,7 @@ namespace testing_support {
 
 ReturnFixture::ReturnFixture(int return_type) {
   frame::start_up(p(), {"-I"});
-  p().frame.options.data_path = "C:\\";
+  p().options.data_path = "C:\\";
   new_return(return_type);
 }
 

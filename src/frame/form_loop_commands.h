@@ -11,7 +11,7 @@
 
 struct Program;
 
-namespace forms {
+namespace frame {
 
 struct FormCommand;
 
@@ -71,7 +71,7 @@ class FormLoop {
   bool redraw_ = true;
   bool full_ = true;
   int drawn_page_ = 0;  // the page now on the screen
-  Pages pages_;
+  forms::Pages pages_;
 };
 
 // Where a command acts. The keys of every row end an edit on every form, so a statement's command
@@ -100,4 +100,4 @@ const FormCommand* menu_command(int letter);
 void set_form_keys(Program& p);
 void set_menu_keys(Program& p);
 
-}  // namespace forms
+}  // namespace frame

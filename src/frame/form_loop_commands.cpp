@@ -1,10 +1,12 @@
-#include "forms/form_loop_commands.h"
+#include "frame/form_loop_commands.h"
 
 #include "platform/keys.h"
 #include "program.h"
 #include "screen/screen.h"
 
-namespace forms {
+namespace frame {
+
+using namespace forms;
 namespace {
 
 // Key-bar labels of the form screen and the commands menu.
@@ -89,4 +91,4 @@ void set_menu_keys(Program& p) {
     if (c.in_menu) accept(p, c.key);
 }
 
-}  // namespace forms
+}  // namespace frame

@@ -1,4 +1,4 @@
-#include "forms/form_loop.h"
+#include "frame/form_loop.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -8,7 +8,9 @@
 
 #include "calc/recalc.h"
 #include "forms/copy_lists.h"
-#include "forms/form_loop_commands.h"
+#include "forms/summary.h"
+#include "forms/supporting.h"
+#include "frame/form_loop_commands.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
 #include "forms/layouts/statement.h"
@@ -20,7 +22,9 @@
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
-namespace forms {
+namespace frame {
+
+using namespace forms;
 namespace {
 
 constexpr int kFrameScreen = 1;
@@ -219,13 +223,13 @@ bool FormLoop::leave() {
   calc::recalc_from(p_, a_);
   select_tables(p_, f_);
   name_copy(p_, f_, a_);
-  if (!is_main_form(f_) || p_.frame.saved || p_.forms.exit_request == ExitRequest::kQuitConfirmed) return false;
+  if (!is_main_form(f_) || p_.session.saved || p_.forms.exit_request == ExitRequest::kQuitConfirmed) return false;
   p_.forms.exit_request = ExitRequest::kNone;
   bool quit = screen::ask_yes_no(p_, "OK to quit without saving tax return?");
   select_tables(p_, f_);
-  if (!quit) p_.frame.saved = returns::save_command(p_, a_) == 1;
+  if (!quit) p_.session.saved = returns::save_command(p_, a_) == 1;
   redraw_ = true;
-  if (quit || p_.frame.saved) {
+  if (quit || p_.session.saved) {
     screen::clear_status(p_);
     // The main form may have been reached from a supporting form (Alt-R): the loops below end too.
     if (p_.forms.loop_depth > 1) p_.forms.exit_request = ExitRequest::kQuitConfirmed;
@@ -241,7 +245,7 @@ bool FormLoop::toggle_override() {
   full_ = false;
   if (shown != 'C' && shown != 'O') return true;
   // Either way the return's figures change: leaving must ask about saving.
-  p_.frame.saved = false;
+  p_.session.saved = false;
   uint8_t& flags = p_.forms.current_flags[line_];
   if (flags & kOverrideBit) {
     flags = static_cast<uint8_t>(flags & ~kOverrideBit);
@@ -322,7 +326,7 @@ bool FormLoop::show_summary() {
 }
 
 bool FormLoop::open_configuration() {
-  frame::configuration_menu(p_);
+  configuration_menu(p_);
   load_form(p_, f_);
   redraw_ = true;
   return true;
@@ -330,6 +334,7 @@ bool FormLoop::open_configuration() {
 
 bool FormLoop::delete_marked_copies() {
   bool deleted = delete_copies(p_);
+  if (deleted) calc::recalc_all(p_);
   load_form(p_, f_);
   redraw_ = true;
   return !deleted || find_copy_again();
@@ -389,4 +394,4 @@ void form_loop(Program& p, int copy_index) {
     p.forms.exit_request = ExitRequest::kNone;
 }
 
-}  // namespace forms
+}  // namespace frame

@@ -1,6 +1,6 @@
-#include "help/text_words.h"
+#include "screen/text_words.h"
 
-namespace help {
+namespace screen {
 namespace {
 
 const char* const kLowWords[46] = {
@@ -37,4 +37,4 @@ std::string expand_word(uint8_t code) {
   return std::string(1, static_cast<char>(code));
 }
 
-}  // namespace help
+}  // namespace screen

@@ -1,14 +1,14 @@
-#include "calc/computed_lines.h"
+#include "forms/computed_lines.h"
 
 #include <algorithm>
 #include <span>
 
 #include "forms/registry.h"
 
-namespace calc {
+namespace forms {
 
 ComputedLine computed_line(int form, int line) {
-  const forms::MainFormLines* lines = forms::form_info(form).main_lines;
+  const MainFormLines* lines = form_info(form).main_lines;
   if (!lines) return ComputedLine::kEntered;
   auto holds = [line](std::span<const int> set) { return std::ranges::find(set, line) != set.end(); };
   if (holds(lines->overridable)) return ComputedLine::kOverridable;
@@ -16,4 +16,4 @@ ComputedLine computed_line(int form, int line) {
   return ComputedLine::kEntered;
 }
 
-}  // namespace calc
+}  // namespace forms

@@ -2,7 +2,7 @@
 // whatever is typed there would be replaced at the next recalculation.
 #pragma once
 
-namespace calc {
+namespace forms {
 
 enum class ComputedLine {
   kEntered,             // the user's line (the computation at most limits it)
@@ -13,4 +13,4 @@ enum class ComputedLine {
 // What the line is, from its form's registry row.
 ComputedLine computed_line(int form, int line);
 
-}  // namespace calc
+}  // namespace forms

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace help {
+namespace screen {
 
 constexpr uint8_t kFirstWordByte = 127;
 constexpr uint8_t kLastWordByte = 174;
@@ -18,4 +18,4 @@ std::string expand_word(uint8_t code);
 // True when the code has a word of its own in the dictionary (1-45 and 127-174).
 bool has_word(uint8_t code);
 
-}  // namespace help
+}  // namespace screen

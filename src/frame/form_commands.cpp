@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "forms/copy_lists.h"
-#include "forms/form_loop.h"
-#include "forms/form_loop_commands.h"
+#include "frame/form_loop.h"
+#include "frame/form_loop_commands.h"
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
 #include "forms/registry.h"
@@ -10,7 +10,9 @@
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
-namespace forms {
+namespace frame {
+
+using namespace forms;
 namespace {
 
 constexpr int kCommandsScreen = 16;
@@ -130,4 +132,4 @@ bool FormLoop::commands_menu() {
   }
 }
 
-}  // namespace forms
+}  // namespace frame

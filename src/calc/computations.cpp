@@ -1,0 +1,33 @@
+// The computation table: one row per form that computes, by form number.
+#include "calc/computations.h"
+
+#include <array>
+
+#include "forms/registry.h"
+
+namespace calc {
+namespace {
+
+constexpr std::array<Computation, forms::kFormNumbers> make_table() {
+  std::array<Computation, forms::kFormNumbers> t{};
+  t[forms::kForm540] = compute_540;
+  t[forms::kForm540a] = compute_540a;
+  t[forms::kForm540ez] = compute_540ez;
+  t[forms::kForm540nr] = compute_540nr;
+  t[forms::kDependentsStatement] = count_dependents;
+  t[forms::kEstimatedPaymentsForm] = total_estimated_payments;
+  t[forms::kExcessSdiForm] = excess_sdi;
+  t[forms::kStatementForm] = post_statement_total;
+  t[forms::kMinimumTaxWorksheet] = minimum_tax_540a;
+  return t;
+}
+
+constexpr std::array<Computation, forms::kFormNumbers> kTable = make_table();
+
+}  // namespace
+
+Computation computation(int form) {
+  return form >= 0 && form < forms::kFormNumbers ? kTable[static_cast<size_t>(form)] : nullptr;
+}
+
+}  // namespace calc

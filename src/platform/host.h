@@ -1,0 +1,22 @@
+// What the program gets from the host: the console, the clock and the drives. The lowest layer
+// of the program context; each layer above adds its own state to it.
+#pragma once
+
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/dosfs.h"
+
+namespace platform {
+
+struct Host {
+  Host(std::unique_ptr<ConsoleBackend> backend, std::unique_ptr<Clock> clock_)
+      : console(std::move(backend)), clock(std::move(clock_)) {}
+
+  Console console;
+  std::unique_ptr<Clock> clock;
+  DosFs fs;
+};
+
+}  // namespace platform
