@@ -6,12 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 smoke_init "$1"
 
-smoke_start
-smoke_wait_for "MAIN MENU"
-smoke_keys 1
-smoke_wait_for "540EZ"
-smoke_keys 1
-smoke_wait_for "Your name and address"
+smoke_new_540
 smoke_type "Agnès"
 smoke_keys Tab
 smoke_type "Núñez"
@@ -19,17 +14,7 @@ smoke_keys Tab
 smoke_wait_for "Núñez"
 smoke_row 3 | grep -q "Agnès .*Núñez" || smoke_fail "the names are not on their lines"
 
-# Page 2, then down to the wages line: Enter until the cursor stands on its row.
-smoke_keys M-2
-smoke_wait_for "State wages"
-wages_row=$(smoke_capture | grep -n "State wages" | head -1 | cut -d: -f1)
-for _ in $(seq 1 30); do
-  cursor_row=$(( $(smoke_tmux display-message -p -t "$SMOKE_TARGET" '#{cursor_y}') + 1 ))
-  [[ $cursor_row == "$wages_row" ]] && break
-  smoke_keys Enter
-  sleep 0.05
-done
-[[ $cursor_row == "$wages_row" ]] || smoke_fail "the cursor never reached the wages line"
+smoke_to_wages_line
 
 smoke_keys F6
 smoke_wait_for "Form 540 Line"
@@ -65,11 +50,5 @@ smoke_expect_absent "Bob"
 
 smoke_keys Escape
 smoke_wait_for "State wages"
-smoke_keys Escape
-smoke_wait_for "OK to quit without saving tax return?"
-smoke_keys y
-smoke_wait_for "MAIN MENU"
-smoke_keys q
-smoke_wait_exit
-smoke_expect_exit 0
+smoke_quit_unsaved
 echo "keys smoke test passed"

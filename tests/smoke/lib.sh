@@ -142,6 +142,44 @@ smoke_expect_exit() {
   [[ $SMOKE_EXIT_STATUS == "$1" ]] || smoke_fail "exit status ${SMOKE_EXIT_STATUS:-none}, expected $1"
 }
 
+# smoke_new_540: starts the program and a new Form 540 from the main menu.
+smoke_new_540() {
+  smoke_start
+  smoke_wait_for "MAIN MENU"
+  smoke_keys 1
+  smoke_wait_for "540EZ"
+  smoke_keys 1
+  smoke_wait_for "Your name and address"
+}
+
+# smoke_to_wages_line: page 2 of Form 540, then Enter until the cursor stands on the wages line,
+# whose screen row it leaves in wages_row.
+smoke_to_wages_line() {
+  smoke_keys M-2
+  smoke_wait_for "State wages"
+  local cursor_row
+  wages_row=$(smoke_capture | grep -n "State wages" | head -1 | cut -d: -f1)
+  for _ in $(seq 1 30); do
+    cursor_row=$(( $(smoke_tmux display-message -p -t "$SMOKE_TARGET" '#{cursor_y}') + 1 ))
+    [[ $cursor_row == "$wages_row" ]] && return 0
+    smoke_keys Enter
+    sleep 0.05
+  done
+  smoke_fail "the cursor never reached the wages line"
+}
+
+# smoke_quit_unsaved: from a main form with unsaved changes, Esc, "y" to quit without saving,
+# then Q in the main menu; the program must end with status 0.
+smoke_quit_unsaved() {
+  smoke_keys Escape
+  smoke_wait_for "OK to quit without saving tax return?"
+  smoke_keys y
+  smoke_wait_for "MAIN MENU"
+  smoke_keys q
+  smoke_wait_exit
+  smoke_expect_exit 0
+}
+
 smoke_cleanup() {
   smoke_tmux kill-server 2>/dev/null
   # A program that the hangup found with unsaved changes may still be writing its recovery

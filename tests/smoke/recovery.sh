@@ -50,11 +50,5 @@ smoke_keys y
 smoke_wait_for "TESTER"
 smoke_expect "SMOKEY"
 # Leaving it without saving is asked, as for any unsaved return.
-smoke_keys Escape
-smoke_wait_for "OK to quit without saving tax return?"
-smoke_keys y
-smoke_wait_for "MAIN MENU"
-smoke_keys q
-smoke_wait_exit
-smoke_expect_exit 0
+smoke_quit_unsaved
 echo "recovery smoke test passed"

@@ -63,13 +63,7 @@ expect_statement() {
 temp_files() { (cd "$SMOKE_DIR" && ls -1 | grep '^TEMP!.*\.S94$' | tr '\n' ' ') || true; }
 
 quit_unsaved() {
-  smoke_keys Escape
-  smoke_wait_for "OK to quit without saving tax return?"
-  smoke_keys y
-  smoke_wait_for "MAIN MENU"
-  smoke_keys q
-  smoke_wait_exit
-  smoke_expect_exit 0
+  smoke_quit_unsaved
   rm -f "$SMOKE_DIR/.smoke-exit"
 }
 
