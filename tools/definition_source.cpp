@@ -334,7 +334,7 @@ class Parser {
     if (*width > kMaxFieldLength) return fail("field length above 127");
     f.width = *width;
     // The program gives every field a buffer of its width and a zero byte.
-    int value_bytes = f.type == 'A' ? f.width + 1 : f.type == 'B' || f.type == 'Y' ? 1 : f.type == 'I' ? 2 : 4;
+    int value_bytes = forms::stored_size(f.type, f.width);
     if (f.width < 1 || value_bytes > f.width + 1)
       return fail(std::string("a field of type ") + f.type + " needs a width of at least " +
                   std::to_string(std::max(1, value_bytes - 1)));

@@ -123,7 +123,7 @@ void income_to_taxable_income(CalcContext& p, Lines& m, const IncomeLines& x, ch
 
 void tax_line(CalcContext& p, Lines& m, const TaxLines& x, int user_copy) {
   Amount taxable = m.amount(x.taxable_income);
-  m.set_amount(x.tax_on_income, tax_on(taxable, m.ch(forms::form_info(m.form()).main_lines->filing_status), p.options.rounding()));
+  m.set_amount(x.tax_on_income, tax_on(taxable, m.ch(forms::filing_status_line(m.form())), p.options.rounding()));
   for (int box : {x.tax_table_box, x.rate_schedule_box, x.ftb3800_box, x.ftb3803_box}) m.set_box(box, false);
   compute_attached(p, forms::kFtb3800, user_copy);
   if (attached(p, forms::kFtb3803)) {

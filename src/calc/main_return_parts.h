@@ -13,8 +13,6 @@ struct CalcContext;
 
 namespace calc::main_return {
 
-inline constexpr Amount kTaxTableLimit = 5000000;
-
 bool attached(const CalcContext& p, int form);
 // Loads the copy and runs its computation; user_copy is the copy the user is working on.
 void compute_copy(CalcContext& p, int copy_index, int user_copy);

@@ -7,6 +7,7 @@
 #include "forms/formhdlr.h"
 #include "forms/layouts/statement.h"
 #include "forms/registry.h"
+#include "forms/supporting.h"
 #include "calc/calc_context.h"
 
 namespace calc {
@@ -38,16 +39,8 @@ void post_statement_total(CalcContext& p, int copy_index, int) {
   Lines statement = Lines::loaded(p);
   uint8_t* r = p.forms.current_record;
   Amount total = 0;
-  bool empty = true;
-  for (int row = 0; row < f28::kRows; ++row) {
-    Money amount = forms::get_amount(r + f28::amount_offset(row));
-    if (amount != 0) empty = false;
-    // Once a row is known to hold something, the descriptions no longer matter.
-    const uint8_t* d = r + f28::description_offset(row);
-    for (int k = 0; empty && k < f28::kDescriptionWidth; ++k)
-      if (d[k] != ' ' && d[k] != 0) empty = false;
-    total += amount_of(amount);
-  }
+  for (int row = 0; row < f28::kRows; ++row) total += amount_of(forms::get_amount(r + f28::amount_offset(row)));
+  bool empty = forms::statement_is_empty(p);
   const forms::FormCopy& c = p.forms.copies[copy_index];
   if (c.parent_form != forms::kStatementForm) total = round_dollars(total, p.options.rounding());
   statement.set_amount(f28::kTotal, total);

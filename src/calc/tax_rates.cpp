@@ -53,7 +53,6 @@ constexpr std::array<RateRow, 9> kHeadOfHousehold{{
     kEnd,
 }};
 
-constexpr Amount kTaxTableLimit = 5000000;
 constexpr Amount kTaxTableFloor = 5000;
 constexpr Amount kBracketWidth = 10000;
 constexpr Amount kBracketOffset = 5100;

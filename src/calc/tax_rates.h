@@ -12,6 +12,9 @@
 
 namespace calc {
 
+// The top of the tax table: taxable incomes up to $50,000.00 are taxed by the table.
+inline constexpr Amount kTaxTableLimit = 5000000;
+
 // Tax on a taxable income. Up to $50,000.00 the tax table applies: the income is taken at the
 // middle of its $100.00 bracket and the result is in whole dollars whatever the rounding option
 // says; above, the rounding option decides. Any other status is taxed as single.

@@ -82,8 +82,7 @@ void run_program(Program& p, const std::string& directory, const std::string& na
   // can go back to ("3" in the return menu): it stays open and locked while the other program
   // runs (which does not inherit it), so that no program started meanwhile takes it. Only
   // without a return is it deleted.
-  bool return_in_memory = forms::is_main_form(p.forms.copies[0].form);
-  if (!return_in_memory) forms::delete_temp_file(p);
+  if (!return_in_memory(p)) forms::delete_temp_file(p);
   screen::show_cursor(p, false);
 
   std::optional<std::string> file = program_file(p, directory, name);

@@ -8,17 +8,13 @@
 #include "forms/registry.h"
 #include "forms/supporting.h"
 #include "frame/form_loop.h"
+#include "platform/keys.h"
 #include "program.h"
 
 namespace frame {
-namespace {
-
-constexpr int kEnter = 13;
-
-}  // namespace
 
 void go_to_copy(Program& p) {
-  if (forms::copies_list(p, forms::kGoToCopyScreen) != kEnter) return;
+  if (forms::copies_list(p, forms::kGoToCopyScreen) != key::kEnter) return;
   std::vector<int> copies = forms::copies_in_list(p);
   for (size_t i = 0; i < copies.size(); ++i)
     if (p.forms.copy_marks[i] == forms::kCheckMark) {

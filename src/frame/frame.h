@@ -22,6 +22,8 @@ void main_menu(Program& p, int pretyped_key);
 void return_menu(Program& p);
 int prepare_temp_file(Program& p, char purpose);
 void clear_return_state(Program& p);
+// A return is in memory: its main form stands in copy 0.
+bool return_in_memory(const Program& p);
 // Creates a return of the type (the main form's number, 1 to 4) and works on it.
 void new_return(Program& p, int return_type);
 void exit_sequence(Program& p);

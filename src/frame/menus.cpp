@@ -52,8 +52,6 @@ int return_type_of_key(int k) {
   }
 }
 
-bool return_in_memory(const Program& p) { return forms::is_main_form(p.forms.copies[0].form); }
-
 // Going back to the return in memory: its temp storage file stays held meanwhile; when the file
 // is kept open, a return without one (it began in the other mode and wrote nothing yet) gets it now.
 bool reopen_temp_file(Program& p) {
@@ -168,6 +166,8 @@ void return_menu(Program& p) {
     }
   }
 }
+
+bool return_in_memory(const Program& p) { return forms::is_main_form(p.forms.copies[0].form); }
 
 int prepare_temp_file(Program& p, char purpose) {
   p.fs.reset_critical_error();

@@ -23,7 +23,7 @@ void end_on_request(Program& p, int /*signal*/) {
   // Line 24 is what stays in the terminal after the end: only what is said here.
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 24, 1, 24, 80);
-  if (forms::is_main_form(p.forms.copies[0].form) && !p.session.saved) returns::save_recovery(p);
+  if (return_in_memory(p) && !p.session.saved) returns::save_recovery(p);
   // What the exit sequence does, but for the closing screen nobody may be there to see.
   write_options(p);
   forms::delete_temp_file(p);
