@@ -43,7 +43,7 @@ void map_drives(Program& p, const std::string& setting) {
   std::optional<std::string> root = p.fs.drive_root('C');
   if (!program_root || root == program_root) return;
   std::error_code same_error;
-  if (!std::filesystem::equivalent(*root, *program_root, same_error)) p.frame.drive_c_refused = true;
+  if (!root || !std::filesystem::equivalent(*root, *program_root, same_error)) p.frame.drive_c_refused = true;
   p.fs.map_drive('C', *program_root);
 }
 
