@@ -45,7 +45,6 @@ struct FormFixture {
     for (int32_t o : offsets) header += le32(o);
     std::ofstream(dir / "CA94.S94", std::ios::binary) << header << body;
     bp->fs.map_drive('C', dir.string());
-    for (int f = 0; f < forms::kFormNumbers; ++f) bp->form_table[f].data_size = forms::form_data_size(f);
     for (int f = 0; f < 33; ++f) bp->form_table[f + 1].definition_offset = offsets[f];
   }
   ~FormFixture() { fs::remove_all(dir); }

@@ -68,7 +68,7 @@ void two_changed_statements(Session& s) {
     if (copy.temp_position < 0) return ::testing::AssertionFailure() << "copy " << c << " has no record";
     forms::load_form(p, kStatementForm);
     forms::select_copy(p, kStatementForm, c);
-    size_t size = p.form_table[kStatementForm].data_size;
+    size_t size = forms::form_data_size(kStatementForm);
     size_t lines = p.form_table[kStatementForm].last_line + 1u;
     size_t at = static_cast<size_t>(copy.temp_position);
     if (file.size() < at + size + lines) return ::testing::AssertionFailure() << "copy " << c << " cut short";

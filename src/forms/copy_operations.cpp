@@ -22,8 +22,7 @@ void fill_entry(FormsContext& p, int n, int form, int parent_form, int parent_co
   c.parent_copy = static_cast<uint8_t>(parent_copy);
   c.parent_line = static_cast<uint8_t>(at.parent_line);
   c.parent_line2 = static_cast<uint8_t>(at.parent_line2);
-  c.line_tag.fill(0);
-  if (tag) std::strncpy(c.line_tag.data(), tag, 3);
+  tag_copy(c, tag);
   c.next = static_cast<uint8_t>(n);
   c.depth = static_cast<uint8_t>(depth);
   c.name.fill(' ');
@@ -70,6 +69,11 @@ void clear_copies(FormsContext& p) {
   p.forms.working_form = 0;
 }
 
+void tag_copy(FormCopy& c, const char* tag) {
+  c.line_tag.fill(0);
+  if (tag) std::strncpy(c.line_tag.data(), tag, 3);
+}
+
 int add_copy(FormsContext& p, int form, int parent_index, int line_index) {
   std::optional<screen::Msg> message;
   if (p.form_table[form].definition_offset == 0) message = screen::Msg::kFormNotAvailable;
@@ -88,12 +92,8 @@ int add_copy(FormsContext& p, int form, int parent_index, int line_index) {
   p.session.saved = false;
   const FormCopy& parent = p.forms.copies[parent_index];
   select_tables(p, parent.form);
-  const auto& fields = p.forms.current_set->fields;
-  const char* tag = line_index < static_cast<int>(fields.size()) && fields[line_index].field_string
-                        ? fields[line_index].field_string->c_str()
-                        : nullptr;
   int n = ++p.forms.last_copy;
-  fill_entry(p, n, form, parent.form, parent.copy_number, at, tag, parent.depth + 1);
+  fill_entry(p, n, form, parent.form, parent.copy_number, at, line_field_string(p, line_index), parent.depth + 1);
   p.forms.current_flags[at.parent_line] = static_cast<uint8_t>(n);
   p.forms.current_flags[at.parent_line2] = static_cast<uint8_t>(n);
   return n;
@@ -116,12 +116,7 @@ int add_copy_by_reference(FormsContext& p, int form) {
   int depth = p.forms.copies[p.form_table[at.parent_form].current_copy].depth + 1;
   int n = ++p.forms.last_copy;
   // The parent line's field string tags the copy, as when it is opened with F6 on that line.
-  const auto& parent_fields = p.forms.current_set->fields;
-  const char* tag = nullptr;
-  if (at.parent_line >= 0 && at.parent_line < static_cast<int>(parent_fields.size()) &&
-      parent_fields[at.parent_line].field_string)
-    tag = parent_fields[at.parent_line].field_string->c_str();
-  fill_entry(p, n, form, at.parent_form, 1, at, tag, depth);
+  fill_entry(p, n, form, at.parent_form, 1, at, line_field_string(p, at.parent_line), depth);
   p.forms.current_flags[at.parent_line] = static_cast<uint8_t>(n);
   p.forms.current_flags[at.parent_line2] = static_cast<uint8_t>(n);
   load_form(p, form);

@@ -28,6 +28,12 @@ int line_count(const FormsContext& p) {
   return p.forms.current_set ? static_cast<int>(p.forms.current_set->fields.size()) : 0;
 }
 
+const char* line_field_string(const FormsContext& p, int index) {
+  if (index < 0 || index >= line_count(p)) return nullptr;
+  const auto& field_string = p.forms.current_set->fields[index].field_string;
+  return field_string ? field_string->c_str() : nullptr;
+}
+
 int global_page(const FormsContext& p, int form, int page) {
   return form == 0 ? page : p.form_table[form].first_global_page + page;
 }
@@ -52,7 +58,7 @@ void select_tables(FormsContext& p, int form) {
   }
   e.current_set = &e.form_set;
   e.current_record = record_of(p, form);
-  e.current_size = p.form_table[form].data_size;
+  e.current_size = form_data_size(form);
   if (is_supporting_form(form)) select_form(p, form);
 }
 

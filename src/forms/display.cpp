@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstring>
 
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
@@ -142,9 +141,7 @@ void draw_page(FormsContext& p, int form, int page, bool with_texts) {
         screen::put_char(p, f.row, f.col - 3, 'O');
       } else {
         screen::put_char(p, f.row, f.col - 3, '*');
-        FormCopy& attached = p.forms.copies[flags & kCopyIndexMask];
-        attached.line_tag.fill(0);
-        if (f.field_string) std::strncpy(attached.line_tag.data(), f.field_string->c_str(), 3);
+        tag_copy(p.forms.copies[flags & kCopyIndexMask], line_field_string(p, i));
       }
     }
     screen::set_attribute(p, f.is_bright() ? p.screen.attr.bright : p.screen.attr.field);

@@ -37,9 +37,9 @@ const char* computed_line_refusal(const FormsContext& p, int i) {
   if (flags_of(p, i) & kOverrideBit) return nullptr;
   switch (computed_line(p.forms.current_form, i)) {
     case ComputedLine::kOverridable:
-      return "1Computed line. Press F9 to override.";
+      return "Computed line. Press F9 to override.";
     case ComputedLine::kFromSupportingForm:
-      return "1Entry not permitted. Line is computed.";
+      return "Entry not permitted. Line is computed.";
     default:
       return nullptr;
   }
@@ -411,7 +411,7 @@ int edit_field(FormsContext& p, int line_index) {
       continue;
     }
     if (const char* refusal = computed_line_refusal(p, line_index)) {
-      screen::show_message_text(p, refusal);
+      screen::show_error(p, refusal);
       continue;
     }
     if (e.width == 0) continue;

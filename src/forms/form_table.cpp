@@ -120,10 +120,7 @@ int read_form_list(FormsContext& p) {
     if ((*offsets)[i] != 0 && i + 1 >= static_cast<int>(entries->size())) return 0;
 
   FormTable& table = p.form_table;
-  for (int f = 0; f < kFormNumbers; ++f) {
-    table[f] = f < static_cast<int>(entries->size()) ? (*entries)[f] : FormEntry{};
-    table[f].data_size = form_data_size(f);
-  }
+  for (int f = 0; f < kFormNumbers; ++f) table[f] = f < static_cast<int>(entries->size()) ? (*entries)[f] : FormEntry{};
   for (int i = 0; i < kDefinitionSlots; ++i) table[i + 1].definition_offset = (*offsets)[i];
   return 1;
 }

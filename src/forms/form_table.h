@@ -26,7 +26,6 @@ struct FormEntry {
   uint16_t first_global_page = 0;
   uint8_t last_line = 0;
   uint8_t last_text_item = 0;
-  uint16_t data_size = 0;
   int32_t definition_offset = 0;  // 0: the form is not available
 };
 

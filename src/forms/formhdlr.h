@@ -43,6 +43,8 @@ void blank_form(FormsContext& p, int form);
 // The fields (lines) of the current definition set.
 screen::Field& line(FormsContext& p, int index);
 int line_count(const FormsContext& p);
+// The field string of a line of the current definition set, or null when the line has none.
+const char* line_field_string(const FormsContext& p, int index);
 // The first line of a page of the form (pages from 1; screens by number) and one past its last.
 int page_first_line(const FormsContext& p, int form, int page);
 int page_end_line(const FormsContext& p, int form, int page);
@@ -60,6 +62,8 @@ int read_copy(FormsContext& p, int copy_index);
 // Forgets every copy: no form of a return is in use.
 void clear_copies(FormsContext& p);
 int add_copy(FormsContext& p, int form, int parent_index, int line_index);
+// Tags a copy with the first three characters of its parent line's field string (no tag for null).
+void tag_copy(FormCopy& c, const char* tag);
 int add_copy_by_reference(FormsContext& p, int form);
 void delete_copy(FormsContext& p, int copy_index, bool zero_parent_lines);
 void compact_copies(FormsContext& p);

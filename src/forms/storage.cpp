@@ -92,7 +92,7 @@ int write_copy(FormsContext& p, int copy_index) {
   std::vector<uint8_t>& held = p.forms.swapped_records;
   size_t at = copy.temp_position < 0 ? held.size() : static_cast<size_t>(copy.temp_position);
   if (at > INT32_MAX) return temp_file_failure(p);
-  size_t size = p.form_table[form].data_size;
+  size_t size = form_data_size(form);
   size_t lines = static_cast<size_t>(p.form_table[form].last_line) + 1;
   if (!holds(held, at, p.forms.current_record, size) || !holds(held, at + size, p.forms.current_flags, lines)) {
     std::vector<uint8_t> record(p.forms.current_record, p.forms.current_record + size);
@@ -115,7 +115,7 @@ int read_copy(FormsContext& p, int copy_index) {
   if (!load_form(p, form)) return temp_file_failure(p);
   const std::vector<uint8_t>& held = p.forms.swapped_records;
   size_t at = static_cast<size_t>(copy.temp_position);
-  size_t size = p.form_table[form].data_size;
+  size_t size = form_data_size(form);
   size_t lines = static_cast<size_t>(p.form_table[form].last_line) + 1;
   if (!within(held, at, size + lines)) return temp_file_failure(p);
   std::memcpy(p.forms.current_record, held.data() + at, size);

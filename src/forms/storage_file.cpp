@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms/forms_context.h"
+#include "platform/dosfs.h"
 #include "screen/screen.h"
 
 namespace forms {
@@ -19,12 +20,6 @@ std::string numbered_name(const std::string& path, int n) {
   size_t dot = path.rfind('.');
   if (dot == std::string::npos) dot = path.size();
   return path.substr(0, dot) + std::to_string(n) + path.substr(dot);
-}
-
-// The host directory that holds a DOS path's file.
-std::string host_directory(FormsContext& p, const std::string& dos_path) {
-  std::string host = p.fs.host_path(dos_path).value_or("");
-  return host.substr(0, host.rfind('/'));
 }
 
 bool copy_contents(FILE* from, FILE* to) {
@@ -75,7 +70,8 @@ void delete_temp_file(FormsContext& p) {
 void move_temp_file(FormsContext& p) {
   if (!p.session.temp_file) return;
   // The same directory under another spelling keeps the file where it is.
-  if (host_directory(p, p.session.temp_file_path) == host_directory(p, p.session.temp_file_name)) return;
+  if (platform::host_directory_of(p.fs, p.session.temp_file_path) ==
+      platform::host_directory_of(p.fs, p.session.temp_file_name)) return;
   FILE* old_file = p.session.temp_file;
   std::string old_name = p.session.temp_file_name;
   p.session.temp_file = nullptr;

@@ -91,8 +91,6 @@ int compare_descriptions(const char* a, const char* b) {
 
 }  // namespace
 
-int statement_row(int line) { return f28::row_of_line(line); }
-
 void statement_title(FormsContext& p, int copy_index) {
   const FormCopy& c = p.forms.copies[copy_index];
   std::string title = p.form_table[c.parent_form].title + " Line " + std::string(c.line_tag.data());
@@ -125,7 +123,7 @@ bool statement_is_empty(FormsContext& p) {
 }
 
 void insert_row(FormsContext& p, int line) {
-  int r0 = statement_row(line);
+  int r0 = f28::row_of_line(line);
   if (r0 < 0) return;
   uint8_t* r = statement_record(p);
   int empty = -1;
@@ -145,7 +143,7 @@ void insert_row(FormsContext& p, int line) {
 }
 
 void delete_row(FormsContext& p, int line) {
-  int r0 = statement_row(line);
+  int r0 = f28::row_of_line(line);
   if (r0 < 0) return;
   uint8_t* r = statement_record(p);
   for (int row = r0; row < kRows - 1; ++row) move_row(p, r, row + 1, row);
@@ -238,10 +236,7 @@ int open_supporting(FormsContext& p, int copy_index, int line) {
   }
   select_tables(p, parent_form);
   if (result < 0) return result;
-  FormCopy& c = p.forms.copies[result];
-  c.line_tag.fill(0);
-  if (p.forms.current_set->fields[line].field_string)
-    std::strncpy(c.line_tag.data(), p.forms.current_set->fields[line].field_string->c_str(), 3);
+  tag_copy(p.forms.copies[result], line_field_string(p, line));
   return result;
 }
 

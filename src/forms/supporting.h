@@ -7,9 +7,7 @@ namespace forms {
 
 struct FormsContext;
 
-// Statement rows: the row of a description or amount line (-1 for other lines), and the row
-// commands.
-int statement_row(int line);
+// Statement rows: the title and the row commands.
 void statement_title(FormsContext& p, int copy_index);
 void insert_row(FormsContext& p, int line);
 void delete_row(FormsContext& p, int line);

@@ -9,7 +9,7 @@ namespace frame {
 namespace {
 
 // A result too large for its line shows as stars; line 24 says why.
-constexpr const char* kOverflowMessage = "1Computed amount exceeds Velkor limits";
+constexpr const char* kOverflowMessage = "Computed amount exceeds Velkor limits";
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void show_recalc_progress(screen::ScreenContext& p, calc::RecalcProgress stage) 
       screen::clear_region(p, 0, 24, 1, 24, 80);
       break;
     case calc::RecalcProgress::kOverflowed:
-      screen::show_message_text(p, kOverflowMessage);
+      screen::show_error(p, kOverflowMessage);
       break;
   }
 }

@@ -253,6 +253,13 @@ int64_t DosFs::disk_size_bytes(char drive) {
   return f ? f->size_bytes : -1;
 }
 
+std::optional<std::string> host_directory_of(const DosFs& fs, const std::string& dos_path) {
+  std::optional<std::string> host = fs.host_path(dos_path);
+  if (!host) return std::nullopt;
+  size_t slash = host->rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : host->substr(0, slash);
+}
+
 void DosFs::impose_disk_figures(char drive, int64_t free_bytes, int64_t size_bytes) {
   imposed_[upper(drive)] = Figures{free_bytes, size_bytes};
 }

@@ -105,6 +105,9 @@ class DosFs {
   std::shared_ptr<HostIo> io_ = std::make_shared<HostIo>(std::make_shared<SystemFiles>());
 };
 
+// The host directory that holds a DOS path's file; empty when the drive is not mapped.
+std::optional<std::string> host_directory_of(const DosFs& fs, const std::string& dos_path);
+
 // Positioned reads and writes on an open file, one system call each, bypassing the stream's
 // buffer (the stream itself must not hold unwritten data for the same file); the size of the file.
 bool read_at(FILE* f, int64_t offset, void* data, size_t size);

@@ -18,11 +18,8 @@ bool copy_and_sync(File& in, File& out) {
 }
 
 bool sync_directory_of(DosFs& fs, const std::string& dos_path) {
-  std::optional<std::string> host = fs.host_path(dos_path);
-  if (!host) return false;
-  size_t slash = host->rfind('/');
-  std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : host->substr(0, slash);
-  return fs.io().sync_directory(dir);
+  std::optional<std::string> dir = host_directory_of(fs, dos_path);
+  return dir && fs.io().sync_directory(*dir);
 }
 
 bool link_or_copy(DosFs& fs, const std::string& from, const std::string& to) {

@@ -13,11 +13,6 @@ namespace {
 
 constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
-std::string directory_of(const std::string& host) {
-  size_t slash = host.rfind('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : host.substr(0, slash);
-}
-
 bool refuses_writing(const std::string& host, const struct stat& st) {
   return (st.st_mode & kAnyWrite) == 0 || (::access(host.c_str(), W_OK) != 0 && errno != EROFS);
 }
@@ -25,12 +20,12 @@ bool refuses_writing(const std::string& host, const struct stat& st) {
 }  // namespace
 
 bool write_protected(DosFs& fs, const std::string& dos_path) {
-  std::optional<std::string> host = fs.host_path(dos_path);
-  if (!host) {
+  std::optional<std::string> found = host_directory_of(fs, dos_path);
+  if (!found) {
     fs.set_critical_error(kDriveNotReady);
     return true;
   }
-  std::string dir = directory_of(*host);
+  const std::string& dir = *found;
   struct stat st {};
   // A directory that does not exist is a bad name, not a drive failure.
   if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;

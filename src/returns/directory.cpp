@@ -44,16 +44,11 @@ int title_screen(char mode) {
 // the name is not one the program can show and reach: more than 8 characters before the
 // extension, another dot, or characters that no DOS name holds.
 std::optional<DirectoryEntry> entry_of(const platform::DirEntry& found) {
-  std::string host = found.host_path;
-  size_t slash = host.rfind('/');
-  std::string name = slash == std::string::npos ? host : host.substr(slash + 1);
-  size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return std::nullopt;
-  std::string stem = name.substr(0, dot);
-  if (stem.size() > static_cast<size_t>(kFileNameLength) || !valid_file_name(stem)) return std::nullopt;
-  for (char c : stem)
+  std::optional<SplitName> name = split_return_name(found.host_path);
+  if (!name) return std::nullopt;
+  for (char c : name->stem)
     if (static_cast<unsigned char>(c) > 126) return std::nullopt;
-  return DirectoryEntry{stem, name.substr(dot), found.dos_date, found.dos_time};
+  return DirectoryEntry{name->stem, name->extension, found.dos_date, found.dos_time};
 }
 
 // Whether entry b must come before entry a in the sort order.
@@ -216,6 +211,16 @@ int read_directory(ReturnsContext& p, const std::string& directory, const std::s
   return static_cast<int>(table.size());
 }
 
+std::optional<SplitName> split_return_name(const std::string& host_path) {
+  size_t slash = host_path.rfind('/');
+  std::string name = slash == std::string::npos ? host_path : host_path.substr(slash + 1);
+  size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return std::nullopt;
+  std::string stem = name.substr(0, dot);
+  if (stem.size() > static_cast<size_t>(kFileNameLength) || !valid_file_name(stem)) return std::nullopt;
+  return SplitName{stem, name.substr(dot)};
+}
+
 int show_file_list(ReturnsContext& p, std::string& directory, char mode, std::string& marks) {
   marks.assign(kMaxDirectoryEntries, ' ');
   bool marking = mode != 'C' && mode != 'M';
@@ -269,11 +274,9 @@ int show_file_list(ReturnsContext& p, std::string& directory, char mode, std::st
 int choose_files(ReturnsContext& p, std::string& directory, const std::string& extension, char mode,
                  std::string& marks) {
   // The list and its dialogs label the keys for themselves; the caller gets its own back.
-  const auto caller_slots = p.screen.key_slots;
-  const auto caller_active = p.screen.active_keys;
+  const screen::KeyBar caller_keys = screen::current_keys(p);
   int r = choose(p, directory, extension, mode, marks);
-  p.screen.key_slots = caller_slots;
-  p.screen.active_keys = caller_active;
+  screen::restore_keys(p, caller_keys);
   screen::draw_key_bar(p);
   return r;
 }

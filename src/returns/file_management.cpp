@@ -42,8 +42,10 @@ bool same_file(ReturnsContext& p, const std::string& a, const std::string& b) {
 }
 
 // What an operation did, on line 24 until the next key: how many of the marked files it dealt
-// with, and when some failed, the last failure's message.
-void report(ReturnsContext& p, const char* verb, int done, int marked, std::optional<screen::Msg> failure) {
+// with, and when some failed, the last failure's message. Severity is the message's digit: '1'
+// rings the bell when the operation was cut short.
+void report(ReturnsContext& p, const char* verb, int done, int marked, std::optional<screen::Msg> failure,
+            char severity = '0') {
   std::string text;
   if (failure || done < marked) {
     text = std::to_string(done) + " of " + std::to_string(marked) + " " + verb;
@@ -51,13 +53,7 @@ void report(ReturnsContext& p, const char* verb, int done, int marked, std::opti
   } else {
     text = (done == 0 ? std::string("No") : std::to_string(done)) + (done == 1 ? " tax return " : " tax returns ") + verb;
   }
-  uint8_t attr = p.screen.current;
-  screen::set_attribute(p, p.screen.attr.msgline);
-  screen::clear_region(p, 0, 24, 1, 24, 53);
-  screen::set_attribute(p, p.screen.attr.message);
-  screen::put_text(p, 24, 3, text);
-  screen::set_attribute(p, attr);
-  p.screen.message_shown = true;
+  screen::show_message_text(p, severity + text);
 }
 
 void show_progress(ReturnsContext& p, bool move, const std::string& from, const std::string& to) {
@@ -119,14 +115,12 @@ void copy_returns(ReturnsContext& p, char mode) {
     show_progress(p, move, s, t);
     platform::File in = p.fs.open(s, "rb");
     if (!in) {
-      screen::show_message(p, screen::Msg::kCantOpenTaxFile);
-      report(p, verb, done, marked_count, screen::Msg::kCantOpenTaxFile);
+      report(p, verb, done, marked_count, screen::Msg::kCantOpenTaxFile, '1');
       return;
     }
     platform::File out = p.fs.open(t, "wb");
     if (!out) {
-      screen::show_message(p, screen::Msg::kCantCreateTaxFile);
-      report(p, verb, done, marked_count, screen::Msg::kCantCreateTaxFile);
+      report(p, verb, done, marked_count, screen::Msg::kCantCreateTaxFile, '1');
       return;
     }
     bool ok = platform::copy_and_sync(in, out);

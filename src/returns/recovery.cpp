@@ -2,6 +2,7 @@
 // (a hangup or a termination signal), and offered at the next start. It is an ordinary return
 // file, NAME.RCV in the data path, NAME being the return's file name.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,6 @@ namespace returns {
 namespace {
 
 constexpr const char* kRecoveryExtension = ".RCV";
-
-std::string stem_of(const std::string& host_path) {
-  size_t slash = host_path.rfind('/');
-  std::string name = slash == std::string::npos ? host_path : host_path.substr(slash + 1);
-  return name.substr(0, name.rfind('.'));
-}
 
 }  // namespace
 
@@ -40,8 +35,7 @@ std::string find_recovery(ReturnsContext& p) {
   p.fs.reset_critical_error();
   std::vector<std::string> names;
   for (const platform::DirEntry& found : p.fs.list(make_path(p.options.data_path, "", ""), "*.RCV")) {
-    std::string stem = stem_of(found.host_path);
-    if (stem.size() <= static_cast<size_t>(kFileNameLength) && valid_file_name(stem)) names.push_back(stem);
+    if (std::optional<SplitName> name = split_return_name(found.host_path)) names.push_back(name->stem);
   }
   if (names.empty()) return std::string();
   return *std::min_element(names.begin(), names.end());

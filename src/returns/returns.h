@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,13 @@ std::string listed_path(const std::string& directory, const DirectoryEntry& entr
 // True when a typed file name is a DOS name: no path separator, drive colon, wildcard, dot,
 // control character or other character DOS refuses in names, and not all blanks.
 bool valid_file_name(const std::string& name);
+// A found file's name split at the dot before its extension (the extension keeps the dot); none
+// when it has no extension or the name before it is longer than 8 characters or no valid name.
+struct SplitName {
+  std::string stem;
+  std::string extension;
+};
+std::optional<SplitName> split_return_name(const std::string& host_path);
 
 // Saving. save_screen returns 1 when the return was saved; save_return saves under the data
 // path and file name; ask_replace returns '1' (backup kept), '2', '3' or Esc; write_return

@@ -135,12 +135,10 @@ int save_screen(ReturnsContext& p) {
   // The form loop's screen and keys, given back however the dialog ends.
   std::vector<uint8_t> beneath(static_cast<size_t>(platform::kRows * platform::kCols * 2));
   screen::save_region(p, 1, 1, platform::kRows, platform::kCols, beneath.data());
-  const auto caller_slots = p.screen.key_slots;
-  const auto caller_active = p.screen.active_keys;
+  const screen::KeyBar caller_keys = screen::current_keys(p);
   auto leave = [&](int result) {
     screen::restore_region(p, 1, 1, platform::kRows, platform::kCols, beneath.data());
-    p.screen.key_slots = caller_slots;
-    p.screen.active_keys = caller_active;
+    screen::restore_keys(p, caller_keys);
     screen::show_cursor(p, true);
     return result;
   };

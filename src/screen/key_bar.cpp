@@ -19,6 +19,13 @@ void clear_keys(ScreenContext& p) {
   p.screen.active_keys.fill(0);
 }
 
+KeyBar current_keys(const ScreenContext& p) { return KeyBar{p.screen.key_slots, p.screen.active_keys}; }
+
+void restore_keys(ScreenContext& p, const KeyBar& keys) {
+  p.screen.key_slots = keys.slots;
+  p.screen.active_keys = keys.active;
+}
+
 void set_key(ScreenContext& p, int function_key_number, int label) {
   if (function_key_number >= 1 && function_key_number <= kKeySlots)
     p.screen.key_slots[function_key_number - 1] = label;

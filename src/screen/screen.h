@@ -2,6 +2,7 @@
 // screens of the loaded screen definition file, the message line and the yes/no prompt.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,13 @@ void add_active_key(ScreenContext& p, int code);
 void draw_key_bar(ScreenContext& p);
 bool is_active_key(const ScreenContext& p, int code);
 const char* key_label(int label);
+// The key bar's labels and active keys, kept while a dialog labels the keys for itself.
+struct KeyBar {
+  std::array<int, kKeySlots> slots{};
+  std::array<int, kActiveKeys> active{};
+};
+KeyBar current_keys(const ScreenContext& p);
+void restore_keys(ScreenContext& p, const KeyBar& keys);
 
 // Screen set and menus.
 // Loads the screen file named in the slot unless it is loaded; 0, with no screens in memory,
