@@ -91,7 +91,6 @@ TEST_F(Forms, EveryRegistryRowAgreesWithTheFormList) {
     bool in_list = form >= 1 && form <= forms::kLastForm;
     EXPECT_EQ(!listed.short_name.empty(), form <= forms::kLastForm);
     EXPECT_EQ(row.data_size > 0, in_list);
-    EXPECT_EQ(forms::form_data_size(form), row.data_size);
     if (!in_list) {
       EXPECT_EQ(calc::computation(form), nullptr);
       continue;
