@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
   Program p(std::move(backend), std::make_unique<platform::HostClock>());
   p.fs.map_drive('C', dir);
   if (const char* drives = std::getenv("CA94_DRIVES")) frame::map_drives(p, drives);
+  if (const char* printers = std::getenv("CA94_PRINTERS")) p.printers.map_from_setting(printers);
 
   std::vector<std::string> args;
   if (argc > 1) args.push_back(argv[1]);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "frame/frame_state.h"
+#include "frame/print_menu.h"
 #include "frame/recalc_progress.h"
 #include "returns/returns_context.h"
 
@@ -14,7 +15,9 @@ struct Program : returns::ReturnsContext {
   Program(std::unique_ptr<platform::ConsoleBackend> backend, std::unique_ptr<platform::Clock> clock_)
       : ReturnsContext(std::move(backend), std::move(clock_)) {
     recalc.progress = frame::show_recalc_progress;
+    print.report = frame::show_print_report;
   }
 
   frame::FrameState frame;
+  print::PrintState print;
 };

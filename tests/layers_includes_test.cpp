@@ -11,22 +11,32 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> kLayers{"platform", "screen", "forms", "calc", "returns", "frame"};
+struct Layer {
+  const char* folder;
+  int rank;  // returns and print stand side by side: neither may include the other
+};
+constexpr std::array<Layer, 7> kLayers{{{"platform", 0}, {"screen", 1}, {"forms", 2}, {"calc", 3},
+                                         {"returns", 4}, {"print", 4}, {"frame", 5}}};
 
-// The layer of an included "folder/name.h"; -1 for a header outside the layers. The whole
+// The layer of an included "folder/name.h"; none for a header outside the layers. The whole
 // program context (program.h) composes every layer's, so only the top layer may include it.
-int layer_of(const std::string& included) {
-  if (included == "program.h") return static_cast<int>(kLayers.size()) - 1;
-  std::string folder = included.substr(0, included.find('/'));
-  auto it = std::ranges::find(kLayers, folder);
-  return it == kLayers.end() ? -1 : static_cast<int>(it - kLayers.begin());
+const Layer* layer_of(const std::string& included) {
+  std::string folder = included == "program.h" ? "frame" : included.substr(0, included.find('/'));
+  auto it = std::ranges::find_if(kLayers, [&](const Layer& l) { return folder == l.folder; });
+  return it == kLayers.end() ? nullptr : &*it;
+}
+
+// A file may include its own layer's headers and those of layers of a lower rank.
+bool may_include(const Layer& own, const std::string& included) {
+  const Layer* other = layer_of(included);
+  return !other || other == &own || other->rank < own.rank;
 }
 
 TEST(Layers, NoFileIncludesAHeaderOfALayerAboveIt) {
   const std::filesystem::path src = std::filesystem::path(CA94_SOURCE_DIR) / "src";
   int files = 0;
-  for (int layer = 0; layer < static_cast<int>(kLayers.size()); ++layer) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(src / kLayers[layer])) {
+  for (const Layer& layer : kLayers) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src / layer.folder)) {
       if (!entry.is_regular_file()) continue;
       ++files;
       std::ifstream in(entry.path());
@@ -35,7 +45,7 @@ TEST(Layers, NoFileIncludesAHeaderOfALayerAboveIt) {
         const std::string directive = "#include \"";
         if (!line.starts_with(directive)) continue;
         std::string included = line.substr(directive.size(), line.find('"', directive.size()) - directive.size());
-        EXPECT_LE(layer_of(included), layer) << entry.path().string() << ":" << n << " includes " << included;
+        EXPECT_TRUE(may_include(layer, included)) << entry.path().string() << ":" << n << " includes " << included;
       }
     }
   }

@@ -3,6 +3,9 @@
 //   ca94c screens SOURCE -o OUTPUT        a screen definition file (CASCRN1.S94 ...)
 //   ca94c forms -o OUTPUT [SOURCE...]     the form definition file CA94.S94
 //   ca94c formlist SOURCE -o OUTPUT       the form list CAFORMS.S94
+//   ca94c print SOURCE -o OUTPUT [FORM SOURCE...]
+//                                         a form print file (CA540.P94 ...)
+//   ca94c driver SOURCE -o OUTPUT         a print driver (EPSON9.DRV ...)
 //
 // Problems are reported as "file:line: message"; the output is then left unwritten.
 #include <iostream>
@@ -14,7 +17,9 @@ namespace {
 int usage() {
   std::cerr << "usage: ca94c screens SOURCE -o OUTPUT\n"
                "       ca94c forms -o OUTPUT [SOURCE...]\n"
-               "       ca94c formlist SOURCE -o OUTPUT\n";
+               "       ca94c formlist SOURCE -o OUTPUT\n"
+               "       ca94c print SOURCE -o OUTPUT [FORM SOURCE...]\n"
+               "       ca94c driver SOURCE -o OUTPUT\n";
   return 2;
 }
 
@@ -29,9 +34,9 @@ int main(int argc, char** argv) {
     if (a == "-o" && i + 1 < argc) output = argv[++i];
     else inputs.push_back(a);
   }
-  bool one_input = mode == "screens" || mode == "formlist";
-  if (output.empty() || (one_input && inputs.size() != 1) ||
-      (!one_input && mode != "forms"))
+  bool one_input = mode == "screens" || mode == "formlist" || mode == "driver";
+  if (output.empty() || (one_input && inputs.size() != 1) || (mode == "print" && inputs.empty()) ||
+      (!one_input && mode != "forms" && mode != "print"))
     return usage();
 
   std::vector<compiler::Source> sources(inputs.size());
@@ -49,6 +54,12 @@ int main(int argc, char** argv) {
   } else if (mode == "forms") {
     if (auto bytes = compiler::compile_form_file(sources, compiler::fixed_binding_check(), problems))
       result = std::string(bytes->begin(), bytes->end());
+  } else if (mode == "print") {
+    std::vector<compiler::Source> forms(sources.begin() + 1, sources.end());
+    if (auto bytes = compiler::compile_print_file(sources[0], forms, problems))
+      result = std::string(bytes->begin(), bytes->end());
+  } else if (mode == "driver") {
+    result = compiler::compile_driver_file(sources[0], problems);
   } else {
     result = compiler::compile_form_list(sources[0], problems);
   }

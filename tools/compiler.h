@@ -258,4 +258,13 @@ constexpr int kMaxCopies = forms::kMaxCopies - 1;  // the copies beside the main
 // "CAFORMS.S94" from its table source.
 std::optional<std::string> compile_form_list(const Source& source, Diagnostics& out);
 
+// ---- Printing -----------------------------------------------------------------------------------
+
+// A form print file (".P94") from its source (data/print/README.md); the form sources name the
+// form's lines.
+std::optional<Bytes> compile_print_file(const Source& source, const std::vector<Source>& form_sources,
+                                        Diagnostics& out);
+// A print driver (".DRV") from its source.
+std::optional<std::string> compile_driver_file(const Source& source, Diagnostics& out);
+
 }  // namespace compiler

@@ -1,4 +1,5 @@
 #include "frame/form_loop.h"
+#include "frame/print_menu.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -321,6 +322,15 @@ bool FormLoop::choose_copy() {
 
 bool FormLoop::show_summary() {
   summary_screen(p_);
+  redraw_ = true;
+  return true;
+}
+
+bool FormLoop::print() {
+  calc::recalc_from(p_, a_);
+  print_current_return(p_);
+  load_form(p_, f_);
+  select_copy(p_, f_, a_);
   redraw_ = true;
   return true;
 }

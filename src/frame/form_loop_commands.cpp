@@ -24,7 +24,7 @@ constexpr FormCommand kCommands[] = {
     {.key = key::kF5, .label = kLabelMenu, .run = &FormLoop::commands_menu},
     {.key = key::kF6, .label = kLabelSupp, .run = &FormLoop::supporting_detail},
     {.key = key::kF7, .letter = '4', .label = kLabelPrint, .in_menu = true, .menu_restores = true,
-     .run = &FormLoop::not_built},
+     .run = &FormLoop::print},
     {.key = key::kF8, .letter = '1', .label = kLabelForms, .in_menu = true,
      .run = &FormLoop::open_forms_list},
     {.key = key::kF9, .label = kLabelOverride, .run = &FormLoop::toggle_override},

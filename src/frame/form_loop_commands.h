@@ -42,6 +42,8 @@ class FormLoop {
   // Ends the loop when its copy went with the deleted ones; finds it again when it only moved.
   bool delete_marked_copies();
   bool open_file_management();
+  // F7: the print menu, then the return by its choice; the copy shown is current again after.
+  bool print();
   bool insert_statement_row();
   bool delete_statement_row();
   bool sort_statement();

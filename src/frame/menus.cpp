@@ -1,5 +1,6 @@
 #include "frame/configuration.h"
 #include "frame/frame.h"
+#include "frame/print_menu.h"
 #include "frame/form_loop.h"
 #include "forms/formhdlr.h"
 #include "forms/registry.h"
@@ -109,9 +110,7 @@ void main_menu(Program& p, int pretyped_key) {
         returns::file_menu(p);
         break;
       case '2':
-        // Printing is not built yet: the bell, as for the form keys that are not there.
-        p.console.bell();
-        redraw = false;
+        print_menu(p);
         break;
       default:
         if (is_quit_key(k)) return;

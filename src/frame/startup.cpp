@@ -57,6 +57,8 @@ void start_up(Program& p, const std::vector<std::string>& args) {
 
   bool ignore_options = !args.empty() && is_ignore_options_flag(args[0]);
   if (ignore_options || !read_options(p)) set_defaults(p);
+  print::PrintContext printing{p, p.print};
+  print::load_print_driver(printing);
   p.screen.cursor_start_line = 6;
   screen::show_cursor(p, true);
 

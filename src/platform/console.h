@@ -36,6 +36,8 @@ class ConsoleBackend {
   virtual bool wait_input(int timeout_ms) = 0;
   // Take the waiting key code; only called after wait_input returned true.
   virtual int take_key() = 0;
+  // True when a key is waiting, without waiting for one.
+  virtual bool key_ready() { return wait_input(0); }
   virtual void bell() = 0;
   virtual bool has_colours() const = 0;
   // False while the whole 80x25 screen cannot be shown (a terminal made too small).
@@ -73,6 +75,8 @@ class Console {
   // come, and the wait ends as if none had come.
   bool wait_input(int timeout_ms);
   int take_key();
+  // True when a key is waiting (a print job polls for Esc between bytes).
+  bool key_ready() { return backend_->key_ready(); }
   void bell();
   bool has_colours() const { return backend_->has_colours(); }
   void suspend();

@@ -35,6 +35,11 @@ bool HeadlessBackend::keys_left() const {
   return !keys_.empty();
 }
 
+bool HeadlessBackend::key_ready() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return end_signal_ == 0 && !keys_.empty() && keys_.front().key != KeyDecoder::kRefusedCharacter;
+}
+
 bool HeadlessBackend::wait_input(int) {
   std::unique_lock<std::mutex> lock(mutex_);
   if (end_signal_ != 0) return false;

@@ -32,6 +32,7 @@ class HeadlessBackend : public ConsoleBackend {
   void present(const CellGrid&, const CursorState&) override {}
   bool wait_input(int timeout_ms) override;
   int take_key() override;
+  bool key_ready() override;
   void bell() override;
   bool has_colours() const override { return colours_; }
   bool screen_fits() const override;

@@ -1,4 +1,4 @@
-// What the program gets from the host: the console, the clock and the drives. The lowest layer
+// What the program gets from the host: the console, the clock, the drives and the printer ports. The lowest layer
 // of the program context; each layer above adds its own state to it.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/dosfs.h"
+#include "platform/printer.h"
 
 namespace platform {
 
@@ -17,6 +18,7 @@ struct Host {
   Console console;
   std::unique_ptr<Clock> clock;
   DosFs fs;
+  Printers printers;
 };
 
 }  // namespace platform

@@ -1,0 +1,321 @@
+// Printing from the frame: the print menu (CASCRN2.S94 screen 2), the print option screens and
+// the printer set-up screens, printing the return in memory (F7) or returns chosen from the
+// return directory (main menu "2"), and what the print job shows on the screen.
+#include "frame/print_menu.h"
+
+#include "forms/formhdlr.h"
+#include "forms/pick_list.h"
+#include "frame/configuration.h"
+#include "frame/frame.h"
+#include "program.h"
+#include "returns/returns.h"
+#include "screen/screen.h"
+
+namespace frame {
+namespace {
+
+constexpr const char* kPrintScreenFile = "CASCRN2.S94";
+constexpr const char* kMainScreenFile = "CASCRN1.S94";
+constexpr int kPrintMenuScreen = 2, kSetupScreen = 3, kTypeScreen = 4, kCodesScreen = 5, kSetupStringScreen = 7,
+              kOptionsScreen = 8, kPortScreen = 9, kMoreOptionsScreen = 10;
+constexpr int kReturnLabel = 4;
+constexpr int kSaveTop = 3, kSaveLeft = 3, kSaveBottom = 22, kSaveRight = 78;
+
+bool is_quit_key(int k) { return k == key::kEsc || k == 'Q' || k == 'q' || k == key::kF10; }
+
+print::PrintContext context(Program& p) { return {p, p.print}; }
+
+void set_menu_keys(Program& p) {
+  screen::clear_keys(p);
+  screen::set_key(p, 10, kReturnLabel);
+  screen::add_active_key(p, key::kEnter);
+  screen::add_active_key(p, key::kEsc);
+  screen::draw_key_bar(p);
+}
+
+void set_entry_keys(Program& p, std::initializer_list<int> more) {
+  screen::clear_keys(p);
+  screen::set_key(p, 10, kReturnLabel);
+  screen::add_active_key(p, key::kEsc);
+  for (int k : more) screen::add_active_key(p, k);
+  screen::draw_key_bar(p);
+}
+
+std::string summary(const Program& p) {
+  const std::string& d = p.options.print_settings;
+  static const char* const kModes[] = {"Draft; ", "Data; ", "Laser; ", "Graphic; "};
+  char mode = d[print::kPrintMode];
+  std::string s = mode >= '1' && mode <= '4' ? kModes[mode - '1'] : "";
+  char alternate = d[print::kAlternateMode];
+  s += alternate == '1' ? "Substitute; " : alternate == '2' ? "Data; " : "Laser; ";
+  return s + (d[print::kToPrinter] == 'N' ? "to File" : "to Prn");
+}
+
+// Runs a menu of choices that set one option character: the keys it takes, or a blank.
+char choose(Program& p, int screen_number, const std::string& keys) {
+  set_menu_keys(p);
+  show_screen(p, screen_number);
+  for (;;) {
+    int k = screen::run_menu_selection(p, screen_number, true);
+    if (is_quit_key(k)) return ' ';
+    if (k >= 0 && k < 256 && keys.find(static_cast<char>(k)) != std::string::npos) return static_cast<char>(k);
+    screen::show_message(p, screen::Msg::kInvalidValue);
+  }
+}
+
+void printer_type(Program& p) {
+  char type = choose(p, kTypeScreen, "123456");
+  if (type == ' ') return;
+  p.options.printer[print::kPrinterType] = type;
+  if (p.options.codes_mode == 'M' && screen::ask_yes_no(p, "Shall I reset printer codes to default values?"))
+    p.options.codes_mode = 'D';
+  print::PrintContext c = context(p);
+  print::load_print_driver(c);
+}
+
+void manual_codes(Program& p) {
+  std::vector<OptionBinding> bindings;
+  for (auto& row : p.options.printer_codes)
+    for (int& v : row) bindings.push_back({.number = &v});
+  BoundScreen fields(p, kCodesScreen, std::move(bindings));
+  set_entry_keys(p, {key::kF2, key::kF1});
+  print::PrintContext c = context(p);
+  for (;;) {
+    show_screen(p, kCodesScreen);
+    int k = forms::screen_entry(p, kCodesScreen, 0);
+    fields.store();
+    if (!is_quit_key(k)) continue;
+    if (screen::ask_yes_no(p, "Are you sure you want to change control codes?")) {
+      p.options.codes_mode = 'M';
+      print::rebuild_manual_strings(c);
+    } else {
+      print::load_print_driver(c);
+    }
+    return;
+  }
+}
+
+void setup_string(Program& p) {
+  BoundScreen fields(p, kSetupStringScreen, {{&p.options.printer_setup}});
+  set_entry_keys(p, {key::kEnter, key::kF1});
+  show_screen(p, kSetupStringScreen);
+  for (int k = 0; k != key::kEnter && k != key::kEsc && k != key::kF10;) k = forms::screen_entry(p, kSetupStringScreen, key::kEnter);
+  fields.store();
+}
+
+// Screen 3; true when the user changed something through one of its choices.
+bool printer_setup_screen(Program& p) {
+  const forms::Options& o = p.options;
+  std::string codes = o.printer[print::kPrinterType] >= '5' ? "N/A" : o.codes_mode == 'D' ? "Default Codes" : "Manually Set";
+  char port = o.printer[print::kPrinterPort];
+  std::string port_name = std::string("LPT") + (port >= '1' && port <= '3' ? port : '4');
+  std::string type_name = print::printer_name(o.printer[print::kPrinterType]);
+  std::string setup = o.printer_setup.substr(0, 20);
+  BoundScreen fields(p, kSetupScreen, {{&type_name}, {&codes}, {&port_name}, {&setup}});
+  set_menu_keys(p);
+  show_screen(p, kSetupScreen);
+  for (;;) {
+    int k = screen::run_menu_selection(p, kSetupScreen, true);
+    switch (k) {
+      case '1':
+        printer_type(p);
+        return true;
+      case '2':
+        if (o.printer[print::kPrinterType] >= '5') {
+          screen::show_message(p, screen::Msg::kCantChangeHpCodes);
+          continue;
+        }
+        manual_codes(p);
+        return true;
+      case '3':
+        if (char c = choose(p, kPortScreen, "1234"); c != ' ') p.options.printer[print::kPrinterPort] = c;
+        return true;
+      case '4':
+        setup_string(p);
+        return true;
+      default:
+        if (is_quit_key(k)) return false;
+        screen::show_message(p, screen::Msg::kInvalidValue);
+    }
+  }
+}
+
+void print_options_screens(Program& p) {
+  forms::Options& o = p.options;
+  std::string& d = o.print_settings;
+  BoundScreen first(p, kOptionsScreen,
+                    {{.setting = &d[print::kPrintMode]}, {.setting = &d[print::kAlternateMode]},
+                     {.setting = &d[print::kCopies]}, {&o.horizontal_adjust}, {&o.vertical_adjust}});
+  BoundScreen second(p, kMoreOptionsScreen,
+                     {{.setting = &d[print::kPrintWorksheets]}, {.setting = &d[print::kUnderlineCodes]},
+                      {.setting = &d[print::kCopiesPerForm]}, {.setting = &d[print::kToPrinter]},
+                      {&o.print_path, true}, {.setting = &d[print::kBlankPages]},
+                      {.setting = &d[print::kPausePages]}, {.setting = &d[print::kDateSignatures]},
+                      {.setting = &d[print::kDatePreparer]}});
+  set_entry_keys(p, {key::kF2, key::kPgUp, key::kPgDn});
+  int shown = kOptionsScreen;
+  for (;;) {
+    show_screen(p, shown);
+    int k = forms::screen_entry(p, shown, 0);
+    first.store();
+    second.store();
+    if (k == key::kPgUp || k == key::kPgDn) shown = shown == kOptionsScreen ? kMoreOptionsScreen : kOptionsScreen;
+    else if (k == key::kEsc || k == key::kF2 || k == key::kF10) break;
+  }
+  // The second copy of the print mode follows the first.
+  d[2] = d[print::kPrintMode];
+}
+
+// Screen 2; the choice that starts printing ('3', '4' or '5'), or 0 when the user left.
+int print_choice_menu(Program& p) {
+  screen::switch_screen_file(p, kPrintScreenFile);
+  if (!p.screen.screen_set_loaded) {
+    screen::show_message(p, screen::Msg::kProgramDiskMissing);
+    screen::switch_screen_file(p, kMainScreenFile);
+    return 0;
+  }
+  int result = 0;
+  for (bool done = false; !done;) {
+    std::string type_name = print::printer_name(p.options.printer[print::kPrinterType]);
+    std::string output = summary(p);
+    BoundScreen fields(p, kPrintMenuScreen, {{&type_name}, {&output}});
+    set_menu_keys(p);
+    show_screen(p, kPrintMenuScreen);
+    for (bool read = true; read;) {
+      int k = screen::run_menu_selection(p, kPrintMenuScreen, true);
+      read = false;
+      switch (k) {
+        case '1':
+          while (printer_setup_screen(p)) {
+          }
+          break;
+        case '2':
+          print_options_screens(p);
+          break;
+        case '3': case '4': case '5':
+          p.options.print_settings[print::kPrintKind] = k == '3' ? '1' : k == '4' ? '2' : '4';
+          result = k;
+          done = true;
+          break;
+        default:
+          if (is_quit_key(k)) {
+            done = true;
+            break;
+          }
+          screen::show_message(p, screen::Msg::kInvalidValue);
+          read = true;
+      }
+    }
+  }
+  screen::switch_screen_file(p, kMainScreenFile);
+  return result;
+}
+
+std::string print_file_path(const Program& p) {
+  return make_path(p.options.print_path, p.session.return_file_name, ".LDT");
+}
+
+void clear_page_area(Program& p) {
+  screen::set_attribute(p, p.screen.attr.msgline);
+  screen::clear_region(p, 0, 3, 1, 22, 80);
+}
+
+void strike_a_key(Program& p) {
+  screen::put_text(p, 13, 26, "Strike any key when ready...");
+  p.console.flush();
+  screen::wait_key(p);
+  screen::read_key(p);
+}
+
+}  // namespace
+
+void show_print_report(calc::CalcContext& c, const print::ReportInfo& r) {
+  Program& p = static_cast<Program&>(static_cast<returns::ReturnsContext&>(c));
+  switch (r.what) {
+    case print::Report::kPage:
+      clear_page_area(p);
+      if (r.pause) {
+        screen::put_text(p, 11, 26, "Ready to print PAGE ");
+        screen::put_text(p, 11, 46, std::string(1, r.page));
+        screen::put_text(p, 11, 48, "of ");
+        screen::put_text(p, 11, 51, r.title);
+        strike_a_key(p);
+        screen::clear_region(p, 0, 11, 1, 13, 80);
+      }
+      screen::put_text(p, 9, 26, "Working on tax return:");
+      screen::put_text(p, 9, 49, r.file_name);
+      screen::put_text(p, 11, 26, r.to_file ? "Building page " : "Printing page ");
+      screen::put_text(p, 11, 40, std::string(1, r.page));
+      screen::put_text(p, 11, 42, "of ");
+      screen::put_text(p, 11, 45, r.title);
+      break;
+    case print::Report::kStatements:
+      clear_page_area(p);
+      screen::put_text(p, 11, 26, "Printing Attaching Statements");
+      if (r.pause) {
+        strike_a_key(p);
+        screen::clear_region(p, 0, 13, 1, 13, 80);
+      }
+      break;
+    case print::Report::kChangePaper: {
+      std::string text = "Change paper...";
+      text.resize(40, ' ');
+      screen::put_text(p, 11, 26, text);
+      strike_a_key(p);
+      screen::clear_region(p, 0, 11, 1, 13, 80);
+      break;
+    }
+    case print::Report::kMissingFile:
+      screen::clear_status(p);
+      screen::put_text(p, 13, 26, "Error with    ");
+      screen::put_text(p, 13, 40, r.title);
+      break;
+  }
+  p.console.flush();
+}
+
+void print_current_return(Program& p) {
+  int choice = print_choice_menu(p);
+  print::PrintContext c = context(p);
+  if (choice == 0 || !print::printer_ready(c)) return;
+  if (p.session.return_file_name == std::string(8, ' ')) p.session.return_file_name = "TAX     ";
+  p.print.driver.setup_bytes = print::parse_setup_string(p.options.printer_setup);
+  if (choice == '5') print::print_blank_forms(c, print_file_path(p));
+  else print::print_return(c, print_file_path(p));
+  print::close_print_output(c);
+}
+
+void print_menu(Program& p) {
+  std::string marks;
+  if (returns::choose_files(p, p.options.data_path, ".CA4", 'P', marks) != 1) return;
+  int choice = print_choice_menu(p);
+  print::PrintContext c = context(p);
+  if (choice == 0 || !print::printer_ready(c)) return;
+  if (choice == '5') {
+    print::print_blank_forms(c, print_file_path(p));
+    return;
+  }
+  std::vector<returns::DirectoryEntry> chosen;
+  for (size_t i = 0; i < p.returns.directory.size() && i < marks.size(); ++i)
+    if (static_cast<uint8_t>(marks[i]) == forms::kCheckMark) chosen.push_back(p.returns.directory[i]);
+  std::string not_printed;
+  for (const returns::DirectoryEntry& entry : chosen) {
+    p.print.driver.setup_bytes = print::parse_setup_string(p.options.printer_setup);
+    if (!prepare_temp_file(p, '2')) break;
+    clear_return_state(p);
+    std::string name = entry.name;
+    name.resize(returns::kFileNameLength, ' ');
+    p.session.return_file_name = name;
+    // A return that cannot be loaded is passed over; the batch goes on and says so at its end.
+    if (returns::load_return_file(p, returns::listed_path(p.options.data_path, entry)) != 1) {
+      not_printed += (not_printed.empty() ? "" : " ") + entry.name;
+      continue;
+    }
+    int result = print::print_return(c, print_file_path(p));
+    print::close_print_output(c);
+    if (result == print::kStopped) break;
+  }
+  if (!not_printed.empty()) screen::show_error(p, "Not printed: " + not_printed);
+}
+
+}  // namespace frame

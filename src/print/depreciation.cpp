@@ -1,0 +1,89 @@
+// The depreciation statement: the return's depreciation assets (form 24 copies) listed twenty a
+// page in two tables, in place of printing each asset's form.
+#include "forms/copy_lists.h"
+#include "forms/formhdlr.h"
+#include "forms/registry.h"
+#include "print/print.h"
+
+namespace print {
+namespace {
+
+constexpr int kRowsPerPage = 20;
+constexpr int kMaxAssets = 40;
+
+enum AssetLine { kDescription = 0, kInService = 1, kCost = 2, kPrior = 3, kMethod = 5, kLife = 6,
+                 kDepreciation = 8, kAmortizationCode = 9, kAmortizationRate = 10, kAmortization = 11 };
+
+void put(std::string& row, size_t at, const std::string& text) {
+  if (at < row.size()) row.replace(at, std::min(text.size(), row.size() - at), text.substr(0, row.size() - at));
+}
+
+std::string numbered_row(int r, std::initializer_list<int> bars) {
+  std::string row(80, ' ');
+  std::string n = std::to_string(r);
+  put(row, 2 - n.size(), n);
+  row[2] = '.';
+  for (int b : bars) row[b] = '|';
+  return row;
+}
+
+void print_page(PrintContext& c, const std::vector<int>& assets, int first, int page) {
+  Job& j = c.s.job;
+  std::string ssn(reinterpret_cast<const char*>(c.p.forms.main_record.data() + forms::fixed_binding(forms::kForm540)[2].offset), 11);
+  std::string head(80, ' ');
+  put(head, 0, j.name_line);
+  put(head, 61, "SSN:");
+  put(head, 65, ssn);
+  std::string page_text = std::to_string(page);
+  for (const std::string& l : {std::string(), std::string("(1994)  Statement of California Depreciation"),
+                               "Page " + std::string(2 - page_text.size(), ' ') + page_text, std::string(), head,
+                               std::string(78, '-'),
+                               std::string("    |       (a)           | (b) Date |(c) Cost   | (d) Prior |"),
+                               std::string("    |   Description       |  in Svc. | or Basis  |Depr/Amorzn|"),
+                               std::string("    |---------------------|----------|-----------|-----------|")})
+    emit_line(c, l);
+  j.job_lines = 9;
+  auto table = [&](std::initializer_list<int> bars, std::initializer_list<std::pair<int, int>> columns) {
+    for (int r = first; r < first + kRowsPerPage; ++r) {
+      std::string row = numbered_row(r, bars);
+      if (r <= static_cast<int>(assets.size())) {
+        int a = assets[r - 1];
+        forms::select_copy(c.p, forms::kDepreciationAsset, a);
+        j.printed[a] = true;
+        for (auto [line, col] : columns) put(row, col, format_field(c, line));
+      }
+      emit_line(c, row);
+    }
+  };
+  table({4, 26, 37, 49, 61}, {{kDescription, 6}, {kInService, 28}, {kCost, 38}, {kPrior, 50}});
+  end_line(c);
+  for (const char* l : {"------------------------------------------------------------------------------",
+                        "    |                     |       Depreciation        |       Amortization",
+                        "    |                     |(e) Depr|  (f) | (g) Depr  | (h) |   (i) | (j) Amort",
+                        "    |   Description       | Method | Life | this year | Code|  Rate | this year",
+                        "    |---------------------|--------|------|-----------|-----|-------|----------"})
+    emit_line(c, l);
+  table({4, 26, 35, 42, 54, 60, 68}, {{kDescription, 6}, {kMethod, 27}, {kLife, 37}, {kDepreciation, 43},
+                                      {kAmortizationCode, 55}, {kAmortizationRate, 61}, {kAmortization, 69}});
+  j.field_text.clear();
+  j.line.assign(kLineBuffer, ' ');
+}
+
+}  // namespace
+
+void print_depreciation_statement(PrintContext& c) {
+  int shown = c.p.forms.current_form;
+  std::vector<int> assets;
+  for (int a : forms::copies_in_list(c.p))
+    if (c.p.forms.copies[a].form == forms::kDepreciationAsset) assets.push_back(a);
+  if (assets.size() > kMaxAssets) assets.resize(kMaxAssets);
+  if (!assets.empty() && !forms::load_form(c.p, forms::kDepreciationAsset)) return;
+  print_page(c, assets, 1, 1);
+  if (assets.size() > kRowsPerPage) {
+    change_paper(c);
+    print_page(c, assets, kRowsPerPage + 1, 2);
+  }
+  forms::load_form(c.p, shown);
+}
+
+}  // namespace print

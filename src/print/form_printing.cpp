@@ -1,0 +1,347 @@
+// Printing one form copy from its print file: the section of the form's mode is interpreted,
+// text and dictionary words go into the line buffer (Draft and Data) or straight out (Graphic),
+// value codes print the copy's formatted lines, and control codes move, end lines and pages and
+// send the driver's control strings.
+#include <cstdio>
+#include <vector>
+
+#include "forms/formhdlr.h"
+#include "forms/registry.h"
+#include "print/print.h"
+#include "screen/screen.h"
+#include "screen/text_words.h"
+
+namespace print {
+namespace {
+
+enum ControlLetter { A = 0, B, C, D, E, F, G, H, I, J, K, L, M };
+
+class FormPrinter {
+ public:
+  FormPrinter(PrintContext& c, std::vector<uint8_t> bytes) : c_(c), j_(c.s.job), bytes_(std::move(bytes)) {}
+  int run();
+
+ private:
+  bool buffered() const { return j_.active_section != '4'; }
+  bool dot_matrix() const { return !c_.hp_printer(); }
+  bool graphic_brackets() const { return j_.form_mode == '4'; }
+  int next() { return at_ < bytes_.size() ? bytes_[at_++] : -1; }
+  std::string read_name() {
+    std::string name;
+    for (int b; (b = next()) >= 0 && b != '*';) name += static_cast<char>(b);
+    return name;
+  }
+  void put_char(uint8_t ch) {
+    if (ch == ' ' && j_.underline && dot_matrix()) ch = '_';
+    if (buffered()) {
+      if (j_.column >= 0 && j_.column < kLineBuffer) j_.line[j_.column] = static_cast<char>(ch);
+      ++j_.column;
+    } else if (ch != 26) {
+      emit_byte(c_, ch);
+    }
+  }
+  void put_field_text() {
+    if (buffered()) {
+      for (char ch : j_.field_text) {
+        if (j_.column >= 0 && j_.column < kLineBuffer) j_.line[j_.column] = ch;
+        ++j_.column;
+      }
+      return;
+    }
+    if (graphic_brackets()) send_control_direct(M);
+    for (char ch : j_.field_text) emit_byte(c_, static_cast<uint8_t>(ch));
+    if (graphic_brackets()) send_control_direct(L);
+  }
+  void send_control(int letter) {
+    std::string s = control_string(c_, letter);
+    if (!buffered()) {
+      for (char ch : s) emit_byte(c_, static_cast<uint8_t>(ch));
+      return;
+    }
+    for (char ch : s) {
+      int col = std::clamp(j_.column, 0, kLineBuffer - 1);
+      j_.line.insert(j_.line.begin() + col, ch);
+      j_.line.resize(kLineBuffer);
+      ++j_.column;
+      ++j_.control_bytes;
+    }
+  }
+  void send_control_direct(int letter) {
+    for (char ch : control_string(c_, letter)) emit_byte(c_, static_cast<uint8_t>(ch));
+  }
+  void send_line() {
+    emit_line(c_, j_.line.substr(0, std::min(kLineBuffer, 80 + j_.control_bytes)));
+    j_.line.assign(kLineBuffer, ' ');
+  }
+  bool line_empty(int l);
+  bool page_is_blank();
+  void page_start();
+  void code(int b);
+
+  PrintContext& c_;
+  Job& j_;
+  std::vector<uint8_t> bytes_;
+  size_t at_ = 0;
+};
+
+bool FormPrinter::line_empty(int l) {
+  if (l >= forms::line_count(c_.p)) return true;
+  const screen::Field& f = forms::line(c_.p, l);
+  if (!f.value) return true;
+  switch (f.value_type()) {
+    case forms::kYesNo:
+    case forms::kChar:
+      return f.value[0] == ' ' || f.value[0] == 0;
+    case forms::kText:
+      for (int i = 0; i < f.length; ++i)
+        if (f.value[i] != ' ' && f.value[i] != 0) return false;
+      return true;
+    case forms::kInt16:
+      return forms::get_int16(f.value) == 0;
+    default:
+      return forms::get_amount(f.value) == 0;
+  }
+}
+
+bool FormPrinter::page_is_blank() {
+  size_t start = at_;
+  bool blank = true;
+  for (int b; blank && (b = next()) >= 0 && b != 240;) {
+    if (b == '/' && at_ < bytes_.size() && bytes_[at_] == '/') break;
+    switch (b) {
+      case 224:
+        blank = false;
+        break;
+      case 225: case 226: case 243: case 246: case 247: case 252: case 253: {
+        int l = next();
+        if (l >= 0 && !line_empty(l)) blank = false;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (!blank) at_ = start;
+  return blank;
+}
+
+void FormPrinter::page_start() {
+  j_.control_bytes = j_.column = j_.page_lines = 0;
+  j_.job_lines = 1;
+  j_.page = static_cast<char>(next());
+  if (c_.s.report)
+    c_.s.report(c_.p, {Report::kPage, c_.setting(kPausePages) == 'Y', j_.page, c_.p.form_table[j_.form].title,
+                       c_.p.session.return_file_name, !j_.to_printer});
+  if (c_.setting(kBlankPages) != 'Y' && !j_.blank_form && !forms::is_main_form(j_.form) && page_is_blank()) return;
+  for (char ch : c_.s.driver.setup_bytes) emit_byte(c_, static_cast<uint8_t>(ch));
+  if (j_.active_section == '2')
+    for (int i = 0; i < -j_.vertical_adjust; ++i) end_line(c_);
+  bool form5_page3 = j_.form == forms::kEstimateWorksheet && j_.page == '3';
+  if ((c_.hp_printer() && j_.form_mode != '3' && j_.form_mode != '4') || form5_page3) {
+    send_control_direct(A);
+    send_control_direct(K);
+  }
+}
+
+void FormPrinter::code(int b) {
+  auto value = [&](int l) {
+    j_.field_text = !j_.blank_form && l >= 0 && l < forms::line_count(c_.p) ? format_field(c_, l) : "";
+    put_field_text();
+  };
+  auto check_mark = [&](bool prints) {
+    int l = next();
+    next();
+    int ch = next();
+    if (!prints || j_.blank_form || l < 0 || l >= forms::line_count(c_.p)) return;
+    const screen::Field& f = forms::line(c_.p, l);
+    if (!f.value || f.value[0] != ch) return;
+    j_.field_text = "X";
+    put_field_text();
+  };
+  switch (b) {
+    case 220:
+      if (!buffered()) emit_byte(c_, 13);
+      j_.column = 0;
+      break;
+    case 221:
+      if (j_.active_section == '1') {
+        send_line();
+      } else if (j_.active_section == '2') {
+        if (j_.page_lines++ >= j_.vertical_adjust) send_line();
+        else j_.line.assign(kLineBuffer, ' ');
+      } else {
+        end_line(c_);
+      }
+      j_.control_bytes = j_.column = 0;
+      break;
+    case 223: {
+      int n = next();
+      if (!buffered()) {
+        emit_byte(c_, 13);
+        for (int i = 0; i < n - 1; ++i) emit_byte(c_, ' ');
+        break;
+      }
+      int col = n - 1 + j_.control_bytes;
+      if (j_.form_mode == '3')
+        col = (j_.form == forms::kEstimateWorksheet && j_.page == '3' ? n - 1 : n - 3) + j_.horizontal_adjust + j_.control_bytes;
+      else if (j_.active_section == '2')
+        col += j_.horizontal_adjust;
+      j_.column = std::max(col, 0);
+      break;
+    }
+    case 225: case 243: case 247:
+      value(next());
+      break;
+    case 246:
+      next();
+      j_.field_text.clear();
+      put_field_text();
+      break;
+    case 226: case 251:
+      check_mark(true);
+      break;
+    case 250:
+      check_mark(false);
+      break;
+    case 227: case 249: {
+      std::string name = read_name();
+      j_.field_text = named_item(c_, name);
+      if (j_.blank_form) j_.field_text.clear();
+      put_field_text();
+      break;
+    }
+    case 248:
+      named_item(c_, read_name());
+      j_.field_text.clear();
+      put_field_text();
+      break;
+    case 252: case 253: {
+      int l = next();
+      j_.field_text.clear();
+      if (!j_.blank_form && l >= 0 && l < forms::line_count(c_.p) && forms::line(c_.p, l).value)
+        j_.field_text = ratio_text(forms::get_amount(forms::line(c_.p, l).value), b == 252 ? 2 : 4);
+      put_field_text();
+      break;
+    }
+    case 228:
+      page_start();
+      break;
+    case 229: send_control(L); break;
+    case 230: send_control(M); break;
+    case 231: send_control(I); break;
+    case 232: send_control(J); break;
+    case 233: send_control(E); break;
+    case 234: send_control(F); break;
+    case 235: send_control(G); break;
+    case 236: send_control(A); break;
+    case 237: send_control(B); break;
+    case 238: case 239: {
+      if (j_.blank_form && j_.form_mode != '4') break;
+      if (c_.setting(kUnderlineCodes) != 'Y' && j_.active_section != '4') break;
+      send_control(b == 238 ? C : D);
+      j_.underline = b == 238;
+      break;
+    }
+    case 240:
+      if (buffered()) send_line();
+      emit_byte(c_, 12);
+      j_.control_bytes = j_.page_lines = 0;
+      break;
+    case 241:
+      for (int letter : {A, M, D, F, J, K}) send_control(letter);
+      break;
+    case 242: {
+      int ch = next();
+      int n = next();
+      for (int i = 0; i <= n; ++i) put_char(static_cast<uint8_t>(ch));
+      break;
+    }
+    case 244: {
+      std::string name = read_name();
+      if (j_.form_mode != '3') break;
+      platform::File f = c_.p.fs.open(name + ".HP", "rb");
+      if (!f) f = c_.p.fs.open("B:" + name + ".HP", "rb");
+      if (!f) {
+        screen::show_message(c_.p, screen::Msg::kPlexidraftNotInstalled);
+        break;
+      }
+      for (int ch; (ch = std::fgetc(f.get())) != EOF;) emit_byte(c_, static_cast<uint8_t>(ch));
+      break;
+    }
+    case 245:
+      if (c_.hp_printer()) send_control_direct(K);
+      break;
+    case 222: case 254:
+      emit_byte(c_, static_cast<uint8_t>(b));
+      break;
+    default:
+      break;
+  }
+}
+
+int FormPrinter::run() {
+  for (int b; (b = next()) >= 0;) {
+    if (c_.p.console.key_ready() && screen::read_key(c_.p) == key::kEsc) return kStopped;
+    if (b == '/') {
+      int second = next();
+      if (second == '/') {
+        j_.active_section = static_cast<char>(next());
+        continue;
+      }
+      if (j_.active_section == j_.section_mode) put_char('/');
+      if (second < 0) break;
+      b = second;
+    }
+    if (j_.active_section != j_.section_mode) continue;
+    if (b < 127 || (b >= 176 && b <= 219)) {
+      put_char(static_cast<uint8_t>(b));
+    } else if (b <= 175) {
+      j_.field_text = screen::expand_word(static_cast<uint8_t>(b == 175 ? next() : b));
+      if (buffered()) {
+        put_field_text();
+      } else {
+        for (char ch : j_.field_text) emit_byte(c_, static_cast<uint8_t>(ch));
+      }
+    } else {
+      code(b);
+    }
+  }
+  return 1;
+}
+
+}  // namespace
+
+void set_form_mode_flag(PrintContext& c, int form) {
+  c.s.job.form_mode_flag = forms::is_main_form(form) ? 'X' : c.p.form_table[form].section_flag == 'Y' ? 'Y' : 'N';
+}
+
+int print_form_copy(PrintContext& c, int a) {
+  Job& j = c.s.job;
+  j.line.assign(kLineBuffer, ' ');
+  j.form = j.blank_form ? a : c.p.forms.copies[a].form;
+  if (!forms::load_form(c.p, j.form)) return kStopped;
+  if (!j.blank_form) forms::select_copy(c.p, j.form, a);
+  char flag = j.form == forms::kEstimateWorksheet ? 'N' : j.form_mode_flag;
+  j.form_mode = flag == 'X' ? c.setting(kPrintMode) : flag == 'Y' ? '1' : c.setting(kAlternateMode);
+  if (flag == 'N' && j.form_mode != '1' && j.form_mode != '2') j.form_mode = '3';
+  j.section_mode = j.form_mode == '3' ? '2' : j.form_mode;
+  std::string name = (j.section_mode == '4' ? "GX" : "") +
+                     (j.form == forms::kAmtWorksheetNr ? std::string("CAPNR") : c.p.form_table[j.form].short_name) + ".P94";
+  platform::File f = c.p.fs.open(name, "rb");
+  if (!f) {
+    name = "B:" + name;
+    f = c.p.fs.open(name, "rb");
+  }
+  if (!f) {
+    if (c.s.report) c.s.report(c.p, {Report::kMissingFile, false, ' ', name, c.p.session.return_file_name, !j.to_printer});
+    screen::show_message(c.p, j.form_mode == '3' ? screen::Msg::kPlexidraftNotInstalled : screen::Msg::kPrintFileNotFound);
+    screen::wait_key(c.p);
+    screen::read_key(c.p);
+    return kStopped;
+  }
+  std::vector<uint8_t> bytes;
+  for (int ch; (ch = std::fgetc(f.get())) != EOF;) bytes.push_back(static_cast<uint8_t>(ch));
+  return FormPrinter(c, std::move(bytes)).run();
+}
+
+}  // namespace print

@@ -1,0 +1,148 @@
+// Printing: the print job and its output channel, the print drivers' control strings, form
+// copies printed from their print files, named print items, attached statements and the
+// depreciation statement. The print layer stands on the computations; the frame runs its menus.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "calc/calc_context.h"
+#include "platform/dosfs.h"
+
+namespace print {
+
+// The print settings among the options' one-character settings ("D") and the printer's ("S").
+enum Setting : int {
+  kPrintKind = 0,
+  kPrintMode = 1,
+  kAlternateMode = 3,
+  kCopies = 5,
+  kPrintWorksheets = 6,
+  kUnderlineCodes = 7,
+  kCopiesPerForm = 8,
+  kToPrinter = 9,
+  kBlankPages = 10,
+  kPausePages = 11,
+  kDateSignatures = 12,
+  kDatePreparer = 13,
+};
+constexpr int kPrinterType = 0, kPrinterPort = 1;
+
+constexpr int kStopped = 27;  // a job the user stopped, or one that cannot go on
+constexpr int kControlStrings = 15;  // letters A to O
+constexpr int kManualRows = 11;      // A to K
+constexpr int kPoolSize = 512;
+constexpr int kLineBuffer = 199;
+
+// The print drivers' control strings in one pool, refilled from its start by each load.
+struct Driver {
+  std::array<uint8_t, kPoolSize> pool{};
+  int pool_used = 0;
+  std::array<int, kControlStrings> start;  // -1: no driver has set the string
+  std::string setup_bytes;                  // the parsed setup string
+  Driver() { start.fill(-1); }
+};
+
+// What the job tells the screen: a page starting (its character, the form's title), the
+// statements starting, paper to change, a print file that is missing. When pause is true the
+// user is asked to strike a key first.
+enum class Report { kPage, kStatements, kChangePaper, kMissingFile };
+struct ReportInfo {
+  Report what = Report::kPage;
+  bool pause = false;
+  char page = ' ';
+  std::string title;      // the form's title, or the missing file's name
+  std::string file_name;  // the return's
+  bool to_file = false;
+};
+
+// The job: its output channel and the state of the form copy being printed.
+struct Job {
+  platform::File file;  // the print file, when printing to a file
+  bool to_printer = false;
+  bool open = false;
+  bool output_failed = false;
+  char kind = '1';
+  bool blank_form = false;
+  char form_mode_flag = 'X';
+  char form_mode = '1';
+  char section_mode = '1';
+  char active_section = '1';
+  std::string line = std::string(kLineBuffer, ' ');
+  int column = 0;
+  int control_bytes = 0;
+  int page_lines = 0;
+  int job_lines = 0;
+  bool underline = false;
+  char page = ' ';
+  int horizontal_adjust = 0;
+  int vertical_adjust = 0;
+  std::string field_text;
+  int form = 0;  // the form number being printed
+  std::array<char, 128> print_list{};  // by copy index: copies still to print, "0" to "9" or blank
+  std::array<bool, 128> printed{};    // printed in this pass
+  bool depreciation_printed = false;
+  std::string name_line, taxpayer_name, spouse_name;
+};
+
+struct PrintState {
+  Driver driver;
+  Job job;
+  std::function<void(calc::CalcContext&, const ReportInfo&)> report;
+};
+
+// The print layer's context: the computations' and the print state.
+struct PrintContext {
+  calc::CalcContext& p;
+  PrintState& s;
+  char setting(int k) const { return p.options.print_settings[k]; }
+  char printer(int k) const { return p.options.printer[k]; }
+  bool hp_printer() const { return printer(kPrinterType) >= '5'; }
+};
+
+// Drivers.
+const char* printer_name(char type);
+const char* driver_file(char type);
+// Loads the driver of the printer type and applies the codes source; message 32 when the
+// driver cannot be found (the strings keep what they held).
+void load_print_driver(PrintContext& c);
+void rebuild_manual_strings(PrintContext& c);
+std::string parse_setup_string(const std::string& text);
+std::string control_string(const PrintContext& c, int index);
+// Reads a driver's text into the pool; the letters it sets.
+void read_driver_text(Driver& d, const std::string& text);
+
+// Output channel.
+bool open_print_output(PrintContext& c, const std::string& print_file_path);
+void close_print_output(PrintContext& c);
+bool printer_ready(PrintContext& c);
+void emit_byte(PrintContext& c, uint8_t b);
+void emit_line(PrintContext& c, const std::string& text);
+void end_line(PrintContext& c);
+
+// Form printing.
+std::string format_field(PrintContext& c, int line_index);
+std::string comma_rule(const std::string& t, bool rounding);
+std::string ratio_text(int32_t value, int decimals);
+int print_form_copy(PrintContext& c, int a);
+// The form mode flag of a form number before a copy of it prints.
+void set_form_mode_flag(PrintContext& c, int form);
+
+// Named items and statements.
+std::string named_item(PrintContext& c, const std::string& name);
+void build_name_lines(PrintContext& c);
+void print_statements(PrintContext& c);
+void change_paper(PrintContext& c);
+void print_depreciation_statement(PrintContext& c);
+
+// The job. print_return prints the loaded return by the settings; print_blank_forms lets the
+// user choose blank forms (the chosen copies' digits in the list) and prints them. The print
+// file path is print path + the return's name + ".LDT".
+int print_return(PrintContext& c, const std::string& print_file_path);
+void print_blank_forms(PrintContext& c, const std::string& print_file_path);
+// The print order: form numbers, 254 the statements marker.
+const std::array<int, 32>& print_order();
+
+}  // namespace print
