@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> kLayers{"platform", "screen", "forms", "calc", "returns", "frame"};
+constexpr std::array<const char*, 7> kLayers{"platform", "screen", "forms", "calc", "returns", "import", "frame"};
 
 // The layer of an included "folder/name.h"; -1 for a header outside the layers. The whole
 // program context (program.h) composes every layer's, so only the top layer may include it.

@@ -42,6 +42,9 @@ class FormLoop {
   // Ends the loop when its copy went with the deleted ones; finds it again when it only moved.
   bool delete_marked_copies();
   bool open_file_management();
+  // F3: fills the return from a federal return file; ends the loop when its copy went with the
+  // copies an earlier import had made.
+  bool import_federal_return();
   bool insert_statement_row();
   bool delete_statement_row();
   bool sort_statement();
