@@ -170,7 +170,7 @@ void Importer::apply_value_entry(const MappingEntry& e, const FederalLine& line)
     // The import goes on: the entry only leaves its value out.
     char text[64];
     std::snprintf(text, sizeof text, "PRIMEST TYPE UNKNOWN - %c (%d)", static_cast<char>(e.kind), e.kind);
-    screen::show_message_text(p_, text);
+    screen::show_error(p_, text);
   }
 }
 
