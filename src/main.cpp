@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
     // Out before the terminal backend is torn down, which may still write to the terminal.
     std::fflush(stdout);
   } else {
+    std::fputs(p.exit_report.c_str(), stdout);
+    std::fflush(stdout);
     std::string message = row_text(p, 24, 3);
     if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
   }

@@ -15,8 +15,8 @@ struct Layer {
   const char* folder;
   int rank;  // returns and print stand side by side: neither may include the other
 };
-constexpr std::array<Layer, 7> kLayers{{{"platform", 0}, {"screen", 1}, {"forms", 2}, {"calc", 3},
-                                         {"returns", 4}, {"print", 4}, {"frame", 5}}};
+constexpr std::array<Layer, 8> kLayers{{{"platform", 0}, {"screen", 1}, {"forms", 2}, {"calc", 3},
+                                         {"returns", 4}, {"print", 4}, {"import", 5}, {"frame", 6}}};
 
 // The layer of an included "folder/name.h"; none for a header outside the layers. The whole
 // program context (program.h) composes every layer's, so only the top layer may include it.

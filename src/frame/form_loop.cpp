@@ -12,6 +12,7 @@
 #include "forms/summary.h"
 #include "forms/supporting.h"
 #include "frame/form_loop_commands.h"
+#include "import/import.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
 #include "forms/layouts/statement.h"
@@ -355,6 +356,13 @@ bool FormLoop::open_file_management() {
   load_form(p_, f_);
   redraw_ = true;
   return true;
+}
+
+bool FormLoop::import_federal_return() {
+  int imported = import::prime_return(p_);
+  load_form(p_, f_);
+  redraw_ = true;
+  return imported != 1 || find_copy_again();
 }
 
 bool FormLoop::insert_statement_row() {

@@ -19,7 +19,7 @@ constexpr FormCommand kCommands[] = {
     {.key = key::kF2, .letter = '3', .label = kLabelSave, .in_menu = true, .menu_restores = true,
      .run = &FormLoop::save},
     {.key = key::kF3, .letter = 'P', .label = kLabelPrime, .in_menu = true, .menu_restores = true,
-     .run = &FormLoop::not_built},
+     .run = &FormLoop::import_federal_return},
     {.key = key::kF4, .label = kLabelRecalc, .run = &FormLoop::recalculate_in_place},
     {.key = key::kF5, .label = kLabelMenu, .run = &FormLoop::commands_menu},
     {.key = key::kF6, .label = kLabelSupp, .run = &FormLoop::supporting_detail},

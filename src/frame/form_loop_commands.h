@@ -44,6 +44,9 @@ class FormLoop {
   bool open_file_management();
   // F7: the print menu, then the return by its choice; the copy shown is current again after.
   bool print();
+  // F3: fills the return from a federal return file; ends the loop when its copy went with the
+  // copies an earlier import had made.
+  bool import_federal_return();
   bool insert_statement_row();
   bool delete_statement_row();
   bool sort_statement();

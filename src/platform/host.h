@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -19,6 +20,9 @@ struct Host {
   std::unique_ptr<Clock> clock;
   DosFs fs;
   Printers printers;
+  // What the program prints on standard output once the terminal is restored, when it ends on
+  // a fault of its own.
+  std::string exit_report;
 };
 
 }  // namespace platform

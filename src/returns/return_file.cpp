@@ -98,8 +98,9 @@ bool copies_hang_together(const ReturnsContext& p, int last, int highest_attache
   return true;
 }
 
-// Whether a line's value is worth a field record: it holds something, or its flags byte does.
-bool to_store(const screen::Field& f, uint8_t flags) {
+}  // namespace
+
+bool field_holds_value(const screen::Field& f, uint8_t flags) {
   if (flags != 0) return true;
   const uint8_t* v = f.value;
   switch (type_letter(f.type)) {
@@ -113,6 +114,8 @@ bool to_store(const screen::Field& f, uint8_t flags) {
     default: return forms::get_amount(v) != 0;
   }
 }
+
+namespace {
 
 int value_size(const screen::Field& f) {
   char letter = type_letter(f.type);
@@ -153,7 +156,7 @@ std::optional<screen::Msg> build_file(ReturnsContext& p, std::vector<uint8_t>& o
     for (size_t j = 0; j < fields.size(); ++j) {
       const screen::Field& f = fields[j];
       uint8_t flags = p.forms.current_flags[j];
-      if (!f.value || !to_store(f, flags)) continue;
+      if (!f.value || !field_holds_value(f, flags)) continue;
       highest_attached = std::max(highest_attached, flags & forms::kCopyIndexMask);
       int n = value_size(f);
       put16(out, 7 + n);

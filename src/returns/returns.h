@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/results.h"
+#include "screen/definitions.h"
 
 namespace returns {
 
@@ -64,6 +65,10 @@ struct SplitName {
   std::string extension;
 };
 std::optional<SplitName> split_return_name(const std::string& host_path);
+
+// Whether a line's value is worth a field record: it holds something, or its flags byte does
+// (an attached copy or an override).
+bool field_holds_value(const screen::Field& f, uint8_t flags);
 
 // Saving. save_screen returns 1 when the return was saved; save_return saves under the data
 // path and file name; ask_replace returns '1' (backup kept), '2', '3' or Esc; write_return

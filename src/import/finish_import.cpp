@@ -1,0 +1,251 @@
+// The end of an import: the work values moved into the state forms, the forms that depend on
+// them added or removed, and the copies the import made named.
+#include <algorithm>
+#include <array>
+#include <set>
+#include <span>
+#include <vector>
+
+#include "calc/record_lines.h"
+#include "calc/recalc.h"
+#include "forms/formhdlr.h"
+#include "forms/layouts/main_forms.h"
+#include "forms/registry.h"
+#include "import/importer.h"
+#include "returns/returns.h"
+
+namespace import {
+namespace {
+
+using calc::Lines;
+
+// A line of a Schedule CA's federal column and the federal amounts it receives (second: -1 for
+// none).
+struct Move {
+  int16_t line;
+  int16_t first;
+  int16_t second = -1;
+};
+
+constexpr Move kScheduleCaMoves[] = {
+    {1, 80},   {4, 86},   {7, 88},   {10, 89},     {12, 90},  {14, 91},      {21, 92},  {25, 93},  {30, 94},
+    {31, 95},  {34, 96},  {35, 97},  {38, 98},     {45, 99},  {52, 100},     {54, 101}, {55, 102}, {57, 103},
+    {70, 22},  {73, 61},  {76, 105}, {78, 63, 24}, {79, 106}, {82, 26, 65},  {85, 107}, {88, 108}};
+constexpr Move kScheduleCaNrMoves[] = {
+    {27, 80},   {32, 86},   {37, 88},   {42, 89},      {44, 90},   {48, 91},       {57, 92},   {63, 93},
+    {70, 94},   {71, 95},   {76, 96},   {77, 97},      {82, 98},   {91, 99},       {100, 100}, {102, 101},
+    {103, 102}, {105, 103}, {127, 22},  {132, 61},     {137, 105}, {139, 63, 24},  {142, 106}, {147, 26, 65},
+    {152, 107}, {155, 108}};
+
+// The line of each schedule that a negative federal amount may not stay in.
+constexpr int kScheduleCaPositive = 60;
+constexpr int kScheduleCaNrPositive = 110;
+
+// Lines of Schedule CA (540NR) that the distribution totals and wages fill.
+constexpr int kNrWagesSource = 31, kNrPensionsB = 75, kNrPensionsA = 81;
+
+bool has(const returns::ReturnsContext& p, int form) { return p.form_table[form].copies_in_use > 0; }
+
+// Loads the first copy of a supporting form; false when the return has none.
+bool load_first(returns::ReturnsContext& p, int form) {
+  if (!has(p, form)) return false;
+  calc::load_copy(p, forms::copy_of(p, form, 1));
+  return true;
+}
+
+bool bound(returns::ReturnsContext& p, int i) {
+  return i < forms::line_count(p) && p.forms.current_set->fields[static_cast<size_t>(i)].value;
+}
+
+void set_amount(returns::ReturnsContext& p, int i, calc::Amount v) {
+  if (bound(p, i)) Lines::loaded(p).set_amount(i, v);
+}
+
+void delete_first(returns::ReturnsContext& p, int form) {
+  forms::delete_copy(p, forms::copy_of(p, form, 1), true);
+  forms::compact_copies(p);
+}
+
+// The main form's lines the finish fills, by the main form's names.
+struct MainLines {
+  int state_wages = -1, withholding, qualifying_person = -1, dependent_box = -1, dependent_earned_income = -1;
+  int first_dependent_name = -1, first_dependent_relationship = -1, second_dependent_name = -1,
+      second_dependent_relationship = -1;
+};
+template <class N>
+constexpr MainLines full_lines() {
+  return {-1, N::kWithholding, N::kQualifyingPerson, N::kDependentBox, N::kDependentEarnedIncome,
+          N::kFirstDependentName, N::kFirstDependentRelationship, N::kSecondDependentName,
+          N::kSecondDependentRelationship};
+}
+MainLines main_lines(int main_form) {
+  MainLines x;
+  switch (main_form) {
+    case forms::kForm540: x = full_lines<forms::f540::Names>(); x.state_wages = forms::f540::kStateWages; break;
+    case forms::kForm540a: x = full_lines<forms::f540a::Names>(); break;
+    case forms::kForm540nr: x = full_lines<forms::f540nr::Names>(); x.state_wages = forms::f540nr::kStateWages; break;
+    default: x.withholding = forms::f540ez::kWithholding; break;
+  }
+  return x;
+}
+
+}  // namespace
+
+void Importer::finish() {
+  apply_distribution_limits();
+  fill_schedule_ca();
+  fill_main_form();
+  fill_screening_and_schedule_p();
+  fill_excess_sdi();
+  move_dependents();
+  name_copies();
+}
+
+void Importer::apply_distribution_limits() {
+  for (OwnerTotals& o : w_.owners)
+    if (o.has_limit && o.distributions_b > o.distribution_limit) {
+      o.distributions_a -= o.distributions_b - o.distribution_limit;
+      o.distributions_b = o.distribution_limit;
+    }
+}
+
+void Importer::move_federal_column(int form) {
+  const bool nr = form == forms::kScheduleCaNr;
+  load_first(p_, form);
+  for (const Move& m : nr ? std::span<const Move>(kScheduleCaNrMoves) : std::span<const Move>(kScheduleCaMoves))
+    set_amount(p_, m.line, w_.federal[static_cast<size_t>(m.first)] + (m.second < 0 ? 0 : w_.federal[static_cast<size_t>(m.second)]));
+  int positive = nr ? kScheduleCaNrPositive : kScheduleCaPositive;
+  if (bound(p_, positive)) {
+    Lines m = Lines::loaded(p_);
+    if (m.amount(positive) < 0) m.set_amount(positive, -m.amount(positive));
+  }
+  // The subtraction and addition of the two gain rows take the gain and loss totals.
+  const std::array<int, 4> gains = nr ? std::array<int, 4>{33, 34, 38, 39} : std::array<int, 4>{5, 6, 8, 9};
+  const std::array<calc::Amount, 4> totals{w_.gain70, w_.loss70, w_.gain71, w_.loss71};
+  for (size_t k = 0; k < gains.size(); ++k) set_amount(p_, gains[k], totals[k]);
+  if (nr) {
+    const OwnerTotals &you = w_.owners[0], &spouse = w_.owners[1];
+    set_amount(p_, kNrWagesSource, you.california_wages + spouse.california_wages + you.distributions_c + spouse.distributions_c);
+    set_amount(p_, kNrPensionsB, you.distributions_b + spouse.distributions_b);
+    set_amount(p_, kNrPensionsA, you.distributions_a + spouse.distributions_a - you.distributions_b - spouse.distributions_b);
+  }
+}
+
+bool Importer::schedule_ca_holds_only_import(const std::set<int>& filled) {
+  load_first(p_, forms::kScheduleCa);
+  const auto& fields = p_.forms.current_set->fields;
+  for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
+    const screen::Field& f = fields[static_cast<size_t>(i)];
+    if (!f.value || f.is_protected() || filled.contains(i)) continue;
+    if (returns::field_holds_value(f, p_.forms.line_flags[forms::kScheduleCa][static_cast<size_t>(i)])) return false;
+  }
+  return true;
+}
+
+void Importer::fill_schedule_ca() {
+  const bool needed = w_.kind_d_total != 0 || w_.gain70 != 0 || w_.loss70 != 0 || w_.gain71 != 0 || w_.loss71 != 0 ||
+                      w_.federal[89] != 0 || w_.federal[100] != 0 || w_.federal[102] != 0;
+  if (main_form_ == forms::kForm540 && needed && !has(p_, forms::kScheduleCa))
+    forms::add_copy_by_reference(p_, forms::kScheduleCa);
+  if (has(p_, forms::kScheduleCa)) {
+    move_federal_column(forms::kScheduleCa);
+    // A schedule without California differences goes, unless it holds what the preparer put
+    // there: then it stays, as nothing of the preparer's is thrown away.
+    std::set<int> filled = {5, 6, 8, 9};
+    for (const Move& m : kScheduleCaMoves) filled.insert(m.line);
+    for (const MappingEntry& e : table_)
+      if (e.state_form == forms::kScheduleCa) filled.insert(e.state_field);
+    if (!needed && !has(p_, forms::kScheduleD1) && schedule_ca_holds_only_import(filled))
+      delete_first(p_, forms::kScheduleCa);
+  }
+  if (main_form_ == forms::kForm540nr) {
+    if (!has(p_, forms::kScheduleCaNr)) forms::add_copy_by_reference(p_, forms::kScheduleCaNr);
+    if (has(p_, forms::kScheduleCaNr)) move_federal_column(forms::kScheduleCaNr);
+  }
+}
+
+void Importer::fill_main_form() {
+  const MainLines x = main_lines(main_form_);
+  const OwnerTotals &you = w_.owners[0], &spouse = w_.owners[1];
+  calc::load_copy(p_, 0);
+  Lines m = Lines::main_form(p_);
+  if (main_form_ == forms::kForm540)
+    m.set_amount(x.state_wages, you.california_wages + spouse.california_wages + you.other_wages + spouse.other_wages);
+  if (main_form_ == forms::kForm540nr) m.set_amount(x.state_wages, you.california_wages + spouse.california_wages);
+  m.set_amount(x.withholding, you.withholding + spouse.withholding);
+  // Form 540A takes both gain totals on the adjustment line for them.
+  if (main_form_ == forms::kForm540a) m.set_amount(forms::f540a::kFirstAdjustment + 3, w_.gain70 + w_.gain71);
+  if (x.qualifying_person >= 0) m.set_text(x.qualifying_person, w_.kind_e_text.substr(4));
+  if (main_form_ == forms::kForm540ez && m.ch(forms::f540ez::kFilingStatus) > '2') m.set_ch(forms::f540ez::kFilingStatus, '1');
+  if (x.dependent_box >= 0 && m.ch(x.dependent_box) != 'X') m.set_amount(x.dependent_earned_income, 0);
+}
+
+void Importer::fill_screening_and_schedule_p() {
+  if (main_form_ != forms::kForm540 && main_form_ != forms::kForm540nr) return;
+  if (!has(p_, forms::kScreeningWorksheet)) forms::add_copy_by_reference(p_, forms::kScreeningWorksheet);
+  if (load_first(p_, forms::kScreeningWorksheet) && bound(p_, 1)) {
+    bool items = w_.federal[91] != 0 || w_.federal[92] != 0 || w_.federal[98] != 0 || w_.federal[99] != 0;
+    Lines::loaded(p_).set_ch(1, items ? 'Y' : 'N');
+  }
+  for (int form : {forms::kScheduleP, forms::kSchedulePNr})
+    if (load_first(p_, form)) set_amount(p_, 2, w_.import_total);
+}
+
+void Importer::fill_excess_sdi() {
+  if (main_form_ != forms::kForm540 && main_form_ != forms::kForm540nr) return;
+  const calc::Amount you = w_.owners[0].sdi, spouse = w_.owners[1].sdi;
+  constexpr calc::Amount kMaximum = 41297;
+  if (you > kMaximum || spouse > kMaximum) {
+    if (!has(p_, forms::kExcessSdiForm)) forms::add_copy_by_reference(p_, forms::kExcessSdiForm);
+    if (!load_first(p_, forms::kExcessSdiForm)) return;
+    Lines m = Lines::loaded(p_);
+    m.set_amount(forms::f27::kYourWithheld, calc::round_dollars(you, p_.options.rounding()));
+    m.set_amount(forms::f27::kSpouseWithheld, calc::round_dollars(spouse, p_.options.rounding()));
+  } else if (has(p_, forms::kExcessSdiForm)) {
+    delete_first(p_, forms::kExcessSdiForm);
+  }
+}
+
+void Importer::move_dependents() {
+  const MainLines x = main_lines(main_form_);
+  if (x.first_dependent_name < 0 || !load_first(p_, forms::kDependentsStatement)) return;
+  Lines statement = Lines::loaded(p_);
+  struct Dependent {
+    std::string name, relationship;
+  };
+  std::vector<Dependent> found;
+  for (int k = 0; k < forms::f25::kLines / 2; ++k) {
+    int name = forms::f25::kFirstName + 2 * k;
+    if (!statement.blank(name, statement.width(name)))
+      found.push_back({statement.text(name), statement.text(name + 1)});
+  }
+  if (found.size() < 3) delete_first(p_, forms::kDependentsStatement);
+  calc::load_copy(p_, 0);
+  Lines m = Lines::main_form(p_);
+  for (int line : {x.first_dependent_name, x.first_dependent_relationship, x.second_dependent_name,
+                   x.second_dependent_relationship})
+    m.set_text(line, "");
+  if (found.size() >= 3) {
+    m.set_text(x.first_dependent_name, "See Statement");
+    return;
+  }
+  if (found.size() > 0) {
+    m.set_text(x.first_dependent_name, found[0].name);
+    m.set_text(x.first_dependent_relationship, found[0].relationship);
+  }
+  if (found.size() > 1) {
+    m.set_text(x.second_dependent_name, found[1].name);
+    m.set_text(x.second_dependent_relationship, found[1].relationship);
+  }
+}
+
+void Importer::name_copies() {
+  for (int form : {forms::kFtb3803, forms::kEarlyDistribution})
+    for (int k = 1; k <= p_.form_table[form].copies_in_use; ++k) {
+      int c = forms::copy_of(p_, form, k);
+      calc::load_copy(p_, c);
+      forms::name_copy(p_, form, c);
+    }
+}
+
+}  // namespace import

@@ -1,0 +1,56 @@
+#include "import/import.h"
+
+#include "calc/recalc.h"
+#include "forms/formhdlr.h"
+#include "forms/registry.h"
+#include "import/federal_file.h"
+#include "import/importer.h"
+#include "returns/returns.h"
+#include "screen/screen.h"
+
+namespace import {
+
+int prime_return(returns::ReturnsContext& p) {
+  p.returns.reread_directory = true;
+  std::string directory = p.options.federal_data_path;
+  std::string marks;
+  int chosen = returns::choose_files(p, directory, ".R94", 'M', marks);
+  size_t entry = marks.find(static_cast<char>(251));
+  if (chosen != 1 || entry == std::string::npos || entry >= p.returns.directory.size()) return 27;
+  const returns::DirectoryEntry& file = p.returns.directory[entry];
+  int result = import_federal_file(p, returns::listed_path(directory, file));
+  if (result == 1) {
+    std::string name = file.name;
+    name.resize(returns::kFileNameLength, ' ');
+    p.session.return_file_name = name;
+  }
+  return result;
+}
+
+int import_federal_file(returns::ReturnsContext& p, const std::string& path) {
+  // The whole file is read first: a damaged one leaves the return as it was.
+  FederalReturn federal;
+  switch (read_federal_file(p, path, federal)) {
+    case FederalReadResult::kCannotOpen: screen::show_message(p, screen::Msg::kDiskDriveError); return 0;
+    case FederalReadResult::kDamaged: screen::show_message(p, screen::Msg::kErrorLoadingReturn); return 0;
+    case FederalReadResult::kRead: break;
+  }
+  const int form = p.forms.current_form;
+  const int copy_number = forms::is_main_form(form) ? 0 : p.forms.copies[p.form_table[form].current_copy].copy_number;
+
+  Importer importer(p);
+  importer.clear_earlier_import();
+  if (!federal.description.empty()) p.session.return_text = federal.description;
+  importer.read(federal);
+  importer.finish();
+  p.session.saved = false;
+
+  calc::recalc_all(p);
+  int again = forms::is_main_form(form) || p.form_table[form].copies_in_use < copy_number
+                  ? 0
+                  : forms::copy_of(p, form, copy_number);
+  calc::load_copy(p, again);
+  return 1;
+}
+
+}  // namespace import

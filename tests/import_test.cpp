@@ -1,0 +1,323 @@
+// The federal-return import on returns set up through the form engine: what each federal form
+// fills in each main form, the per-owner totals of wage and distribution statements, what an
+// import replaces and keeps, the damaged files it refuses, and the return saved and loaded again.
+#include <gtest/gtest.h>
+
+#include "calc/recalc.h"
+#include "calc/record_lines.h"
+#include "forms/formhdlr.h"
+#include "forms/layouts/main_forms.h"
+#include "forms/layouts/other_forms.h"
+#include "forms/registry.h"
+#include "frame/frame.h"
+#include "import/import.h"
+#include "import/importer.h"
+#include "platform/program_exit.h"
+#include "platform/keys.h"
+#include "returns/returns.h"
+#include "support/federal_file_writer.h"
+#include "support/session.h"
+
+using calc::Lines;
+using calc::Money;
+using testing_support::FederalFileWriter;
+using testing_support::Session;
+
+namespace {
+
+namespace f540 = forms::f540;
+namespace f540a = forms::f540a;
+namespace f540nr = forms::f540nr;
+namespace f540ez = forms::f540ez;
+namespace f27 = forms::f27;
+
+struct Return {
+  explicit Return(int main_form) : p(s.program()) {
+    frame::start_up(p, {});
+    frame::prepare_temp_file(p, '1');
+    frame::clear_return_state(p);
+    s.keys().push_key(key::kEsc);  // leave the form loop new_return starts
+    frame::new_return(p, main_form);
+  }
+  Lines m() { return Lines::main_form(p); }
+  Money at(int line) { return m().amount(line); }
+  std::string text(int line) {
+    std::string t = m().text(line);
+    return t.substr(0, t.find_last_not_of(' ') + 1);
+  }
+  // Writes the federal file and imports it: the import's result.
+  int import(const FederalFileWriter& w, const std::string& name = "SMITH.R94") {
+    s.write_file(name, w.contents());
+    return import::import_federal_file(p, "C:\\" + name);
+  }
+  bool has(int form) const { return p.form_table[form].copies_in_use > 0; }
+  Lines first_copy(int form) {
+    calc::load_copy(p, forms::copy_of(p, form, 1));
+    return Lines::loaded(p);
+  }
+  std::string message() { return s.text(24); }
+
+  Session s;
+  Program& p;
+};
+
+// A federal Form 1040 of a single taxpayer with a W-2 in California.
+FederalFileWriter single_filer() {
+  FederalFileWriter w;
+  w.header("Smith federal 1994");
+  w.copy(1).text(0, "JOHN").text(1, "SMITH").text(2, "555-12-3456").ch(23, '1').money(155, 4500000);
+  w.copy(43).ch(0, '1').text(42, "CA").money(44, 4500000).money(45, 120000);
+  return w;
+}
+
+TEST(Import, Form540TakesNamesStatusIncomeWagesAndWithholding) {
+  Return r(forms::kForm540);
+  ASSERT_EQ(r.import(single_filer()), 1);
+  EXPECT_EQ(r.text(f540::kFirstName), "JOHN");
+  EXPECT_EQ(r.text(f540::kLastName), "SMITH");
+  EXPECT_EQ(r.text(f540::kSsn), "555-12-3456");
+  EXPECT_EQ(r.m().ch(f540::kFilingStatus), '1');
+  EXPECT_EQ(r.at(f540::kFederalAgi), 4500000);
+  EXPECT_EQ(r.at(f540::kStateWages), 4500000);
+  EXPECT_EQ(r.at(f540::kWithholding), 120000);
+  EXPECT_EQ(r.p.session.return_text, "Smith federal 1994       ");
+  EXPECT_FALSE(r.p.session.saved);
+  // The return is recalculated: the tax follows the imported income.
+  EXPECT_GT(r.at(f540::kTax), 0);
+}
+
+TEST(Import, Form540aAnd540nrTakeTheirOwnLines) {
+  Return a(forms::kForm540a);
+  ASSERT_EQ(a.import(single_filer()), 1);
+  EXPECT_EQ(a.text(f540a::kFirstName), "JOHN");
+  EXPECT_EQ(a.m().ch(f540a::kFilingStatus), '1');
+  EXPECT_EQ(a.at(f540a::kFederalAgi), 4500000);
+  EXPECT_EQ(a.at(f540a::kWithholding), 120000);
+
+  Return nr(forms::kForm540nr);
+  ASSERT_EQ(nr.import(single_filer()), 1);
+  EXPECT_EQ(nr.m().ch(f540nr::kFilingStatus), '1');
+  EXPECT_EQ(nr.at(f540nr::kFederalAgi), 4500000);
+  EXPECT_EQ(nr.at(f540nr::kStateWages), 4500000);
+  EXPECT_EQ(nr.at(f540nr::kWithholding), 120000);
+}
+
+TEST(Import, Form540ezTurnsAHeadOfHouseholdStatusIntoSingle) {
+  Return r(forms::kForm540ez);
+  FederalFileWriter w;
+  w.copy(1).text(0, "ANN").ch(23, '4').money(155, 1800000);
+  w.copy(43).ch(0, '1').text(42, "CA").money(44, 1800000).money(45, 30000);
+  ASSERT_EQ(r.import(w), 1);
+  EXPECT_EQ(r.text(f540ez::kFirstName), "ANN");
+  EXPECT_EQ(r.m().ch(f540ez::kFilingStatus), '1');
+  EXPECT_EQ(r.at(f540ez::kFederalAgi), 1800000);
+  EXPECT_EQ(r.at(f540ez::kWithholding), 30000);
+  EXPECT_FALSE(r.has(forms::kScheduleCa));
+  EXPECT_FALSE(r.has(forms::kScreeningWorksheet));
+}
+
+// Wage statements by owner and state: California wages and tax, other states' wages, the
+// "Sched C, line 1" statements that carry no wages, and the state disability insurance.
+TEST(Import, WageStatementsAddUpByOwnerAndState) {
+  struct Case {
+    const char* what;
+    int main_form;
+    std::function<void(FederalFileWriter&)> statements;
+    Money state_wages, withholding;
+  };
+  const Case cases[] = {
+      {"spouse in New York, Form 540", forms::kForm540,
+       [](FederalFileWriter& w) { w.copy(43).ch(0, '2').text(42, "NY").money(44, 100000).money(45, 5000); },
+       100000, 0},
+      {"spouse in New York, Form 540NR", forms::kForm540nr,
+       [](FederalFileWriter& w) { w.copy(43).ch(0, '2').text(42, "NY").money(44, 100000).money(45, 5000); },
+       0, 0},
+      {"Schedule C statement", forms::kForm540,
+       [](FederalFileWriter& w) {
+         w.copy(43).ch(0, '1').text(1, "Sched C, line 1").text(42, "CA").money(44, 700000).money(45, 20000);
+       },
+       0, 20000},
+      {"two states on one statement", forms::kForm540nr,
+       [](FederalFileWriter& w) {
+         w.copy(43).ch(0, '1').text(42, "OR").money(44, 300000).money(45, 9000).text(46, "CA").money(48, 200000).money(49, 4000);
+       },
+       200000, 4000},
+      {"owner neither taxpayer nor spouse", forms::kForm540,
+       [](FederalFileWriter& w) { w.copy(43).ch(0, '3').text(42, "CA").money(44, 100000).money(45, 5000); },
+       0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Return r(c.main_form);
+    FederalFileWriter w;
+    c.statements(w);
+    ASSERT_EQ(r.import(w), 1);
+    int wages = c.main_form == forms::kForm540 ? f540::kStateWages : f540nr::kStateWages;
+    int withholding = c.main_form == forms::kForm540 ? f540::kWithholding : f540nr::kWithholding;
+    EXPECT_EQ(r.at(wages), c.state_wages);
+    EXPECT_EQ(r.at(withholding), c.withholding);
+  }
+}
+
+TEST(Import, StateDisabilityInsuranceAboveTheMaximumAddsTheExcessSdiWorksheet) {
+  auto statement = [](FederalFileWriter& w, char owner, int32_t sdi) {
+    w.copy(43).ch(0, owner).text(42, "CA").money(44, 2000000).text(50, "SDI").money(52, sdi);
+  };
+  {
+    Return r(forms::kForm540);
+    FederalFileWriter w;
+    statement(w, '1', 30000);
+    statement(w, '1', 20000);
+    ASSERT_EQ(r.import(w), 1);
+    ASSERT_TRUE(r.has(forms::kExcessSdiForm));
+    EXPECT_EQ(r.first_copy(forms::kExcessSdiForm).amount(f27::kYourWithheld), 50000);
+    EXPECT_EQ(r.first_copy(forms::kExcessSdiForm).amount(f27::kSpouseWithheld), 0);
+  }
+  {
+    // One statement counts at most the year's maximum for its owner: not above it, no worksheet,
+    // and a worksheet an earlier import made goes.
+    Return r(forms::kForm540);
+    forms::add_copy_by_reference(r.p, forms::kExcessSdiForm);
+    FederalFileWriter w;
+    statement(w, '2', 60000);
+    ASSERT_EQ(r.import(w), 1);
+    EXPECT_FALSE(r.has(forms::kExcessSdiForm));
+  }
+  {
+    Return r(forms::kForm540);
+    FederalFileWriter w;
+    statement(w, '2', 60000);
+    statement(w, '2', 100);
+    ASSERT_EQ(r.import(w), 1);
+    ASSERT_TRUE(r.has(forms::kExcessSdiForm));
+    EXPECT_EQ(r.first_copy(forms::kExcessSdiForm).amount(f27::kSpouseWithheld), 41397);
+  }
+}
+
+TEST(Import, OneOrTwoDependentsMoveToTheMainFormThreeStayOnTheStatement) {
+  {
+    Return r(forms::kForm540);
+    FederalFileWriter w;
+    w.copy(1).text(33, "AMY SMITH").text(38, "DAUGHTER").text(41, "BEN SMITH").text(46, "SON");
+    ASSERT_EQ(r.import(w), 1);
+    EXPECT_FALSE(r.has(forms::kDependentsStatement));
+    EXPECT_EQ(r.text(f540::kFirstDependentName), "AMY SMITH");
+    EXPECT_EQ(r.text(f540::kFirstDependentRelationship), "DAUGHTER");
+    EXPECT_EQ(r.text(f540::kSecondDependentName), "BEN SMITH");
+    EXPECT_EQ(r.text(f540::kSecondDependentRelationship), "SON");
+    EXPECT_EQ(r.m().count(f540::kDependentsCount), 2);
+  }
+  {
+    Return r(forms::kForm540a);
+    FederalFileWriter w;
+    w.copy(1).text(33, "AMY").text(38, "DAUGHTER").text(41, "BEN").text(46, "SON").text(49, "CAL").text(54, "SON");
+    ASSERT_EQ(r.import(w), 1);
+    ASSERT_TRUE(r.has(forms::kDependentsStatement));
+    EXPECT_EQ(r.text(f540a::kFirstDependentName), "See Statement");
+    EXPECT_EQ(r.text(f540a::kSecondDependentName), "");
+    EXPECT_EQ(r.m().count(f540a::kDependentsCount), 3);
+  }
+}
+
+// What the preparer typed where no table reaches stays; what the tables fill is replaced, and
+// importing the same file twice gives the same return.
+TEST(Import, ReplacesWhatTheTablesFillAndKeepsTheRest) {
+  Return r(forms::kForm540);
+  r.m().set_text(f540::kFirstName, "TYPED");
+  r.m().set_amount(f540::kEstimatedPayments, 50000);
+  r.m().set_amount(f540::kWithholding, 99900);
+  ASSERT_EQ(r.import(single_filer()), 1);
+  EXPECT_EQ(r.text(f540::kFirstName), "JOHN");
+  EXPECT_EQ(r.at(f540::kEstimatedPayments), 50000);
+  EXPECT_EQ(r.at(f540::kWithholding), 120000);
+  std::vector<uint8_t> once = r.p.forms.main_record;
+  ASSERT_EQ(r.import(single_filer()), 1);
+  EXPECT_EQ(r.p.forms.main_record, once);
+}
+
+TEST(Import, ADamagedOrMissingFileChangesNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(FederalFileWriter&)> damage;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a record body of 256 bytes", [](FederalFileWriter& w) { w.raw({2, 1, 'D'}).raw(std::vector<uint8_t>(255, 0)); },
+       "Error loading tax return"},
+      {"a length below 2", [](FederalFileWriter& w) { w.raw({1, 0}); }, "Error loading tax return"},
+      {"a file that ends inside a record", [](FederalFileWriter& w) { w.raw({40, 0, 'D', 1, 2}); },
+       "Error loading tax return"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Return r(forms::kForm540);
+    r.m().set_text(f540::kFirstName, "KEPT");
+    FederalFileWriter w = single_filer();
+    c.damage(w);
+    std::vector<uint8_t> before = r.p.forms.main_record;
+    EXPECT_EQ(r.import(w), 0);
+    EXPECT_NE(r.message().find(c.message), std::string::npos) << r.message();
+    EXPECT_EQ(r.p.forms.main_record, before);
+    EXPECT_TRUE(r.p.session.saved);
+  }
+  Return r(forms::kForm540);
+  EXPECT_EQ(import::import_federal_file(r.p, "C:\\NOSUCH.R94"), 0);
+  EXPECT_NE(r.message().find("Disk drive error"), std::string::npos) << r.message();
+}
+
+TEST(Import, ReadingStopsAtTheTotalsRecord) {
+  Return r(forms::kForm540);
+  FederalFileWriter w = single_filer();
+  w.totals();
+  w.copy(1).text(0, "AFTER");
+  ASSERT_EQ(r.import(w), 1);
+  EXPECT_EQ(r.text(f540::kFirstName), "JOHN");
+}
+
+TEST(Import, AnImportedReturnSavesAndLoadsAsItWas) {
+  Return r(forms::kForm540);
+  FederalFileWriter w = single_filer();
+  w.copy(1).text(33, "AMY").text(38, "DAUGHTER").text(41, "BEN").text(46, "SON").text(49, "CAL").text(54, "SON");
+  ASSERT_EQ(r.import(w), 1);
+  std::vector<uint8_t> main = r.p.forms.main_record;
+  r.p.session.return_file_name = "SMITH   ";
+  ASSERT_EQ(returns::save_return(r.p), 1);
+  ASSERT_EQ(returns::load_return(r.p), 1);
+  EXPECT_EQ(r.p.forms.main_record, main);
+  ASSERT_TRUE(r.has(forms::kDependentsStatement));
+  EXPECT_EQ(r.first_copy(forms::kDependentsStatement).text(forms::f25::kFirstName + 4).substr(0, 3), "CAL");
+}
+
+}  // namespace
+
+namespace {
+
+// Entries of kinds the import does not know: one in a main-form table ends the program with
+// exit code 3 and the report on standard output; one in the federal-values table is reported
+// and the import goes on.
+TEST(Import, UnknownKindsOfTableEntries) {
+  Return r(forms::kForm540);
+  FederalFileWriter w;
+  w.copy(1).text(0, "JOHN");
+  r.s.write_file("X.R94", w.contents());
+  import::FederalReturn federal;
+  ASSERT_EQ(import::read_federal_file(r.p, "C:\\X.R94", federal), import::FederalReadResult::kRead);
+
+  const import::MappingEntry bad_state[] = {{1, 0, 'Q', forms::kForm540, 0, import::kStateLine}};
+  import::Importer state(r.p, bad_state, {});
+  try {
+    state.read(federal);
+    ADD_FAILURE() << "no exit";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.code, 3);
+    EXPECT_EQ(r.p.exit_report, "\nCAPRIME TYPE UNKNOWN - Q\n");
+  }
+
+  const import::MappingEntry bad_value[] = {{1, 0, 99, 0, import::kNoLine, import::kByCode}};
+  import::Importer values(r.p, import::main_form_table(forms::kForm540), bad_value);
+  values.read(federal);
+  EXPECT_NE(r.message().find("PRIMEST TYPE UNKNOWN - c (99)"), std::string::npos) << r.message();
+  EXPECT_EQ(r.text(f540::kFirstName), "JOHN");
+}
+
+}  // namespace
