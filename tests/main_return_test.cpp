@@ -293,15 +293,28 @@ TEST(Form540, FundNamesInCapitalsOnForm540Only) {
   EXPECT_EQ(nr.m().text(f540nr::kFirstFundName), "Parks 1994 ");
 }
 
+// A Schedule S whose credit is the other state's net tax: all of the income is taxed by both
+// states, and California's tax on it is larger.
+void other_state_credit(Return& r, Money credit) {
+  namespace f22 = forms::f22;
+  r.set_ch(f540::kFilingStatus, '1');
+  r.set(f540::kFederalAgi, 3000000);
+  r.attach(forms::kScheduleS);
+  Lines s = Lines::loaded(r.p);
+  for (int line : {f22::kFirstCaliforniaIncome, f22::kFirstStateIncome, f22::kStateAgi}) s.set_amount(line, 1000000);
+  s.set_amount(f22::kCaliforniaAgi, 1000000);
+  r.p.forms.current_flags[f22::kCaliforniaAgi] = forms::kOverrideBit;
+  s.set_amount(f22::kStateNetTax, credit);
+}
+
 TEST(Form540, ScheduleSCreditReusesTheSlotThatHoldsCode187) {
   Return r(1);
-  r.attach_stand_in(22);
+  other_state_credit(r, 5000);
   Lines m = r.m();
   m.set_count(f540::kFirstCreditSlot + 1, 162);
   m.set_amount(f540::kFirstCreditSlot + 2, 1000);
   m.set_count(f540::kFirstCreditSlot + 4, 187);
   m.set_amount(f540::kFirstCreditSlot + 5, 999);
-  m.set_amount(f540::kScheduleSCredit, 5000);
   m.set_amount(f540::kFurtherCredits, 777);
   r.set(f540::kOtherTax, 0);
   r.recalc();
@@ -317,9 +330,8 @@ TEST(Form540, ScheduleSCreditReusesTheSlotThatHoldsCode187) {
 
 TEST(Form540, ScheduleSCreditTakesTheFirstFreeSlotAndNoneWhenAllAreTaken) {
   Return r(1);
-  r.attach_stand_in(22);
+  other_state_credit(r, 4000);
   Lines m = r.m();
-  m.set_amount(f540::kScheduleSCredit, 4000);
   m.set_count(f540::kFirstCreditSlot + 1, 162);
   r.recalc();
   EXPECT_EQ(m.count(f540::kFirstCreditSlot + 4), 187);

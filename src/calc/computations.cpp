@@ -19,6 +19,9 @@ constexpr std::array<Computation, forms::kFormNumbers> make_table() {
   t[forms::kExcessSdiForm] = excess_sdi;
   t[forms::kStatementForm] = post_statement_total;
   t[forms::kMinimumTaxWorksheet] = minimum_tax_540a;
+  t[forms::kScheduleP] = compute_schedule_p;
+  t[forms::kSchedulePNr] = compute_schedule_p_nr;
+  t[forms::kScheduleS] = compute_schedule_s;
   return t;
 }
 

@@ -33,4 +33,11 @@ void post_statement_total(CalcContext& p, int copy_index, int user_copy);
 // Form 32: Form 540A's exemption credits when the minimum tax may limit them.
 void minimum_tax_540a(CalcContext& p, int copy_index, int user_copy);
 
+// Forms 19 and 20: the alternative minimum tax, the exemption credits within it and the credits
+// in their order, into the main form's credit slots or further credits and its minimum tax.
+void compute_schedule_p(CalcContext& p, int copy_index, int user_copy);
+void compute_schedule_p_nr(CalcContext& p, int copy_index, int user_copy);
+// Form 22: the credit for tax paid to another state, into the main form's Schedule S line.
+void compute_schedule_s(CalcContext& p, int copy_index, int user_copy);
+
 }  // namespace calc

@@ -7,30 +7,41 @@
 namespace calc {
 namespace {
 
-struct Credit {
-  int code;
-  std::string_view name;
-};
-
-// In list order; the names are padded to their 12 characters where they are shown.
-constexpr std::array<Credit, 32> kCredits{{
+constexpr std::array<Credit, 31> kFirstList{{
     {170, "JT CSTDY HOH"}, {173, "DEP PARENT"},   {163, "SR HOH"},       {162, "INMATE LABOR"},
     {166, "JOBS"},         {160, "LOW-EMS VHCL"}, {169, "E/Z EMPLE"},    {184, "POLTCL CTB"},
     {161, "YNG INFNT CO"}, {171, "R/S CO"},       {191, "R/S LG EMPLR"}, {194, "R/S EMPLE VN"},
     {182, "NRG CSRV CO"},  {186, "RES RNT/FARM"}, {190, "CHLDCARE CTR"}, {174, "RCYCL EQUIP"},
     {197, "CHILD ADOPT"},  {996, "WRITE IN 1"},   {997, "WRITE IN 2"},   {998, "WRITE IN 3"},
-    {999, "WRITE IN 4"},   {176, "E/Z HIRE/USE"}, {177, "P/A HIRE/USE"}, {159, "LARZ HRE/USE"},
-    {180, "SLR NRG CO"},   {181, "COM SLR NRG"},  {196, "COMSLR EL CO"}, {183, "RESEARCH"},
-    {185, "ORPHN DRG CO"}, {172, "LOW-INC HOUS"}, {188, "PRIOR YR AMT"}, {187, "OTHER ST TAX"},
+    {176, "E/Z HIRE/USE"}, {177, "P/A HIRE/USE"}, {159, "LARZ HRE/USE"}, {180, "SLR NRG CO"},
+    {181, "COM SLR NRG"},  {196, "COMSLR EL CO"}, {183, "RESEARCH"},     {185, "ORPHN DRG CO"},
+    {172, "LOW-INC HOUS"}, {188, "PRIOR YR AMT"}, {187, "OTHER ST TAX"},
 }};
 
-constexpr int kNonresidentOnlyCode = 999;
+// The second list is the first with "WRITE IN 4" after "WRITE IN 3".
+constexpr Credit kFourthWriteIn{999, "WRITE IN 4"};
+constexpr int kFourthWriteInPosition = 20;
+
+constexpr std::array<Credit, 32> second_list() {
+  std::array<Credit, 32> list{};
+  int n = 0;
+  for (int k = 0; k < static_cast<int>(kFirstList.size()); ++k) {
+    if (k == kFourthWriteInPosition) list[n++] = kFourthWriteIn;
+    list[n++] = kFirstList[k];
+  }
+  return list;
+}
+constexpr std::array<Credit, 32> kSecondList = second_list();
 
 }  // namespace
 
+std::span<const Credit> credit_list(int main_form) {
+  if (main_form == forms::kForm540nr) return kSecondList;
+  return kFirstList;
+}
+
 std::optional<std::string_view> credit_name(int main_form, int code) {
-  if (code == kNonresidentOnlyCode && main_form != forms::kForm540nr) return std::nullopt;
-  for (const Credit& c : kCredits)
+  for (const Credit& c : credit_list(main_form))
     if (c.code == code) return c.name;
   return std::nullopt;
 }

@@ -70,10 +70,10 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kScheduleD1] = {.data_size = 410};
   r[kD1Attachment] = {.data_size = 684, .copy_name = {CopyName::kText, 20},
                       .results = CopyResults::kD1Attachment};
-  r[kScheduleP] = {.data_size = 914};
-  r[kSchedulePNr] = {.data_size = 1004};
+  r[kScheduleP] = {.data_size = f19::kDataSize, .binding = f19::kBinding};
+  r[kSchedulePNr] = {.data_size = f20::kDataSize, .binding = f20::kBinding};
   r[kAmtWorksheetNr] = {.data_size = 100};
-  r[kScheduleS] = {.data_size = 156};
+  r[kScheduleS] = {.data_size = f22::kDataSize, .binding = f22::kBinding};
   r[kBasisDifferences] = {.data_size = 1666, .copy_name = kNamedByFirstText,
                           .results = CopyResults::kBasisDifferences};
   r[kDepreciationAsset] = {.data_size = 76, .copy_name = kNamedByFirstText,
