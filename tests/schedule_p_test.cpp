@@ -338,9 +338,11 @@ TEST(SchedulePNr, ProratesTheTaxesAndItsOwnCredits) {
   m.set_amount(f540nr::kFederalAgi, 10000000);
   m.set_amount(f540nr::kCaliforniaRatio, 5000);
   m.set_amount(f540nr::kFirstProratedCredit, 4000);
+  // Without Schedule CA (540NR) the California-source income stays as typed; the minimum tax
+  // worksheet that the schedule attaches takes it from there.
+  m.set_amount(f540nr::kCaliforniaSourceAgi, 2500000);
   int sp = r.attach(forms::kSchedulePNr);
   Lines f = Lines::loaded(r.p);
-  f.set_amount(f20::kCaliforniaSourceAmti, 2500000);
   auto x = calc::schedule_p::schedule_lines<f20::Names>();
   auto first = calc::schedule_p::first_group(forms::kForm540nr, x);
   f.set_amount(first[3].amount, 1000);

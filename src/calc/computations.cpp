@@ -14,6 +14,8 @@ constexpr std::array<Computation, forms::kFormNumbers> make_table() {
   t[forms::kForm540a] = compute_540a;
   t[forms::kForm540ez] = compute_540ez;
   t[forms::kForm540nr] = compute_540nr;
+  t[forms::kScheduleCaNr] = compute_schedule_ca_nr;
+  t[forms::kAmtWorksheetNr] = compute_amt_worksheet_nr;
   t[forms::kDependentsStatement] = count_dependents;
   t[forms::kEstimatedPaymentsForm] = total_estimated_payments;
   t[forms::kExcessSdiForm] = excess_sdi;

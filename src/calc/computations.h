@@ -30,6 +30,10 @@ void total_estimated_payments(CalcContext& p, int copy_index, int user_copy);
 void excess_sdi(CalcContext& p, int copy_index, int user_copy);
 // Form 28: the statement's total, posted into the parent line.
 void post_statement_total(CalcContext& p, int copy_index, int user_copy);
+// Form 15: Schedule CA (540NR), Form 540NR's adjustments, California-source income and ratio.
+void compute_schedule_ca_nr(CalcContext& p, int copy_index, int user_copy);
+// Form 21: Form 540NR's minimum taxable income from California sources.
+void compute_amt_worksheet_nr(CalcContext& p, int copy_index, int user_copy);
 // Form 32: Form 540A's exemption credits when the minimum tax may limit them.
 void minimum_tax_540a(CalcContext& p, int copy_index, int user_copy);
 

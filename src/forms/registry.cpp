@@ -65,14 +65,14 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
                                 .results = CopyResults::kDepreciationAdjustment};
   r[kForm5805] = {.data_size = 406};
   r[kScheduleCa] = {.data_size = 496};
-  r[kScheduleCaNr] = {.data_size = 878};
+  r[kScheduleCaNr] = {.data_size = f15::kDataSize, .binding = f15::kBinding};
   r[kGainAdjustment] = {.data_size = 170};
   r[kScheduleD1] = {.data_size = 410};
   r[kD1Attachment] = {.data_size = 684, .copy_name = {CopyName::kText, 20},
                       .results = CopyResults::kD1Attachment};
   r[kScheduleP] = {.data_size = f19::kDataSize, .binding = f19::kBinding};
   r[kSchedulePNr] = {.data_size = f20::kDataSize, .binding = f20::kBinding};
-  r[kAmtWorksheetNr] = {.data_size = 100};
+  r[kAmtWorksheetNr] = {.data_size = f21::kDataSize, .binding = f21::kBinding};
   r[kScheduleS] = {.data_size = f22::kDataSize, .binding = f22::kBinding};
   r[kBasisDifferences] = {.data_size = 1666, .copy_name = kNamedByFirstText,
                           .results = CopyResults::kBasisDifferences};

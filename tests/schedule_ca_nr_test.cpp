@@ -1,0 +1,326 @@
+// Schedule CA (540NR) and the Form 540NR minimum tax worksheet on returns set up through the
+// form engine: the columns of the schedule, what it gives Form 540NR (subtractions, additions,
+// California-source income, the California ratio and with it the prorated tax and credits), the
+// forms that feed it, and the worksheet's limited loss deduction.
+#include <gtest/gtest.h>
+
+#include "calc/arithmetic.h"
+#include "calc/computations.h"
+#include "calc/recalc.h"
+#include "calc/record_lines.h"
+#include "forms/formhdlr.h"
+#include "forms/layouts/main_forms.h"
+#include "forms/layouts/other_forms.h"
+#include "frame/frame.h"
+#include "platform/keys.h"
+#include "support/session.h"
+
+using calc::Lines;
+using calc::Money;
+using testing_support::Session;
+
+namespace {
+
+namespace f540 = forms::f540;
+namespace f540nr = forms::f540nr;
+namespace f15 = forms::f15;
+namespace f21 = forms::f21;
+
+// A new return of one main form in a program started on the real data files.
+struct Return {
+  explicit Return(int main_form) : p(s.program()) {
+    frame::start_up(p, {});
+    frame::prepare_temp_file(p, '1');
+    frame::clear_return_state(p);
+    s.keys().push_key(key::kEsc);  // leave the form loop new_return starts
+    frame::new_return(p, main_form);
+    m().set_ch(forms::filing_status_line(main_form), '1');
+  }
+  Lines m() { return Lines::main_form(p); }
+  Money at(int line) { return m().amount(line); }
+  void recalc() { calc::recalc_all(p); }
+  // Attaches a copy through the cross-reference table and makes it current.
+  int attach(int form) {
+    int c = forms::add_copy_by_reference(p, form);
+    calc::load_copy(p, c);
+    return c;
+  }
+  // A copy of a form whose definitions this program does not have: it computes nothing, so the
+  // results it would leave are the test's own.
+  int attach_stand_in(int form, int parent_form, int parent_copy) {
+    int n = ++p.forms.last_copy;
+    forms::FormCopy& c = p.forms.copies[n];
+    c.form = static_cast<uint8_t>(form);
+    c.copy_number = static_cast<uint8_t>(p.form_table[form].copies_in_use + 1);
+    c.parent_form = static_cast<uint8_t>(parent_form);
+    c.parent_copy = static_cast<uint8_t>(parent_copy);
+    c.next = static_cast<uint8_t>(n);
+    forms::FormEntry& e = p.form_table[form];
+    if (e.last_copy != 0) p.forms.copies[e.last_copy].next = static_cast<uint8_t>(n);
+    if (e.first_copy == 0) e.first_copy = static_cast<uint8_t>(n);
+    e.last_copy = static_cast<uint8_t>(n);
+    ++e.copies_in_use;
+    return n;
+  }
+  // Values typed into a copy's lines.
+  void enter(int copy, std::initializer_list<std::pair<int, Money>> lines) {
+    calc::load_copy(p, copy);
+    Lines f = Lines::loaded(p);
+    for (auto [line, v] : lines) f.set_amount(line, v);
+  }
+  Money on(int copy, int line) {
+    calc::load_copy(p, copy);
+    return Lines::loaded(p).amount(line);
+  }
+
+  Session s;
+  Program& p;
+};
+
+// A single filer with $45,000.00 of wages, the part from California sources as given.
+struct Nonresident : Return {
+  explicit Nonresident(Money california_wages, Money wages = 4500000) : Return(forms::kForm540nr) {
+    m().set_amount(f540nr::kFederalAgi, wages);
+    schedule = attach(forms::kScheduleCaNr);
+    enter(schedule, {{f15::kWagesA, wages}, {f15::kWagesE, california_wages}});
+    recalc();
+  }
+  // The schedule alone: the stand-ins below it keep the results the test gave them.
+  void compute_schedule() { calc::compute_form(p, schedule); }
+  int schedule;
+};
+
+TEST(ScheduleCaNr, AllIncomeFromCaliforniaTaxesAsTheResidentReturn) {
+  Return resident(forms::kForm540);
+  resident.m().set_amount(f540::kFederalAgi, 4500000);
+  resident.recalc();
+
+  Nonresident full(4500000);
+  EXPECT_EQ(full.at(f540nr::kCaliforniaSourceAgi), 4500000);
+  EXPECT_EQ(full.at(f540nr::kCaliforniaRatio), 10000);
+  EXPECT_EQ(full.at(f540nr::kTax), resident.at(f540::kTax));
+  EXPECT_EQ(full.at(f540nr::kProratedTax), resident.at(f540::kTaxLessExemptionCredits));
+  EXPECT_EQ(full.at(f540nr::kTotalTax), resident.at(f540::kTotalTax));
+  EXPECT_GT(full.at(f540nr::kTotalTax), 0);
+}
+
+TEST(ScheduleCaNr, TheRatioProratesTaxAndCredits) {
+  struct Case {
+    const char* what;
+    Money california_wages;
+    Money ratio;
+  };
+  const Case cases[] = {
+      {"no income from California", 0, 0},
+      {"half from California", 2250000, 5000},
+      {"a third from California", 1500000, 3333},
+      // Amounts entered in column E beyond the whole income, or a California loss, would prorate
+      // the tax above the whole tax or below nothing.
+      {"more from California than in all", 5000000, 10000},
+      {"a loss in California", -100000, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Nonresident r(c.california_wages);
+    r.m().set_amount(f540nr::kFirstProratedCredit, 30000);
+    r.recalc();
+    EXPECT_EQ(r.at(f540nr::kCaliforniaSourceAgi), c.california_wages);
+    EXPECT_EQ(r.at(f540nr::kCaliforniaRatio), c.ratio);
+    Money tax = r.at(f540nr::kTaxLessExemptionCredits);
+    ASSERT_GT(tax, 0);
+    EXPECT_EQ(r.at(f540nr::kProratedTax), calc::apply_rate(tax, c.ratio, 'N'));
+    EXPECT_EQ(r.at(f540nr::kProratedCredits), calc::apply_rate(30000, c.ratio, 'N'));
+    if (c.ratio == 0) EXPECT_EQ(r.at(f540nr::kTotalTax), 0);
+  }
+}
+
+TEST(ScheduleCaNr, ColumnsGiveTheSubtractionsAndAdditionsOfForm540nr) {
+  Nonresident r(4500000);
+  r.enter(r.schedule, {{f15::kInterestA, 100000},
+                       {f15::kInterestB, 40000},
+                       {f15::kInterestE, 10000},
+                       {f15::kRefundsA, 30000},
+                       {f15::kAlimonyA, 50000},
+                       {f15::kAlimonyC, 5000},
+                       {f15::kYourIraA, 200000},
+                       {f15::kYourIraC, 20000},
+                       {f15::kYourIraE, 200000}});
+  r.recalc();
+  EXPECT_EQ(r.on(r.schedule, f15::kInterestD), 60000);
+  EXPECT_EQ(r.on(r.schedule, f15::kRefundsB), 30000);  // California taxes no state refund
+  EXPECT_EQ(r.on(r.schedule, f15::kRefundsD), 0);
+  EXPECT_EQ(r.on(r.schedule, f15::kAlimonyD), 55000);
+  EXPECT_EQ(r.on(r.schedule, f15::kYourIraD), 220000);
+  EXPECT_EQ(r.on(r.schedule, f15::kTotalIncomeA), 4680000);
+  EXPECT_EQ(r.on(r.schedule, f15::kTotalIncomeB), 70000);
+  EXPECT_EQ(r.on(r.schedule, f15::kAgiA), 4480000);
+  EXPECT_EQ(r.on(r.schedule, f15::kAgiC), 0);  // the addition to income less the addition to IRA
+  EXPECT_EQ(r.on(r.schedule, f15::kAgiD), 4680000 - 70000 + 5000 - (200000 + 20000));
+  EXPECT_EQ(r.at(f540nr::kSubtractions), 70000);
+  EXPECT_EQ(r.at(f540nr::kAdditions), 0);
+  EXPECT_EQ(r.at(f540nr::kCaliforniaSourceAgi), 4510000 - 200000);
+  EXPECT_EQ(r.at(f540nr::kCaliforniaAgi), 4500000 - 70000);
+  EXPECT_EQ(r.at(f540nr::kCaliforniaRatio), calc::ratio_of(4310000, 4430000));
+}
+
+TEST(ScheduleCaNr, SubtractionsGreaterInAdjustmentsThanInIncomeGiveNoSubtraction) {
+  Nonresident r(4500000);
+  r.enter(r.schedule, {{f15::kInterestB, 100000}, {f15::kMovingA, 150000}, {f15::kMovingB, 150000}});
+  r.recalc();
+  EXPECT_EQ(r.on(r.schedule, f15::kAgiB), 0);
+  EXPECT_EQ(r.at(f540nr::kSubtractions), 0);
+}
+
+TEST(ScheduleCaNr, DepreciationWorksheetsFillTheirOwnRows) {
+  Nonresident r(4500000);
+  r.attach_stand_in(forms::kDepreciationAdjustment, forms::kScheduleCaNr, 1);
+  r.attach_stand_in(forms::kDepreciationAdjustment, forms::kScheduleCaNr, 1);
+  auto& t = r.p.results.depreciation_adjustment;
+  for (int k = 0; k < 6; ++k) {
+    t[k][0] = 1000 * (k + 1);
+    t[k][1] = 10;
+  }
+  r.enter(r.schedule, {{f15::kBusinessOtherB, 5}, {f15::kFarmOtherC, 7}, {f15::kUnemploymentA, 90000}});
+  r.compute_schedule();
+  EXPECT_EQ(r.on(r.schedule, f15::kBusinessB), 1015);
+  EXPECT_EQ(r.on(r.schedule, f15::kBusinessC), 2010);
+  EXPECT_EQ(r.on(r.schedule, f15::kRentsB), 3010);
+  EXPECT_EQ(r.on(r.schedule, f15::kRentsC), 4010);
+  // The fifth result is the farm row's subtraction, not the unemployment row's.
+  EXPECT_EQ(r.on(r.schedule, f15::kFarmDepreciationB), 5010);
+  EXPECT_EQ(r.on(r.schedule, f15::kFarmB), 5010);
+  EXPECT_EQ(r.on(r.schedule, f15::kFarmC), 6017);
+  EXPECT_EQ(r.on(r.schedule, f15::kFarmD), -5010 + 6017);
+  EXPECT_EQ(r.on(r.schedule, f15::kUnemploymentB), 90000);
+  EXPECT_EQ(r.on(r.schedule, f15::kUnemploymentD), 0);
+  EXPECT_EQ(r.at(f540nr::kSubtractions), 1015 + 3010 + 5010 + 90000);
+}
+
+TEST(ScheduleCaNr, GainScheduleAndScheduleD1FillColumnsBAndC) {
+  Nonresident r(4500000);
+  r.enter(r.schedule, {{f15::kGainB, 99}, {f15::kOtherGainsC, 99}});
+  r.attach_stand_in(forms::kGainAdjustment, forms::kScheduleCaNr, 1);
+  r.attach_stand_in(forms::kScheduleD1, forms::kScheduleCaNr, 1);
+  r.p.results.gain_subtraction = 30000;
+  r.p.results.gain_addition = 1000;
+  r.p.results.d1_subtraction = 200;
+  r.p.results.d1_addition = 4000;
+  r.compute_schedule();
+  EXPECT_EQ(r.on(r.schedule, f15::kGainB), 30000);
+  EXPECT_EQ(r.on(r.schedule, f15::kGainC), 1000);
+  EXPECT_EQ(r.on(r.schedule, f15::kOtherGainsB), 200);
+  EXPECT_EQ(r.on(r.schedule, f15::kOtherGainsC), 4000);
+  EXPECT_EQ(r.at(f540nr::kSubtractions), 30200);
+  EXPECT_EQ(r.at(f540nr::kAdditions), 5000);
+}
+
+TEST(ScheduleCaNr, PostsTheLossRowsForTheMinimumTax) {
+  Nonresident r(4500000);
+  r.enter(r.schedule, {{f15::kDisasterLossB, 100}, {f15::kNolDeductionB, 200}, {f15::kOtherNolB, 300},
+                       {f15::kNolDeductionE, -150}, {f15::kOtherNolE, -50}});
+  r.recalc();
+  EXPECT_EQ(r.p.results.schedule_p_adjustments, (std::array<Money, 3>{100, 200, 300}));
+  EXPECT_EQ(r.p.results.amt_worksheet_amount, 200);
+  EXPECT_EQ(r.on(r.schedule, f15::kNolDeductionD), -200);
+}
+
+TEST(ScheduleCaNr, ItemizedDeductionsOfPartTwo) {
+  Nonresident r(4500000);
+  r.enter(r.schedule, {{f15::kFederalItemized, 800000}, {f15::kStateIncomeTaxes, 250000},
+                       {f15::kOtherItemizedAdjustments, 10000}, {f15::kExcludedMedical, 30000},
+                       {f15::kExcludedLosses, 4000}});
+  r.recalc();
+  EXPECT_EQ(r.on(r.schedule, f15::kItemizedLessTaxes), 550000);
+  EXPECT_EQ(r.on(r.schedule, f15::kTotalItemized), 560000);
+  EXPECT_EQ(r.on(r.schedule, f15::kItemizedAllowed), 560000);
+  EXPECT_EQ(r.p.results.total_itemized_deductions, 560000);
+  EXPECT_EQ(r.p.results.excluded_itemized, (std::array<Money, 2>{30000, 4000}));
+  EXPECT_EQ(r.at(f540nr::kDeduction), 560000);
+
+  // State taxes above the federal deductions leave nothing, and the standard deduction wins.
+  r.enter(r.schedule, {{f15::kStateIncomeTaxes, 900000}});
+  r.recalc();
+  EXPECT_EQ(r.on(r.schedule, f15::kItemizedLessTaxes), 0);
+  EXPECT_EQ(r.at(f540nr::kDeduction), 243100);
+}
+
+TEST(ScheduleCaNr, TheLimitationWorksheetGivesTheDeductionsAllowed) {
+  Nonresident r(4500000);
+  r.enter(r.schedule, {{f15::kFederalItemized, 800000}});
+  r.attach_stand_in(forms::kItemizedLimitation, forms::kScheduleCaNr, 1);
+  r.p.results.itemized_limit_allowed = 700000;
+  r.compute_schedule();
+  // Whatever the worksheet allowed, from the stand-in's result or its own computation.
+  Money allowed = r.p.results.itemized_limit_allowed;
+  EXPECT_EQ(r.on(r.schedule, f15::kTotalItemized), 800000);
+  EXPECT_EQ(r.on(r.schedule, f15::kItemizedAllowed), allowed);
+  EXPECT_EQ(r.p.results.itemized_deductions, allowed);
+}
+
+TEST(ScheduleCaNr, AStatementOnOtherAdjustmentsIsNamedOnTheDescription) {
+  Nonresident r(4500000);
+  calc::load_copy(r.p, r.schedule);
+  Lines::loaded(r.p).set_text(f15::kOtherItemizedDescription, "See Stmt 2");
+  r.recalc();
+  EXPECT_EQ(Lines::loaded(r.p).text(f15::kOtherItemizedDescription).substr(0, 8), "        ");
+
+  calc::load_copy(r.p, r.schedule);
+  int statement = forms::add_copy(r.p, forms::kStatementForm, r.schedule, f15::kOtherItemizedAdjustments);
+  ASSERT_GT(statement, 0);
+  r.recalc();
+  calc::load_copy(r.p, r.schedule);
+  EXPECT_EQ(Lines::loaded(r.p).text(f15::kOtherItemizedDescription).substr(0, 13), "See Statement");
+}
+
+// The worksheet under a Schedule P (540NR) stand-in: the schedule itself is not computed here.
+struct Worksheet : Nonresident {
+  Worksheet() : Nonresident(4000000) {
+    attach_stand_in(forms::kSchedulePNr, forms::kForm540nr, 1);
+    copy = attach_stand_in(forms::kAmtWorksheetNr, forms::kSchedulePNr, 1);
+    forms::load_form(p, forms::kAmtWorksheetNr);
+    forms::select_copy(p, forms::kAmtWorksheetNr, copy);
+    forms::blank_form(p, forms::kAmtWorksheetNr);
+  }
+  int copy;
+};
+
+TEST(AmtWorksheetNr, TheLossDeductionTakesAtMostNinetyPercent) {
+  struct Case {
+    const char* what;
+    Money adjustment, loss, allowed, result;
+  };
+  const Case cases[] = {
+      {"a loss above 90 %", 0, 5000000, 3600000, 400000},
+      {"a loss of exactly 90 %", 0, 3600000, 3600000, 400000},
+      {"a smaller loss", 0, 1000000, 1000000, 3000000},
+      // An income of nothing or less leaves no room for a loss deduction.
+      {"an income below nothing", -4500000, 100000, 0, -500000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Worksheet w;
+    EXPECT_EQ(w.at(f540nr::kCaliforniaSourceAgi), 4000000);
+    w.enter(w.copy, {{f21::kFirstAdjustment, c.adjustment}, {f21::kLossDeduction, c.loss}});
+    calc::compute_form(w.p, w.copy);
+    EXPECT_EQ(w.on(w.copy, f21::kCaSourceAgi), 4000000);
+    EXPECT_EQ(w.on(w.copy, f21::kMinimumTaxableIncome), 4000000 + c.adjustment);
+    EXPECT_EQ(w.on(w.copy, f21::kLossDeduction), c.allowed);
+    EXPECT_EQ(w.on(w.copy, f21::kCaSourceMinimumTaxableIncome), c.result);
+    EXPECT_EQ(w.p.results.ca_source_min_taxable_income, c.result);
+  }
+}
+
+TEST(AmtWorksheetNr, AddsTheScheduleAmountAndTheAdjustments) {
+  Worksheet w;
+  w.enter(w.schedule, {{f15::kNolDeductionE, -300000}});
+  w.compute_schedule();
+  EXPECT_EQ(w.at(f540nr::kCaliforniaSourceAgi), 3700000);
+  w.enter(w.copy, {{f21::kFirstAdjustment, 1000}, {f21::kLastAdjustment, 2000}});
+  calc::compute_form(w.p, w.copy);
+  EXPECT_EQ(w.on(w.copy, f21::kScheduleCaAmount), 300000);
+  EXPECT_EQ(w.on(w.copy, f21::kSum), 4000000);
+  EXPECT_EQ(w.on(w.copy, f21::kTotalAdjustments), 3000);
+  EXPECT_EQ(w.on(w.copy, f21::kCaSourceMinimumTaxableIncome), 4003000);
+}
+
+}  // namespace
