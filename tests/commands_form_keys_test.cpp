@@ -141,8 +141,8 @@ TEST(CommandKeys, StatementKeysWorkOnTheStatementAndAreIgnoredElsewhere) {
 
 TEST(CommandKeys, CommandsStillToBeBuiltSoundTheBellAndLeaveTheFormAsItWas) {
   const std::vector<std::vector<int>> presses = {
-      {key::kF1}, {key::kF3}, {key::kF7}, {'+'}, {key::kAltK}, {key::kAltL},
-      {key::kF5, '4'}, {key::kF5, '5'}, {key::kF5, 'K'}, {key::kF5, 'P'},
+      {key::kF3}, {key::kF7}, {key::kAltK}, {key::kAltL},
+      {key::kF5, '4'}, {key::kF5, 'K'}, {key::kF5, 'P'},
   };
   for (const auto& keys : presses) {
     SCOPED_TRACE(testing::PrintToString(keys));

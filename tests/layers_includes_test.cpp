@@ -4,29 +4,47 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr std::array<const char*, 6> kLayers{"platform", "screen", "forms", "calc", "returns", "frame"};
+// Each layer and the layers it may include, its own among them: help stands beside returns, on
+// the computations, and the frame on both.
+struct Layer {
+  const char* folder;
+  std::vector<std::string> sees;
+};
+const std::vector<Layer> kLayers{
+    {"platform", {"platform"}},
+    {"screen", {"platform", "screen"}},
+    {"forms", {"platform", "screen", "forms"}},
+    {"calc", {"platform", "screen", "forms", "calc"}},
+    {"returns", {"platform", "screen", "forms", "calc", "returns"}},
+    {"help", {"platform", "screen", "forms", "calc", "help"}},
+    {"frame", {"platform", "screen", "forms", "calc", "returns", "help", "frame"}},
+};
 
-// The layer of an included "folder/name.h"; -1 for a header outside the layers. The whole
-// program context (program.h) composes every layer's, so only the top layer may include it.
-int layer_of(const std::string& included) {
-  if (included == "program.h") return static_cast<int>(kLayers.size()) - 1;
+bool is_layer(const std::string& folder) {
+  return std::ranges::any_of(kLayers, [&](const Layer& l) { return folder == l.folder; });
+}
+
+// Whether a file of the layer may include "folder/name.h". A header outside the layers is
+// anyone's; the whole program context (program.h) composes every layer's, so only the top layer
+// may include it.
+bool may_include(const Layer& layer, const std::string& included) {
+  if (included == "program.h") return &layer == &kLayers.back();
   std::string folder = included.substr(0, included.find('/'));
-  auto it = std::ranges::find(kLayers, folder);
-  return it == kLayers.end() ? -1 : static_cast<int>(it - kLayers.begin());
+  return !is_layer(folder) || std::ranges::find(layer.sees, folder) != layer.sees.end();
 }
 
 TEST(Layers, NoFileIncludesAHeaderOfALayerAboveIt) {
   const std::filesystem::path src = std::filesystem::path(CA94_SOURCE_DIR) / "src";
   int files = 0;
-  for (int layer = 0; layer < static_cast<int>(kLayers.size()); ++layer) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(src / kLayers[layer])) {
+  for (const Layer& layer : kLayers) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src / layer.folder)) {
       if (!entry.is_regular_file()) continue;
       ++files;
       std::ifstream in(entry.path());
@@ -35,7 +53,7 @@ TEST(Layers, NoFileIncludesAHeaderOfALayerAboveIt) {
         const std::string directive = "#include \"";
         if (!line.starts_with(directive)) continue;
         std::string included = line.substr(directive.size(), line.find('"', directive.size()) - directive.size());
-        EXPECT_LE(layer_of(included), layer) << entry.path().string() << ":" << n << " includes " << included;
+        EXPECT_TRUE(may_include(layer, included)) << entry.path().string() << ":" << n << " includes " << included;
       }
     }
   }

@@ -3,6 +3,8 @@
 //   ca94c screens SOURCE -o OUTPUT        a screen definition file (CASCRN1.S94 ...)
 //   ca94c forms -o OUTPUT [SOURCE...]     the form definition file CA94.S94
 //   ca94c formlist SOURCE -o OUTPUT       the form list CAFORMS.S94
+//   ca94c help SOURCE -o OUTPUT           a help text (CASCRN1.H94 ...)
+//   ca94c topics SOURCE -o OUTPUT         the indexed form topics CA94.H94
 //
 // Problems are reported as "file:line: message"; the output is then left unwritten.
 #include <iostream>
@@ -14,7 +16,9 @@ namespace {
 int usage() {
   std::cerr << "usage: ca94c screens SOURCE -o OUTPUT\n"
                "       ca94c forms -o OUTPUT [SOURCE...]\n"
-               "       ca94c formlist SOURCE -o OUTPUT\n";
+               "       ca94c formlist SOURCE -o OUTPUT\n"
+               "       ca94c help SOURCE -o OUTPUT\n"
+               "       ca94c topics SOURCE -o OUTPUT\n";
   return 2;
 }
 
@@ -29,7 +33,7 @@ int main(int argc, char** argv) {
     if (a == "-o" && i + 1 < argc) output = argv[++i];
     else inputs.push_back(a);
   }
-  bool one_input = mode == "screens" || mode == "formlist";
+  bool one_input = mode == "screens" || mode == "formlist" || mode == "help" || mode == "topics";
   if (output.empty() || (one_input && inputs.size() != 1) ||
       (!one_input && mode != "forms"))
     return usage();
@@ -48,6 +52,9 @@ int main(int argc, char** argv) {
       result = std::string(bytes->begin(), bytes->end());
   } else if (mode == "forms") {
     if (auto bytes = compiler::compile_form_file(sources, compiler::fixed_binding_check(), problems))
+      result = std::string(bytes->begin(), bytes->end());
+  } else if (mode == "help" || mode == "topics") {
+    if (auto bytes = compiler::compile_help_file(sources[0], mode == "topics", problems))
       result = std::string(bytes->begin(), bytes->end());
   } else {
     result = compiler::compile_form_list(sources[0], problems);

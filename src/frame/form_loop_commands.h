@@ -42,6 +42,10 @@ class FormLoop {
   // Ends the loop when its copy went with the deleted ones; finds it again when it only moved.
   bool delete_marked_copies();
   bool open_file_management();
+  // The help menu, opening on the topic of this form at its page.
+  bool show_help();
+  // The calculator on the current line; a saved result is stored into it.
+  bool open_calculator();
   bool insert_statement_row();
   bool delete_statement_row();
   bool sort_statement();
