@@ -141,8 +141,7 @@ TEST(CommandKeys, StatementKeysWorkOnTheStatementAndAreIgnoredElsewhere) {
 
 TEST(CommandKeys, CommandsStillToBeBuiltSoundTheBellAndLeaveTheFormAsItWas) {
   const std::vector<std::vector<int>> presses = {
-      {key::kF1}, {'+'}, {key::kAltK}, {key::kAltL},
-      {key::kF5, '5'}, {key::kF5, 'K'},
+      {key::kAltK}, {key::kAltL}, {key::kF5, 'K'},
   };
   for (const auto& keys : presses) {
     SCOPED_TRACE(testing::PrintToString(keys));

@@ -127,7 +127,9 @@ TEST(FormLoop, F1LeavesABadDateUnchecked) {
   s.press(s.keys_to_line(1, date_line));
   s.type("133194");
   s.press({key::kF1});
+  EXPECT_TRUE(s.screen_contains("HELP MENU")) << s.dump();
   EXPECT_FALSE(s.screen_contains("Bad date format")) << s.dump();
+  s.press({key::kEsc});
   s.press(s.keys_to_line(1, date_line));
   s.press({key::kEnter});
   EXPECT_TRUE(s.screen_contains("Bad date format. Enter as MM-DD-YY (04/15/94)")) << s.dump();

@@ -4,32 +4,42 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
+// Each layer and the layers it may include, its own among them: returns and print stand side by
+// side on the computations, help on print, the import on returns, and the frame on all.
 struct Layer {
   const char* folder;
-  int rank;  // returns and print stand side by side: neither may include the other
+  std::vector<std::string> sees;
 };
-constexpr std::array<Layer, 8> kLayers{{{"platform", 0}, {"screen", 1}, {"forms", 2}, {"calc", 3},
-                                         {"returns", 4}, {"print", 4}, {"import", 5}, {"frame", 6}}};
+const std::vector<Layer> kLayers{
+    {"platform", {"platform"}},
+    {"screen", {"platform", "screen"}},
+    {"forms", {"platform", "screen", "forms"}},
+    {"calc", {"platform", "screen", "forms", "calc"}},
+    {"returns", {"platform", "screen", "forms", "calc", "returns"}},
+    {"print", {"platform", "screen", "forms", "calc", "print"}},
+    {"help", {"platform", "screen", "forms", "calc", "print", "help"}},
+    {"import", {"platform", "screen", "forms", "calc", "returns", "import"}},
+    {"frame", {"platform", "screen", "forms", "calc", "returns", "print", "help", "import", "frame"}},
+};
 
-// The layer of an included "folder/name.h"; none for a header outside the layers. The whole
-// program context (program.h) composes every layer's, so only the top layer may include it.
-const Layer* layer_of(const std::string& included) {
-  std::string folder = included == "program.h" ? "frame" : included.substr(0, included.find('/'));
-  auto it = std::ranges::find_if(kLayers, [&](const Layer& l) { return folder == l.folder; });
-  return it == kLayers.end() ? nullptr : &*it;
+bool is_layer(const std::string& folder) {
+  return std::ranges::any_of(kLayers, [&](const Layer& l) { return folder == l.folder; });
 }
 
-// A file may include its own layer's headers and those of layers of a lower rank.
-bool may_include(const Layer& own, const std::string& included) {
-  const Layer* other = layer_of(included);
-  return !other || other == &own || other->rank < own.rank;
+// Whether a file of the layer may include "folder/name.h". A header outside the layers is
+// anyone's; the whole program context (program.h) composes every layer's, so only the top layer
+// may include it.
+bool may_include(const Layer& layer, const std::string& included) {
+  if (included == "program.h") return &layer == &kLayers.back();
+  std::string folder = included.substr(0, included.find('/'));
+  return !is_layer(folder) || std::ranges::find(layer.sees, folder) != layer.sees.end();
 }
 
 TEST(Layers, NoFileIncludesAHeaderOfALayerAboveIt) {

@@ -6,6 +6,8 @@
 //   ca94c print SOURCE -o OUTPUT [FORM SOURCE...]
 //                                         a form print file (CA540.P94 ...)
 //   ca94c driver SOURCE -o OUTPUT         a print driver (EPSON9.DRV ...)
+//   ca94c help SOURCE -o OUTPUT           a help text (CASCRN1.H94 ...)
+//   ca94c topics SOURCE -o OUTPUT         the indexed form topics CA94.H94
 //
 // Problems are reported as "file:line: message"; the output is then left unwritten.
 #include <iostream>
@@ -19,7 +21,9 @@ int usage() {
                "       ca94c forms -o OUTPUT [SOURCE...]\n"
                "       ca94c formlist SOURCE -o OUTPUT\n"
                "       ca94c print SOURCE -o OUTPUT [FORM SOURCE...]\n"
-               "       ca94c driver SOURCE -o OUTPUT\n";
+               "       ca94c driver SOURCE -o OUTPUT\n"
+               "       ca94c help SOURCE -o OUTPUT\n"
+               "       ca94c topics SOURCE -o OUTPUT\n";
   return 2;
 }
 
@@ -34,7 +38,7 @@ int main(int argc, char** argv) {
     if (a == "-o" && i + 1 < argc) output = argv[++i];
     else inputs.push_back(a);
   }
-  bool one_input = mode == "screens" || mode == "formlist" || mode == "driver";
+  bool one_input = mode == "screens" || mode == "formlist" || mode == "driver" || mode == "help" || mode == "topics";
   if (output.empty() || (one_input && inputs.size() != 1) || (mode == "print" && inputs.empty()) ||
       (!one_input && mode != "forms" && mode != "print"))
     return usage();
@@ -60,6 +64,9 @@ int main(int argc, char** argv) {
       result = std::string(bytes->begin(), bytes->end());
   } else if (mode == "driver") {
     result = compiler::compile_driver_file(sources[0], problems);
+  } else if (mode == "help" || mode == "topics") {
+    if (auto bytes = compiler::compile_help_file(sources[0], mode == "topics", problems))
+      result = std::string(bytes->begin(), bytes->end());
   } else {
     result = compiler::compile_form_list(sources[0], problems);
   }

@@ -247,6 +247,14 @@ std::vector<forms::CrossReference> cross_references(const std::vector<FormLayout
 // give name= and size= (or over=).
 std::optional<std::string> compile_line_header(const std::vector<Source>& sources, Diagnostics& out);
 
+// ---- Help files ----------------------------------------------------------------------------------
+
+// A help file from its source: lines of text ("{" and "}" around words shown in the highlight
+// colour), ".page N" page marks, ".screen FILE N" notes of the screen a part explains, "#"
+// comment lines; an indexed file (the form topics) divides its text with ".topic N", N the form
+// number, and begins with the offset of every topic.
+std::optional<Bytes> compile_help_file(const Source& source, bool indexed, Diagnostics& out);
+
 // ---- Form list ----------------------------------------------------------------------------------
 
 constexpr int kMaxFormListLines = forms::kFormNumbers;

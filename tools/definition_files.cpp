@@ -106,6 +106,7 @@ std::vector<MenuRequirement> required_menus(std::string_view file_name) {
     menus.push_back({2, "12456Q"});   // main menu
     menus.push_back({3, "1AZN23Q"});  // return submenu
   }
+  if (name == "CASCRN3.S94") menus.push_back({10, "1345678Q"});  // the help menu
   if (name == "CASCRN1.S94" || name == "CASCRN2.S94" || name == "CASCRN3.S94")
     menus.push_back({6, "YN"});  // the yes/no prompt of whichever file is loaded
   return menus;
@@ -144,18 +145,21 @@ std::optional<Bytes> compile_screen_file(const Source& source, std::string_view 
                              [&](const Page& p) { return p.number == s.screen; });
     int fields = 0;
     bool numbers = true;
+    std::string types;
     if (page != def->pages.end()) {
       for (const Record& r : page->records) {
         if (!r.is_field) continue;
         ++fields;
         numbers = numbers && std::string_view("N$%Z@X").find(r.field.type) != std::string_view::npos;
+        types += r.field.type;
       }
     }
-    if (fields != s.fields || (s.amounts && !numbers)) {
+    if (fields != s.fields || (s.amounts && !numbers) || (s.types && types != s.types)) {
       out.push_back({source.name, page == def->pages.end() ? 1 : page->source_line,
                      "screen " + std::to_string(s.screen) + " has " + std::to_string(fields) +
                          " fields but the program binds exactly " + std::to_string(s.fields) +
-                         (s.amounts ? ", each a number" : "")});
+                         (s.amounts ? ", each a number" : "") +
+                         (s.types ? std::string(", of the types ") + s.types : std::string())});
       ok = false;
     }
   }

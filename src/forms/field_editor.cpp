@@ -359,6 +359,18 @@ struct Editor {
 
 }  // namespace
 
+bool refuses_entry(FormsContext& p, int line_index) {
+  if (flags_of(p, line_index) & kCopyIndexMask) {
+    screen::show_message(p, screen::Msg::kSupportingFormPresent);
+    return true;
+  }
+  if (const char* refusal = computed_line_refusal(p, line_index)) {
+    screen::show_error(p, refusal);
+    return true;
+  }
+  return false;
+}
+
 KeyClass classify_key(const FormsContext& p, int key_code, int line_index) {
   if (screen::is_active_key(p, key_code)) return KeyClass::kHotKey;
   if (is_digit(key_code)) return KeyClass::kDigit;
@@ -406,14 +418,7 @@ int edit_field(FormsContext& p, int line_index) {
       result = key;
       break;
     }
-    if (flags_of(p, line_index) & kCopyIndexMask) {
-      screen::show_message(p, screen::Msg::kSupportingFormPresent);
-      continue;
-    }
-    if (const char* refusal = computed_line_refusal(p, line_index)) {
-      screen::show_error(p, refusal);
-      continue;
-    }
+    if (refuses_entry(p, line_index)) continue;
     if (e.width == 0) continue;
     if (cls == KeyClass::kEditing) {
       bool leave = false;

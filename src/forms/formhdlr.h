@@ -87,6 +87,9 @@ void draw_insert_mode(FormsContext& p);
 
 // Field entry.
 int edit_field(FormsContext& p, int line_index);
+// A value put on the line would not stay (a supporting form is attached, or the computation
+// writes the line): shows why and returns true. False when the line takes a value.
+bool refuses_entry(FormsContext& p, int line_index);
 // What a key is to the field editor: a hot key that ends the edit for the caller, an editing
 // key, a character to type, or a key that leaves the line.
 enum class KeyClass { kHotKey, kEditing, kDigit, kLetter, kSpace, kOtherPrintable, kLeave };

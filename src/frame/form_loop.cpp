@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "forms/navigation.h"
 #include "forms/registry.h"
 #include "frame/configuration.h"
+#include "help/calculator.h"
+#include "help/help.h"
 #include "program.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
@@ -363,6 +366,35 @@ bool FormLoop::import_federal_return() {
   load_form(p_, f_);
   redraw_ = true;
   return imported != 1 || find_copy_again();
+}
+
+bool FormLoop::show_help() {
+  help::help_menu(p_, f_, page_);
+  select_tables(p_, f_);
+  redraw_ = true;
+  return true;
+}
+
+bool FormLoop::open_calculator() {
+  std::optional<int32_t> result = help::calculator(p_, line_);
+  select_tables(p_, f_);
+  redraw_ = true;
+  if (!result || refuses_entry(p_, line_)) return true;
+  screen::Field& f = p_.forms.current_set->fields[line_];
+  switch (f.value_type()) {
+    case kMoney:
+    case kDollars:
+    case kMoneyZ:
+      set_amount(f.value, *result);
+      break;
+    case kWhole:
+      set_amount(f.value, *result / 100);
+      break;
+    default:
+      return true;
+  }
+  p_.session.saved = false;
+  return true;
 }
 
 bool FormLoop::insert_statement_row() {

@@ -15,7 +15,7 @@ constexpr int kLabelHelp = 1, kLabelSave = 5, kLabelPrime = 22, kLabelRecalc = 8
 
 constexpr FormCommand kCommands[] = {
     {.key = key::kF10, .other_key = key::kEsc, .label = kLabelReturn, .run = &FormLoop::leave},
-    {.key = key::kF1, .label = kLabelHelp, .run = &FormLoop::not_built},
+    {.key = key::kF1, .label = kLabelHelp, .run = &FormLoop::show_help},
     {.key = key::kF2, .letter = '3', .label = kLabelSave, .in_menu = true, .menu_restores = true,
      .run = &FormLoop::save},
     {.key = key::kF3, .letter = 'P', .label = kLabelPrime, .in_menu = true, .menu_restores = true,
@@ -28,7 +28,7 @@ constexpr FormCommand kCommands[] = {
     {.key = key::kF8, .letter = '1', .label = kLabelForms, .in_menu = true,
      .run = &FormLoop::open_forms_list},
     {.key = key::kF9, .label = kLabelOverride, .run = &FormLoop::toggle_override},
-    {.key = '+', .letter = '5', .in_menu = true, .menu_restores = true, .run = &FormLoop::not_built},
+    {.key = '+', .letter = '5', .in_menu = true, .menu_restores = true, .run = &FormLoop::open_calculator},
     {.key = key::kAltQ, .letter = 'Q', .in_menu = true, .run = &FormLoop::quit_to_menu},
     {.key = key::kAltR, .letter = '9', .in_menu = true, .run = &FormLoop::choose_copy},
     {.key = key::kAltT, .letter = '6', .in_menu = true, .menu_restores = true,

@@ -47,6 +47,10 @@ class FormLoop {
   // F3: fills the return from a federal return file; ends the loop when its copy went with the
   // copies an earlier import had made.
   bool import_federal_return();
+  // The help menu, opening on the topic of this form at its page.
+  bool show_help();
+  // The calculator on the current line; a saved result is stored into it.
+  bool open_calculator();
   bool insert_statement_row();
   bool delete_statement_row();
   bool sort_statement();

@@ -15,11 +15,13 @@ struct ScreenFields {
   int screen;
   int fields;    // exactly this many
   bool amounts;  // each a four-byte number: the places it shows are amounts of the return
+  const char* types = nullptr;  // when given, the type letter of each field in order
 };
 
 inline std::span<const ScreenFields> bound_screens(std::string_view file_name) {
-  static constexpr std::array<ScreenFields, 6> kMain = {{
+  static constexpr std::array<ScreenFields, 7> kMain = {{
       {4, 3, false},   // saving: data path, file name, description
+      {7, 4, false, "ZZAA"},  // the calculator: memory, total, entry, pending operator
       {8, 1, false},   // the directory of returns: its title
       {12, 1, false},  // the copies of a line: their title
       {15, 2, false},  // copying and moving returns: from and to

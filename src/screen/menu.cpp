@@ -41,14 +41,19 @@ int shortcut_letter(int key) {
 }
 
 constexpr int kFirstFourByteType = 4;  // "N", "$", "%", "Z", "@" and "X" hold four-byte numbers
+constexpr std::string_view kFieldTypeLetters = "ABYIN$%Z@X";  // by value type
 
 // Every screen whose fields the program binds one by one has exactly those fields.
 bool has_bound_fields(const DefinitionSet& set, const PageTables& pages, const std::string& file_name) {
   for (const ScreenFields& s : bound_screens(file_name)) {
     int begin = page_field_begin(pages, s.screen), end = page_field_end(pages, s.screen);
     if (end - begin != s.fields) return false;
-    for (int i = begin; i < end && s.amounts; ++i)
-      if (set.fields[static_cast<size_t>(i)].value_type() < kFirstFourByteType) return false;
+    for (int i = begin; i < end; ++i) {
+      int type = set.fields[static_cast<size_t>(i)].value_type();
+      if (s.amounts && type < kFirstFourByteType) return false;
+      if (s.types && (type >= static_cast<int>(kFieldTypeLetters.size()) || kFieldTypeLetters[type] != s.types[i - begin]))
+        return false;
+    }
   }
   return true;
 }
