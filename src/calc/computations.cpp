@@ -19,6 +19,12 @@ constexpr std::array<Computation, forms::kFormNumbers> make_table() {
   t[forms::kExcessSdiForm] = excess_sdi;
   t[forms::kStatementForm] = post_statement_total;
   t[forms::kMinimumTaxWorksheet] = minimum_tax_540a;
+  t[forms::kScheduleCa] = compute_schedule_ca;
+  t[forms::kGainAdjustment] = compute_gain_adjustment;
+  t[forms::kScheduleD1] = compute_schedule_d1;
+  t[forms::kD1Attachment] = compute_d1_attachment;
+  t[forms::kBasisDifferences] = compute_basis_differences;
+  t[forms::kItemizedLimitation] = compute_itemized_limit;
   return t;
 }
 

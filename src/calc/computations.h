@@ -33,4 +33,17 @@ void post_statement_total(CalcContext& p, int copy_index, int user_copy);
 // Form 32: Form 540A's exemption credits when the minimum tax may limit them.
 void minimum_tax_540a(CalcContext& p, int copy_index, int user_copy);
 
+// Form 14: Schedule CA (540), its results into Form 540 lines 14, 16 and the itemized deductions.
+void compute_schedule_ca(CalcContext& p, int copy_index, int user_copy);
+// Form 29: the itemized deductions limitation worksheet.
+void compute_itemized_limit(CalcContext& p, int copy_index, int user_copy);
+// Form 16: the capital gain and loss adjustment for Schedule CA.
+void compute_gain_adjustment(CalcContext& p, int copy_index, int user_copy);
+// Form 23: a basis difference schedule, its totals into the copy's result entries.
+void compute_basis_differences(CalcContext& p, int copy_index, int user_copy);
+// Form 17: Schedule D-1, its adjustment for Schedule CA.
+void compute_schedule_d1(CalcContext& p, int copy_index, int user_copy);
+// Form 18: a Schedule D-1 attachment, its difference into the copy's result entries.
+void compute_d1_attachment(CalcContext& p, int copy_index, int user_copy);
+
 }  // namespace calc
