@@ -13,7 +13,7 @@ text 3 44 "A Federal"
 text 3 54 "B Subtractions"
 text 3 69 "C Additions"
 text 4 2 "Depreciation adjustment worksheets (F6)"
-field 4 42 A 1 support=12 string="12" line=0 name=DepreciationWorksheets
+field 4 44 A 1 support=12 string="12" line=0 name=DepreciationWorksheets
 text 5 2 " 7 Wages, salaries, tips, etc."
 field 5 41 $ 12 line=1 name=Wages
 field 5 54 $ 12 line=2 name=WagesSubtraction
@@ -48,13 +48,13 @@ field 14 41 $ 12 line=21 name=CapitalGain
 field 14 54 $ 12 line=22 name=CapitalGainSubtraction
 field 14 67 $ 12 line=23 name=CapitalGainAddition
 text 15 2 "   Gain adjustment schedule (F6)"
-field 15 42 A 1 support=16 string="13" line=24 name=GainAdjustmentSchedule
+field 15 44 A 1 support=16 string="13" line=24 name=GainAdjustmentSchedule
 text 16 2 "14 Other gains or (losses)"
 field 16 41 $ 12 line=25 name=OtherGains
 field 16 54 $ 12 line=26 name=OtherGainsSubtraction
 field 16 67 $ 12 line=27 name=OtherGainsAddition
 text 17 2 "   Schedule D-1, business property (F6)"
-field 17 42 A 1 support=17 string="14" line=28 name=ScheduleD1
+field 17 44 A 1 support=17 string="14" line=28 name=ScheduleD1
 text 19 2 "Column B goes to Form 540 line 14, column C to line 16 (page 4, line 31)."
 
 page 2
@@ -63,7 +63,7 @@ text 2 44 "A Federal"
 text 2 54 "B Subtractions"
 text 2 69 "C Additions"
 text 3 2 "Depreciation adjustment worksheets (F6)"
-field 3 42 A 1 support=12 string="17" line=29 name=MoreDepreciationWorksheets
+field 3 44 A 1 support=12 string="17" line=29 name=MoreDepreciationWorksheets
 text 4 2 "15a Total IRA distributions"
 field 4 41 $ 12 line=30
 text 5 2 "15b Taxable amount"

@@ -28,7 +28,7 @@ field 6 39 $ 12 line=12
 field 6 52 $ 12 protected line=13
 field 6 65 $ 12 protected line=14
 text 7 2 " 2 From basis difference schedules (F6)"
-field 7 42 A 1 support=23 string="2" line=15 name=BasisSchedules
+field 7 44 A 1 support=23 string="2" line=15 name=BasisSchedules
 field 7 52 $ 12 protected line=16 name=SchedulesLoss
 field 7 65 $ 12 protected line=17 name=SchedulesGain
 text 8 2 " 3 Partnerships, S corporations, trusts"
