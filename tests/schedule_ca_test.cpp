@@ -95,7 +95,6 @@ TEST(ScheduleCa, DepreciationWorksheetResultsLandInTheirLines) {
   EXPECT_EQ(r.amount(ca, f14::kFarmDepreciationSubtraction), 0);
   EXPECT_EQ(r.amount(ca, f14::kFarmTotalSubtraction), 7000);
   EXPECT_EQ(r.amount(ca, f14::kFarmDepreciationAddition), 660);
-  r.p().form_table[forms::kDepreciationAdjustment].copies_in_use = 0;
 }
 
 TEST(ScheduleCa, LimitationWorksheetAttachesOnlyAboveTheThreshold) {

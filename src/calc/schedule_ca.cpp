@@ -3,7 +3,6 @@
 // and 16, and the itemized deductions for line 18, limited by the worksheet that the schedule
 // attaches by itself once the federal adjusted gross income is above the threshold.
 #include <algorithm>
-#include <initializer_list>
 
 #include "calc/computations.h"
 #include "calc/main_return_parts.h"
@@ -76,7 +75,7 @@ void compute_schedule_ca(CalcContext& p, int copy_index, int user_copy) {
     f.set_amount(kOtherGainsSubtraction, amount_of(p.results.d1_subtraction));
     f.set_amount(kOtherGainsAddition, amount_of(p.results.d1_addition));
   }
-  int for_schedule_p[] = {kDisasterLoss, kNolDeduction, kEnterpriseZoneNol};
+  constexpr int for_schedule_p[] = {kDisasterLoss, kNolDeduction, kEnterpriseZoneNol};
   for (std::size_t k = 0; k < std::size(for_schedule_p); ++k)
     p.results.schedule_p_adjustments[k] = held_amount(p, f.amount(for_schedule_p[k]));
 
