@@ -149,7 +149,7 @@ field 12 65 $ 12 protected line=64 name=TaxWithAdditionalTaxes
 text 13 2 title "Credits"
 text 14 2 "25 Amount from line 24"
 field 14 65 $ 12 protected line=65 name=TaxWithAdditionalTaxesCopy
-text 15 2 "26 Other state tax credit (Schedule S); goes on a credit line"
+text 15 2 "26 Other state tax credit (Schedule S); to a credit line"
 field 15 65 $ 12 support=22 string="26" line=66 name=ScheduleSCredit
 text 16 2 "27 Credit code 194 (worksheet); goes on a credit line"
 field 16 65 $ 12 support=8 string="27" line=67 name=Credit194

@@ -24,6 +24,12 @@ constexpr std::array<Computation, forms::kFormNumbers> make_table() {
   t[forms::kScheduleP] = compute_schedule_p;
   t[forms::kSchedulePNr] = compute_schedule_p_nr;
   t[forms::kScheduleS] = compute_schedule_s;
+  t[forms::kScheduleCa] = compute_schedule_ca;
+  t[forms::kGainAdjustment] = compute_gain_adjustment;
+  t[forms::kScheduleD1] = compute_schedule_d1;
+  t[forms::kD1Attachment] = compute_d1_attachment;
+  t[forms::kBasisDifferences] = compute_basis_differences;
+  t[forms::kItemizedLimitation] = compute_itemized_limit;
   return t;
 }
 

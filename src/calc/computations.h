@@ -43,5 +43,17 @@ void compute_schedule_p(CalcContext& p, int copy_index, int user_copy);
 void compute_schedule_p_nr(CalcContext& p, int copy_index, int user_copy);
 // Form 22: the credit for tax paid to another state, into the main form's Schedule S line.
 void compute_schedule_s(CalcContext& p, int copy_index, int user_copy);
+// Form 14: Schedule CA (540), its results into Form 540 lines 14, 16 and the itemized deductions.
+void compute_schedule_ca(CalcContext& p, int copy_index, int user_copy);
+// Form 29: the itemized deductions limitation worksheet.
+void compute_itemized_limit(CalcContext& p, int copy_index, int user_copy);
+// Form 16: the capital gain and loss adjustment for Schedule CA.
+void compute_gain_adjustment(CalcContext& p, int copy_index, int user_copy);
+// Form 23: a basis difference schedule, its totals into the copy's result entries.
+void compute_basis_differences(CalcContext& p, int copy_index, int user_copy);
+// Form 17: Schedule D-1, its adjustment for Schedule CA.
+void compute_schedule_d1(CalcContext& p, int copy_index, int user_copy);
+// Form 18: a Schedule D-1 attachment, its difference into the copy's result entries.
+void compute_d1_attachment(CalcContext& p, int copy_index, int user_copy);
 
 }  // namespace calc

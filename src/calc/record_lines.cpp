@@ -47,4 +47,9 @@ void Lines::set_amount(int i, Amount v) {
   forms::set_amount(place(i), held);
 }
 
+void clear_statement_marker(Lines& f, int line) {
+  std::string t = f.text(line);
+  if (t.starts_with("See Statement") || t.starts_with("See Stmt")) f.set_text(line, "");
+}
+
 }  // namespace calc

@@ -11,6 +11,7 @@
 #include "calc/arithmetic.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
+#include "forms/registry.h"
 #include "calc/calc_context.h"
 
 namespace calc {
@@ -88,5 +89,14 @@ class Lines {
   std::span<const forms::LineBinding> binding_;
   uint8_t* record_;
 };
+
+// Blanks a text line that holds the "See Statement" (or "See Stmt") marker, before the
+// computation decides again whether the line shows it.
+void clear_statement_marker(Lines& f, int line);
+
+// The lines that code reads on whichever main form the return has.
+inline const forms::MainFormLines& main_form_lines(const CalcContext& p) {
+  return *forms::form_info(p.forms.copies[0].form).main_lines;
+}
 
 }  // namespace calc

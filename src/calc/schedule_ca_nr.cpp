@@ -107,12 +107,6 @@ void depreciation_adjustments(CalcContext& p, Lines& f) {
     f.set_amount(total, f.amount(other) + f.amount(depreciation));
 }
 
-// A text that begins with the marker a statement leaves is blanked, so that the marker follows
-// the statement.
-void clear_statement_marker(Lines& f, int line) {
-  std::string t = f.text(line);
-  if (t.starts_with("See Statement") || t.starts_with("See Stmt")) f.set_text(line, "");
-}
 
 // Part II; the limitation worksheet is attached once the federal AGI passes the threshold of the
 // filing status, and from then on it limits the deductions. Returns the deductions allowed.

@@ -4,6 +4,7 @@
 
 #include "forms/layouts/main_forms.h"
 #include "forms/layouts/other_forms.h"
+#include "forms/layouts/schedule_ca.h"
 
 namespace forms {
 namespace {
@@ -44,6 +45,9 @@ constexpr MainFormLines k540nrLines{
      f540nr::kOverpaid, f540nr::kRefundAfterContributions, f540nr::kOwedAfterContributions},
     k540nrOverridable, k540nrFromSupportingForm};
 
+// A Schedule D-1 attachment is named by its property's description.
+static_assert(f18::kBinding[f18::kDescription].offset == 20);
+
 // The copies of these forms are named by the text that their record starts with.
 constexpr CopyName kNamedByFirstText{CopyName::kText, 0};
 
@@ -64,17 +68,17 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kDepreciationAdjustment] = {.data_size = 134, .copy_name = kNamedByFirstText,
                                 .results = CopyResults::kDepreciationAdjustment};
   r[kForm5805] = {.data_size = 406};
-  r[kScheduleCa] = {.data_size = 496};
+  r[kScheduleCa] = {.data_size = f14::kDataSize, .binding = f14::kBinding};
   r[kScheduleCaNr] = {.data_size = f15::kDataSize, .binding = f15::kBinding};
-  r[kGainAdjustment] = {.data_size = 170};
-  r[kScheduleD1] = {.data_size = 410};
-  r[kD1Attachment] = {.data_size = 684, .copy_name = {CopyName::kText, 20},
+  r[kGainAdjustment] = {.data_size = f16::kDataSize, .binding = f16::kBinding};
+  r[kScheduleD1] = {.data_size = f17::kDataSize, .binding = f17::kBinding};
+  r[kD1Attachment] = {.data_size = f18::kDataSize, .binding = f18::kBinding, .copy_name = {CopyName::kText, 20},
                       .results = CopyResults::kD1Attachment};
   r[kScheduleP] = {.data_size = f19::kDataSize, .binding = f19::kBinding};
   r[kSchedulePNr] = {.data_size = f20::kDataSize, .binding = f20::kBinding};
   r[kAmtWorksheetNr] = {.data_size = f21::kDataSize, .binding = f21::kBinding};
   r[kScheduleS] = {.data_size = f22::kDataSize, .binding = f22::kBinding};
-  r[kBasisDifferences] = {.data_size = 1666, .copy_name = kNamedByFirstText,
+  r[kBasisDifferences] = {.data_size = f23::kDataSize, .binding = f23::kBinding, .copy_name = kNamedByFirstText,
                           .results = CopyResults::kBasisDifferences};
   r[kDepreciationAsset] = {.data_size = 76, .copy_name = kNamedByFirstText,
                            .results = CopyResults::kAssetDepreciation};
@@ -83,7 +87,7 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kExcessSdiForm] = {.data_size = f27::kDataSize, .binding = f27::kBinding};
   r[kStatementForm] = {.data_size = f28::kDataSize, .binding = f28::kBinding,
                        .copy_name = {CopyName::kText, f28::kNameOffset}};
-  r[kItemizedLimitation] = {.data_size = 40};
+  r[kItemizedLimitation] = {.data_size = f29::kDataSize, .binding = f29::kBinding};
   r[kClientInformationForm] = {.data_size = 2556};
   r[kScreeningWorksheet] = {.data_size = 78};
   r[kMinimumTaxWorksheet] = {.data_size = f32::kDataSize, .binding = f32::kBinding};
