@@ -14,10 +14,14 @@ constexpr std::array<Computation, forms::kFormNumbers> make_table() {
   t[forms::kForm540a] = compute_540a;
   t[forms::kForm540ez] = compute_540ez;
   t[forms::kForm540nr] = compute_540nr;
+  t[forms::kCredit194Worksheet] = compute_credit_194;
+  t[forms::kFtb3800] = compute_ftb3800;
+  t[forms::kFtb3803] = compute_ftb3803;
   t[forms::kDependentsStatement] = count_dependents;
   t[forms::kEstimatedPaymentsForm] = total_estimated_payments;
   t[forms::kExcessSdiForm] = excess_sdi;
   t[forms::kStatementForm] = post_statement_total;
+  t[forms::kScreeningWorksheet] = screen_exemption_credit;
   t[forms::kMinimumTaxWorksheet] = minimum_tax_540a;
   return t;
 }
