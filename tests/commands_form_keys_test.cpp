@@ -168,10 +168,11 @@ TEST(CommandKeys, DeletingAnEarlierCopyKeepsTheCurrentOneOpen) {
     s.press(s.keys_to_line(kStatementForm, 3));
     s.type("Kept");
     s.press({key::kEnter});
-    ASSERT_EQ(s.program().forms.copies[2].form, kStatementForm) << s.dump();
+    // Copy 1 is the screening worksheet that a new Form 540 carries.
+    ASSERT_EQ(s.program().forms.copies[3].form, kStatementForm) << s.dump();
     s.press(open_delete);
     s.press({key::kDown, ' ', key::kEnter, 'Y'});
-    EXPECT_EQ(s.program().forms.last_copy, 1) << s.dump();
+    EXPECT_EQ(s.program().forms.last_copy, 2) << s.dump();
     EXPECT_EQ(s.program().forms.loaded_form, kStatementForm) << s.dump();
     EXPECT_TRUE(s.screen_contains("Kept")) << s.dump();
   }

@@ -12,6 +12,7 @@
 
 using testing_support::kLine12;
 using testing_support::kLine13;
+using testing_support::kNewReturnCopies;
 using testing_support::load_in;
 using testing_support::save_as;
 using testing_support::Session;
@@ -30,7 +31,7 @@ TEST(DeletingAStatement, AnEmptyNewStatementLeavesTheOtherOneWhole) {
   s.type("11");
   statement_on(s, kLine12, "A", "100");
   statement_on(s, kLine13, "", "");
-  ASSERT_EQ(s.program().forms.last_copy, 1) << s.dump();
+  ASSERT_EQ(s.program().forms.last_copy, kNewReturnCopies + 1) << s.dump();
   EXPECT_TRUE(statement_shows(s, kLine12, "A", "100.00"));
   save_as(s, "KEPT");
   ASSERT_TRUE(s.file_exists("KEPT.CA4")) << s.dump();
@@ -64,7 +65,7 @@ TEST(DeletingAStatement, AltDOnALoadedReturnLeavesTheSurvivorWhole) {
     keys.insert(keys.end(), c.row, key::kDown);
     keys.insert(keys.end(), {' ', key::kEnter, 'Y'});
     s.press(keys);
-    ASSERT_EQ(s.program().forms.last_copy, 1) << c.row << "\n" << s.dump();
+    ASSERT_EQ(s.program().forms.last_copy, kNewReturnCopies + 1) << c.row << "\n" << s.dump();
     EXPECT_TRUE(statement_shows(s, c.survivor, c.description, c.amount)) << c.row;
     save_as(s, "ONE");
     ASSERT_TRUE(s.file_exists("ONE.CA4")) << s.dump();
@@ -111,6 +112,7 @@ TEST(DeletingAStatement, NoOtherCopyChangesWhicheverIsCurrent) {
     std::map<std::string, int> found;
     for (int i = 1; i <= p.forms.last_copy; ++i) {
       const forms::FormCopy copy = p.forms.copies[i];
+      if (i <= kNewReturnCopies) continue;
       ASSERT_EQ(copy.form, kStatement);
       int parent = forms::copy_of(p, copy.parent_form, copy.parent_copy);
       forms::load_form(p, copy.parent_form);

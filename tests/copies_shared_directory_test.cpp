@@ -86,7 +86,7 @@ TEST(SharedDirectory, AReturnBeingSavedByTheOtherProgramLoadsWhole) {
   prepare(alice, "ALICE", false, nullptr);
   prepare(bob, "BOB", true, &alice);
   ASSERT_EQ(returns::save_return(alice.p()), 1);
-  const std::string alices = "ALICE 0", bobs = "BOB " + std::to_string(bob.p().forms.last_copy);
+  const std::string alices = "ALICE " + std::to_string(alice.p().forms.last_copy), bobs = "BOB " + std::to_string(bob.p().forms.last_copy);
   ASSERT_EQ(loaded(alice.p()), alices);
   for (int i = 0; i < kSaves; ++i) bob.session.keys().push_key('2');  // replace, no backup
 

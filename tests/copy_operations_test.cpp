@@ -19,6 +19,8 @@ using testing_support::Session;
 namespace {
 
 constexpr int kStatement = 28;
+// A new Form 540 return carries the exemption credit screening worksheet as copy 1.
+constexpr int kCarried = 1;
 
 // A session left in a new Form 540's loop, its keys used up, for the test to drive the form
 // engine directly.
@@ -138,14 +140,14 @@ TEST(AddCopy, TheCopyTableHoldsOneHundredTwentyEightCopies) {
   p.form_table[kStatement].max_copies = 200;
   std::vector<int> lines = lines_with_support(p, 1, kStatement);
   int added = 0;
-  for (int i = 1; i < forms::kMaxCopies; ++i) {
+  for (int i = 1; i < forms::kMaxCopies - kCarried; ++i) {
     // Three statements on the form, the rest on the 45 rows of the first ones.
-    int parent = i <= 3 ? 0 : 1 + (i - 4) / 45;
+    int parent = i <= 3 ? 0 : kCarried + 1 + (i - 4) / 45;
     int row = (i - 4) % 45;
     int line = parent == 0 ? lines.at(i - 1) : 33 * (row / 15) + 4 + 2 * (row % 15);
     if (forms::add_copy(p, kStatement, parent, line) > 0) ++added;
   }
-  EXPECT_EQ(added, forms::kMaxCopies - 1);
+  EXPECT_EQ(added, forms::kMaxCopies - 1 - kCarried);
   EXPECT_EQ(forms::add_copy(p, kStatement, 0, lines.at(0)), -2);
   EXPECT_EQ(r.message().substr(0, 28), "Can't support any more forms");
 }
@@ -185,7 +187,7 @@ TEST(DeleteCopy, TakesAttachedStatementsAlongAndZeroesTheParentLine) {
   forms::set_amount(p.forms.form_set.fields[line].value, 777);
   forms::delete_copy(p, a, true);
   forms::compact_copies(p);
-  EXPECT_EQ(p.forms.last_copy, 0);
+  EXPECT_EQ(p.forms.last_copy, kCarried);
   EXPECT_EQ(p.form_table[kStatement].copies_in_use, 0);
   forms::load_form(p, 1);
   EXPECT_EQ(forms::get_amount(p.forms.form_set.fields[line].value), 0);
@@ -198,10 +200,10 @@ TEST(DeleteCopy, MainFormCannotBeMarked) {
   forms::add_copy(p, kStatement, 0, lines_with_support(p, 1, kStatement).at(0));
   p.forms.copy_marks.fill(' ');
   p.forms.copy_marks[0] = forms::kCheckMark;
-  p.forms.copy_marks[1] = forms::kCheckMark;
+  p.forms.copy_marks[kCarried + 1] = forms::kCheckMark;
   EXPECT_EQ(forms::delete_marked(p), 0);
   EXPECT_EQ(r.message().substr(0, 22), "Can't delete main form");
-  EXPECT_EQ(p.forms.last_copy, 1);
+  EXPECT_EQ(p.forms.last_copy, kCarried + 1);
 }
 
 TEST(CopyTable, InvariantsHoldAfterRandomAdditionsAndDeletions) {

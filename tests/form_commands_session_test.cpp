@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "support/session.h"
 
+using testing_support::kNewReturnCopies;
 using testing_support::Session;
 
 namespace {
@@ -32,15 +33,16 @@ TEST(FormsList, ShowsBothSectionsAndOpensAFormAtItsCrossReferenceRow) {
   s.type("est");
   s.press({key::kEnter});
   Program& p = s.program();
-  ASSERT_EQ(p.forms.last_copy, 1) << s.dump();
-  EXPECT_EQ(p.forms.copies[1].form, 26);
-  EXPECT_EQ(p.forms.copies[1].parent_line, 86);
+  constexpr int kOpened = kNewReturnCopies + 1;
+  ASSERT_EQ(p.forms.last_copy, kOpened) << s.dump();
+  EXPECT_EQ(p.forms.copies[kOpened].form, 26);
+  EXPECT_EQ(p.forms.copies[kOpened].parent_line, 86);
   EXPECT_EQ(s.text(1, 55, 64), "[        ]");
   EXPECT_TRUE(s.screen_contains(p.form_table[26].title)) << s.dump();
   s.press({key::kEsc});
   EXPECT_TRUE(s.screen_contains("------ Worksheets")) << s.dump();  // the list comes back
   s.press({key::kEsc});
-  EXPECT_EQ(p.forms.line_flags[1][86], 1);
+  EXPECT_EQ(p.forms.line_flags[1][86], kOpened);
 }
 
 TEST(FormsList, RefusesFormsThatCannotBeOpenedFromIt) {
@@ -56,7 +58,7 @@ TEST(FormsList, RefusesFormsThatCannotBeOpenedFromIt) {
     new_540(s);
     open_from_forms_list(s, c.search);
     EXPECT_TRUE(s.screen_contains(c.message)) << c.search << "\n" << s.dump();
-    EXPECT_EQ(s.program().forms.last_copy, 0);
+    EXPECT_EQ(s.program().forms.last_copy, kNewReturnCopies);
   }
 }
 
@@ -64,7 +66,7 @@ TEST(FormsList, ChoosingTheMainFormGoesBackToIt) {
   Session s;
   new_540(s);
   open_from_forms_list(s, "est");
-  ASSERT_EQ(s.program().forms.copies[1].form, 26);
+  ASSERT_EQ(s.program().forms.copies[kNewReturnCopies + 1].form, 26);
   open_from_forms_list(s, "form 540");
   EXPECT_TRUE(s.screen_contains("Your name and address")) << s.dump();
 }
@@ -74,15 +76,15 @@ TEST(Copies, AltDDeletesMarkedCopiesAfterTheQuestion) {
   new_540(s);
   open_from_forms_list(s, "est");
   s.press({key::kEsc, key::kEsc});
-  ASSERT_EQ(s.program().forms.last_copy, 1);
+  ASSERT_EQ(s.program().forms.last_copy, kNewReturnCopies + 1);
   s.press({key::kAltD});
   EXPECT_TRUE(s.screen_contains("DELETE FORMS FROM RETURN")) << s.dump();
   s.press({key::kDown, ' ', key::kEnter});
   EXPECT_TRUE(s.screen_contains("Are you sure you want to delete?")) << s.dump();
   s.press({'N'});
-  EXPECT_EQ(s.program().forms.last_copy, 1);
+  EXPECT_EQ(s.program().forms.last_copy, kNewReturnCopies + 1);
   s.press({key::kAltD, key::kDown, ' ', key::kEnter, 'Y'});
-  EXPECT_EQ(s.program().forms.last_copy, 0) << s.dump();
+  EXPECT_EQ(s.program().forms.last_copy, kNewReturnCopies) << s.dump();
   EXPECT_EQ(s.program().forms.line_flags[1][86], 0);
   EXPECT_TRUE(s.screen_contains("Your name and address"));
 }

@@ -128,7 +128,7 @@ TEST(FormLoop, OverrideNeedsAMark) {
   Session s;
   new_540(s);
   s.press({key::kF9});
-  for (int i = 0; i < 256; ++i) EXPECT_EQ(s.program().forms.line_flags[1][i], 0) << i;
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(s.program().forms.line_flags[1][i] & forms::kOverrideBit, 0) << i;
 }
 
 TEST(Statement, F6CreatesItAndTheTotalReachesTheParentLine) {
@@ -163,7 +163,7 @@ TEST(Statement, F6CreatesItAndTheTotalReachesTheParentLine) {
 
   // F6 again opens the same statement.
   s.press({key::kF6});
-  EXPECT_EQ(p.forms.last_copy, 1);
+  EXPECT_EQ(p.forms.last_copy, testing_support::kNewReturnCopies + 1);
   EXPECT_TRUE(s.screen_contains("Second"));
 }
 
@@ -184,7 +184,7 @@ TEST(Statement, AnEmptiedStatementGoesButTheParentKeepsItsValue) {
   // Blank both lines of the row again.
   s.press(s.keys_to_line(28, 3));
   s.press({key::kCtrlEnd, key::kEnter, key::kCtrlEnd, key::kEnter, key::kEsc});
-  EXPECT_EQ(s.program().forms.last_copy, 0) << s.dump();
+  EXPECT_EQ(s.program().forms.last_copy, testing_support::kNewReturnCopies) << s.dump();
   EXPECT_EQ(s.program().forms.line_flags[1][line], 0);
   EXPECT_EQ(main_amount(s, line), 5000);
   auto [row, col] = s.line_position(1, line);

@@ -17,14 +17,15 @@ namespace {
 constexpr int kFirstRow = 8;
 constexpr int kTitleCol = 9;
 
-// A new Form 540 with an estimated payments worksheet, back on the main form's page 2.
+// A new Form 540 with an estimated payments worksheet (beside the screening worksheet it
+// carries, listed after it), back on the main form's page 2.
 void return_with_two_copies(Session& s) {
   s.start();
   s.type("11");
   s.press({key::kF8});
   s.type("est");
   s.press({key::kEnter, key::kEsc, key::kEsc});
-  ASSERT_EQ(s.program().forms.last_copy, 1) << s.dump();
+  ASSERT_EQ(s.program().forms.last_copy, testing_support::kNewReturnCopies + 1) << s.dump();
   s.press({key::kAlt1 + 1});
 }
 

@@ -36,7 +36,6 @@ const ReturnCase kReturns[] = {
      '1', 1,
      {{forms::f540::kFilingStatus, "1"},
       {forms::f540::kFederalAgi, "52431"},
-      {forms::f540::kExemptionCredits, "65"},
       {forms::f540::kWithholding, "4000"}},
      "TAX =         3067.00  OVERPAID =     933.00",
      forms::f540::kTotalTax, 306700},
@@ -45,9 +44,9 @@ const ReturnCase kReturns[] = {
      {{forms::f540::kFilingStatus, "1"},
       {forms::f540::kFederalAgi, "52431"},
       {forms::f540::kWithholding, "3150"},
-      {forms::f540::kFirstContribution + 1, "20"}},
-     "TAX =         3132.00  OVERPAID =      18.00",
-     forms::f540::kTotalTax, 313200},
+      {forms::f540::kFirstContribution + 1, "100"}},
+     "TAX =         3067.00  OVERPAID =      83.00",
+     forms::f540::kTotalTax, 306700},
     {"Form 540A married filing jointly",
      'A', 2,
      {{forms::f540a::kFilingStatus, "2"},
@@ -112,7 +111,8 @@ TEST(MainReturnSession, Form540ComputedLinesAfterTyping) {
   EXPECT_EQ(m.amount(forms::f540::kDeduction), 486200);
   EXPECT_EQ(m.amount(forms::f540::kTaxableIncome), 7413801);
   EXPECT_EQ(m.ch(forms::f540::kRateScheduleBox), 'X');
-  EXPECT_EQ(m.amount(forms::f540::kTax), m.amount(forms::f540::kTotalTax));
+  EXPECT_EQ(m.amount(forms::f540::kExemptionCredits), 4 * 6500);
+  EXPECT_EQ(m.amount(forms::f540::kTax) - 4 * 6500, m.amount(forms::f540::kTotalTax));
   EXPECT_EQ(m.amount(forms::f540::kAmountOwed), m.amount(forms::f540::kTotalTax));
   s.finish();
 }

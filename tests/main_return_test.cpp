@@ -367,8 +367,7 @@ TEST(Form540, TaxLineFromFtb3800AndFtb3803Copies) {
 TEST(Form540, CreditsAndTaxesDownToTheTotalTax) {
   Return r(1);
   r.set_ch(f540::kFilingStatus, '1');
-  r.set(f540::kFederalAgi, 1000000 + 243100);  // tax $153.00
-  r.set(f540::kExemptionCredits, 6500);
+  r.set(f540::kFederalAgi, 1000000 + 243100);  // tax $153.00, one exemption credit of $65.00
   r.set(f540::kFirstAdditionalTax, 2000);
   r.set(f540::kFirstCreditSlot + 2, 10000);
   r.set(f540::kSchedulePTax, 300);
@@ -384,8 +383,11 @@ TEST(Form540, CreditsAndTaxesDownToTheTotalTax) {
   EXPECT_EQ(r.at(f540::kTaxAfterCredits), 800);
   EXPECT_EQ(r.at(f540::kOtherTaxes), 400);
   EXPECT_EQ(r.at(f540::kTotalTax), 1500);
-  r.set(f540::kExemptionCredits, 20000);
+  // Two dependents: three exemption credits, $195.00, more than the tax.
+  r.m().set_text(f540::kFirstDependentName, "KIM");
+  r.m().set_text(f540::kSecondDependentName, "LEE");
   r.recalc();
+  EXPECT_EQ(r.at(f540::kExemptionCredits), 19500);
   EXPECT_EQ(r.at(f540::kTaxLessExemptionCredits), 0);
   EXPECT_EQ(r.at(f540::kTaxAfterCredits), 0);
 }

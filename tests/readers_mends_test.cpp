@@ -53,7 +53,7 @@ TEST(DefinitionsGoneMidSession, OpeningAFormFailsAndTheReturnStaysUntilTheFileIs
     Program& p = s.program();
     EXPECT_TRUE(s.screen_contains(kDiskMessage)) << c.how << "\n" << s.dump();
     EXPECT_EQ(main_amount(s, forms::f540::kStateWages), 123450) << c.how;
-    EXPECT_EQ(p.forms.last_copy, 0) << c.how;
+    EXPECT_EQ(p.forms.last_copy, testing_support::kNewReturnCopies) << c.how;
     if (!c.search.empty()) s.press({key::kEsc});
     EXPECT_TRUE(s.screen_contains("1234.50")) << c.how << "\n" << s.dump();
 
@@ -63,7 +63,7 @@ TEST(DefinitionsGoneMidSession, OpeningAFormFailsAndTheReturnStaysUntilTheFileIs
       s.type(c.search);
       s.press({key::kEnter});
     }
-    EXPECT_EQ(p.forms.last_copy, 1) << c.how << "\n" << s.dump();
+    EXPECT_EQ(p.forms.last_copy, testing_support::kNewReturnCopies + 1) << c.how << "\n" << s.dump();
     EXPECT_TRUE(s.screen_contains(c.title)) << c.how << "\n" << s.dump();
     s.press({key::kEsc});
     if (!c.search.empty()) s.press({key::kEsc});

@@ -64,7 +64,8 @@ void set_text(screen::Field& f, const std::string& s) {
 }
 
 TEST(ReturnFile, MainFormOnlyGivesHeaderCopyFieldsAndTotals) {
-  ReturnFixture fx;
+  // Form 540A: a new Form 540 return carries a worksheet beside its main form.
+  ReturnFixture fx(2);
   Program& p = fx.p();
   p.session.return_text = "Smith household          ";
   int money = fx.line_of_type('$');
@@ -76,9 +77,9 @@ TEST(ReturnFile, MainFormOnlyGivesHeaderCopyFieldsAndTotals) {
   std::vector<Record> r = records_of(fx.file("SMITH.CA4"));
   ASSERT_GE(r.size(), 5u);
   EXPECT_EQ(r[0].bytes, std::string("\x29\x00H04/10/9514:30Smith household          ", 41));
-  // Form 540, copy 1, no parent, blank line tag, no next copy, depth 0, a blank copy name,
+  // Form 540A, copy 1, no parent, blank line tag, no next copy, depth 0, a blank copy name,
   // the reserved bytes, and no temp file position.
-  EXPECT_EQ(r[1].bytes, std::string("\x29\x00" "F" "\x01\x01\x00\x00\x00\x00" "   \x00" "\x00\x00", 15) +
+  EXPECT_EQ(r[1].bytes, std::string("\x29\x00" "F" "\x02\x01\x00\x00\x00\x00" "   \x00" "\x00\x00", 15) +
                             std::string(20, ' ') + std::string("\x00\x00\xFF\xFF\xFF\xFF", 6));
   size_t d = 2;
   bool money_written = false;
@@ -388,7 +389,9 @@ TEST(Loading, MalformedFilesAreRefused) {
 // The type letters of a field record and of the form's line must agree whenever either is a
 // text, a box, a yes/no line or a 16-bit integer; the 4-byte types stand in for one another.
 TEST(Loading, TypeLettersOfFieldRecords) {
-  ReturnFixture fx;
+  // Form 540A, whose new return holds the main form alone: the field records put in at the end
+  // are the main form's.
+  ReturnFixture fx(2);
   Program& p = fx.p();
   name_return(fx, "GOOD");
   ASSERT_EQ(returns::save_return(p), 1);

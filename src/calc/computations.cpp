@@ -16,10 +16,14 @@ constexpr std::array<Computation, forms::kFormNumbers> make_table() {
   t[forms::kForm540nr] = compute_540nr;
   t[forms::kScheduleCaNr] = compute_schedule_ca_nr;
   t[forms::kAmtWorksheetNr] = compute_amt_worksheet_nr;
+  t[forms::kCredit194Worksheet] = compute_credit_194;
+  t[forms::kFtb3800] = compute_ftb3800;
+  t[forms::kFtb3803] = compute_ftb3803;
   t[forms::kDependentsStatement] = count_dependents;
   t[forms::kEstimatedPaymentsForm] = total_estimated_payments;
   t[forms::kExcessSdiForm] = excess_sdi;
   t[forms::kStatementForm] = post_statement_total;
+  t[forms::kScreeningWorksheet] = screen_exemption_credit;
   t[forms::kMinimumTaxWorksheet] = minimum_tax_540a;
   t[forms::kScheduleP] = compute_schedule_p;
   t[forms::kSchedulePNr] = compute_schedule_p_nr;

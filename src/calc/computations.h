@@ -22,6 +22,12 @@ void compute_540a(CalcContext& p, int copy_index, int user_copy);
 void compute_540nr(CalcContext& p, int copy_index, int user_copy);
 void compute_540ez(CalcContext& p, int copy_index, int user_copy);
 
+// Form 8: the credit of code 194 into the main form's line for it.
+void compute_credit_194(CalcContext& p, int copy_index, int user_copy);
+// Form 9, FTB 3800: a child's tax at the parent's rate into the main form's tax line.
+void compute_ftb3800(CalcContext& p, int copy_index, int user_copy);
+// Form 10, FTB 3803: each copy's tax into its entry of the per-copy table.
+void compute_ftb3803(CalcContext& p, int copy_index, int user_copy);
 // Form 25: the dependents statement's count becomes the main form's dependents line.
 void count_dependents(CalcContext& p, int copy_index, int user_copy);
 // Form 26: estimated payments, their total into the main form.
@@ -34,6 +40,9 @@ void post_statement_total(CalcContext& p, int copy_index, int user_copy);
 void compute_schedule_ca_nr(CalcContext& p, int copy_index, int user_copy);
 // Form 21: Form 540NR's minimum taxable income from California sources.
 void compute_amt_worksheet_nr(CalcContext& p, int copy_index, int user_copy);
+// Form 31: the exemption credits of Form 540 and 540NR after the phase-out, or the request for
+// Schedule P when the minimum tax may limit them.
+void screen_exemption_credit(CalcContext& p, int copy_index, int user_copy);
 // Form 32: Form 540A's exemption credits when the minimum tax may limit them.
 void minimum_tax_540a(CalcContext& p, int copy_index, int user_copy);
 

@@ -130,6 +130,13 @@ int add_copy_by_reference(FormsContext& p, int form) {
   return n;
 }
 
+void add_new_return_copies(FormsContext& p) {
+  bool saved = p.session.saved;
+  for (int form = 1; form <= kLastForm; ++form)
+    if (form_info(form).with_new_return && !attach_check(p, form)) add_copy_by_reference(p, form);
+  p.session.saved = saved;
+}
+
 void delete_copy(FormsContext& p, int c, bool zero_parent_lines) {
   FormCopy& doomed = p.forms.copies[c];
   int form = doomed.form;

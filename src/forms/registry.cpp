@@ -10,15 +10,16 @@ namespace forms {
 namespace {
 
 // The deductions and Form 540NR's prorated tax are the guarded lines the computations fill;
-// the credits lines take their amounts from Schedule P or the minimum tax worksheet, or 0 (or
-// the exemption credits) without one.
+// the credits lines take their amounts from Schedule P, the exemption credit screening
+// worksheet (which new Form 540 and 540NR returns carry) or the minimum tax worksheet, or 0 (or the
+// exemption credits) without one.
 constexpr int k540Overridable[] = {f540::kDeduction};
-constexpr int k540FromSupportingForm[] = {f540::kFurtherCredits};
+constexpr int k540FromSupportingForm[] = {f540::kExemptionCredits, f540::kFurtherCredits};
 constexpr int k540aOverridable[] = {f540a::kStandardDeduction};
 constexpr int k540aFromSupportingForm[] = {f540a::kExemptionCredits};
 constexpr int k540ezOverridable[] = {f540ez::kStandardDeduction};
 constexpr int k540nrOverridable[] = {f540nr::kDeduction, f540nr::kProratedTax};
-constexpr int k540nrFromSupportingForm[] = {f540nr::kFurtherCredits};
+constexpr int k540nrFromSupportingForm[] = {f540nr::kExemptionCredits, f540nr::kFurtherCredits};
 
 constexpr MainFormLines k540Lines{
     f540::kFilingStatus,
@@ -61,9 +62,9 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kEstimateWorksheet] = {.data_size = 156};
   r[kNotesWorksheet] = {.data_size = 1594};
   r[kFilingWorksheet] = {.data_size = 24};
-  r[kCredit194Worksheet] = {.data_size = 50};
-  r[kFtb3800] = {.data_size = 132};
-  r[kFtb3803] = {.data_size = 100, .copy_name = kNamedByFirstText};
+  r[kCredit194Worksheet] = {.data_size = f08::kDataSize, .binding = f08::kBinding};
+  r[kFtb3800] = {.data_size = f09::kDataSize, .binding = f09::kBinding};
+  r[kFtb3803] = {.data_size = f10::kDataSize, .binding = f10::kBinding, .copy_name = kNamedByFirstText};
   r[kEarlyDistribution] = {.data_size = 50, .copy_name = {CopyName::kOwner, 0}};
   r[kDepreciationAdjustment] = {.data_size = 134, .copy_name = kNamedByFirstText,
                                 .results = CopyResults::kDepreciationAdjustment};
@@ -89,7 +90,7 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
                        .copy_name = {CopyName::kText, f28::kNameOffset}};
   r[kItemizedLimitation] = {.data_size = f29::kDataSize, .binding = f29::kBinding};
   r[kClientInformationForm] = {.data_size = 2556};
-  r[kScreeningWorksheet] = {.data_size = 78};
+  r[kScreeningWorksheet] = {.data_size = f31::kDataSize, .binding = f31::kBinding, .with_new_return = true};
   r[kMinimumTaxWorksheet] = {.data_size = f32::kDataSize, .binding = f32::kBinding};
   return r;
 }

@@ -94,6 +94,8 @@ struct FormInfo {
   CopyName copy_name = {};
   CopyResults results = CopyResults::kNone;
   const MainFormLines* main_lines = nullptr;  // main forms only
+  // A new return starts with one copy of the form when the form can hang on its main form.
+  bool with_new_return = false;
 };
 
 // The rows, by form number (registry.cpp), and the empty row of a number outside 0 to 33.

@@ -75,6 +75,7 @@ void new_return(Program& p, int return_type) {
   main.line_tag = {' ', ' ', ' ', 0};
   main.name.fill(' ');
   main.temp_position = -1;
+  forms::add_new_return_copies(p);
   form_loop(p, 0);
 }
 

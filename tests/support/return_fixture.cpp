@@ -22,6 +22,7 @@ void ReturnFixture::new_return(int return_type) {
   main.form = static_cast<uint8_t>(return_type);
   main.copy_number = 1;
   main.name.fill(' ');
+  forms::add_new_return_copies(pr);
 }
 
 void ReturnFixture::open_copy(int copy_index) {

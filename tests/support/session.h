@@ -14,6 +14,10 @@
 
 namespace testing_support {
 
+// A new Form 540 or 540NR return starts with one copy beside its main form: the exemption
+// credit screening worksheet, copy 1.
+constexpr int kNewReturnCopies = 1;
+
 class Session {
  public:
   // Copies the data files of the built program directory into a temporary directory.
