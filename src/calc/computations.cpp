@@ -19,6 +19,7 @@ constexpr std::array<Computation, forms::kFormNumbers> make_table() {
   t[forms::kExcessSdiForm] = excess_sdi;
   t[forms::kStatementForm] = post_statement_total;
   t[forms::kMinimumTaxWorksheet] = minimum_tax_540a;
+  t[forms::kForm5805] = compute_5805;
   return t;
 }
 

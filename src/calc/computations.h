@@ -32,5 +32,7 @@ void excess_sdi(CalcContext& p, int copy_index, int user_copy);
 void post_statement_total(CalcContext& p, int copy_index, int user_copy);
 // Form 32: Form 540A's exemption credits when the minimum tax may limit them.
 void minimum_tax_540a(CalcContext& p, int copy_index, int user_copy);
+// Form 13, Form 5805: the penalty for underpaying estimated tax, into the main form.
+void compute_5805(CalcContext& p, int copy_index, int user_copy);
 
 }  // namespace calc

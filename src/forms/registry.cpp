@@ -55,15 +55,15 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kForm540nr] = {.data_size = f540nr::kDataSize, .main_form = true, .binding = f540nr::kBinding, .main_lines = &k540nrLines};
   // Forms whose sources are still to come keep the data sizes of their records here until then.
   r[kEstimateWorksheet] = {.data_size = 156};
-  r[kNotesWorksheet] = {.data_size = 1594};
-  r[kFilingWorksheet] = {.data_size = 24};
+  r[kNotesWorksheet] = {.data_size = f6::kDataSize};
+  r[kFilingWorksheet] = {.data_size = f7::kDataSize};
   r[kCredit194Worksheet] = {.data_size = 50};
   r[kFtb3800] = {.data_size = 132};
   r[kFtb3803] = {.data_size = 100, .copy_name = kNamedByFirstText};
   r[kEarlyDistribution] = {.data_size = 50, .copy_name = {CopyName::kOwner, 0}};
   r[kDepreciationAdjustment] = {.data_size = 134, .copy_name = kNamedByFirstText,
                                 .results = CopyResults::kDepreciationAdjustment};
-  r[kForm5805] = {.data_size = 406};
+  r[kForm5805] = {.data_size = f13::kDataSize, .binding = f13::kBinding};
   r[kScheduleCa] = {.data_size = 496};
   r[kScheduleCaNr] = {.data_size = 878};
   r[kGainAdjustment] = {.data_size = 170};
@@ -84,7 +84,7 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kStatementForm] = {.data_size = f28::kDataSize, .binding = f28::kBinding,
                        .copy_name = {CopyName::kText, f28::kNameOffset}};
   r[kItemizedLimitation] = {.data_size = 40};
-  r[kClientInformationForm] = {.data_size = 2556};
+  r[kClientInformationForm] = {.data_size = f30::kDataSize};
   r[kScreeningWorksheet] = {.data_size = 78};
   r[kMinimumTaxWorksheet] = {.data_size = f32::kDataSize, .binding = f32::kBinding};
   return r;
