@@ -93,4 +93,36 @@ TEST(Form5805Session, PenaltyFromTheKeysSavedAndLoaded) {
   s.finish();
 }
 
+// The balance paid with the return is the amount owed: typing there is refused until F9
+// overrides it, and the override is the payment the penalty counts.
+TEST(Form5805Session, BalancePaidIsComputedUntilOverridden) {
+  Session s;
+  s.start();
+  s.press({'1', '1'});
+  enter(s, 1, f540::kFilingStatus, "1");
+  enter(s, 1, f540::kFederalAgi, "40000");
+  s.press(s.keys_to_line(1, f540::kPenalty));
+  s.press({key::kF6});
+  enter(s, 13, f13::kPriorYearTax, "1600");
+  s.press(s.keys_to_line(13, f13::kBalancePaid));
+  s.type("5");
+  EXPECT_TRUE(s.screen_contains("Computed line. Press F9 to override.")) << s.dump();
+  s.press({key::kEnter});
+  EXPECT_EQ(shown(s, 13, f13::kBalancePaid), "1979.00") << s.dump();
+
+  s.press(s.keys_to_line(13, f13::kBalancePaid));
+  s.press({key::kF9});
+  s.type("1000");
+  s.press({key::kEnter, key::kAlt1 + 3});
+  auto [row, col] = s.line_position(13, f13::kBalancePaid);
+  s.press({key::kAlt1 + 1});
+  EXPECT_EQ(s.text(row, col - 3, col - 3), "O") << s.dump();
+  EXPECT_EQ(shown(s, 13, f13::kBalancePaid), "1000.00") << s.dump();
+  s.press({key::kEsc});
+  // The latest of the dated payments is the balance paid on 04/15/95, as overridden.
+  EXPECT_EQ(s.program().results.tenth_dated_payment.amount, 100000);
+  EXPECT_EQ(shown(s, 1, f540::kPenalty), "77.55") << s.dump();
+  s.finish();
+}
+
 }  // namespace

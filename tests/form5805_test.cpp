@@ -13,7 +13,11 @@
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
 #include "forms/layouts/other_forms.h"
+#include "forms/computed_lines.h"
+#include "forms/navigation.h"
+#include "forms/registry.h"
 #include "frame/frame.h"
+#include "screen/screen.h"
 #include "platform/keys.h"
 #include "support/session.h"
 
@@ -321,6 +325,21 @@ TEST(Form5805, EachMainFormGetsThePenaltyOnItsLine) {
     Lines::loaded(p).set_ch(f13::kShortMethod, 'Y');
     calc::compute_5805(p, copy, copy);
     EXPECT_EQ(Lines::main_form(p).amount(c.penalty), 4933);
+  }
+}
+
+// The lines the computation writes unless F9 overrides them show the "C" that F9 looks for.
+TEST(Form5805, OverridableLinesShowTheMarkF9LooksFor) {
+  Return r;
+  forms::load_form(r.p, forms::kForm5805);
+  forms::Pages pages = forms::pages_of(r.p, forms::kForm5805);
+  ASSERT_FALSE(forms::form_info(forms::kForm5805).overridable.empty());
+  for (int i : forms::form_info(forms::kForm5805).overridable) {
+    EXPECT_EQ(forms::computed_line(forms::kForm5805, i), forms::ComputedLine::kOverridable);
+    const screen::Field& f = forms::line(r.p, i);
+    EXPECT_FALSE(f.is_protected()) << i;
+    forms::draw_page(r.p, forms::kForm5805, forms::page_of(r.p, pages, i), true);
+    EXPECT_EQ(screen::read_char(r.p, f.row, f.col - 3), 'C') << i;
   }
 }
 

@@ -100,10 +100,14 @@ field 18 65 $ 12 protected line=34 name=ShortPenalty
 
 page 4
 text 2 2 title "Part III  Regular method: figure the underpayment"
-text 3 28 "(a) 04/15/94"
-text 3 40 "(b) 06/15/94"
-text 3 52 "(c) 09/15/94"
-text 3 64 "(d) 01/18/95"
+text 3 33 "(a)"
+text 3 45 "(b)"
+text 3 57 "(c)"
+text 3 69 "(d)"
+text 4 31 "04/15/94"
+text 4 43 "06/15/94"
+text 4 55 "09/15/94"
+text 4 67 "01/18/95"
 text 5 2 "15 Required installment"
 text 5 26 "C"
 field 5 29 $ 11 line=35 name=FirstRequiredInstallment
@@ -151,10 +155,14 @@ text 17 2 "dates of pages 2 and 5. A payment after 01/18/95 counts in no column.
 
 page 5
 text 2 2 title "Part III  Regular method: figure the penalty"
-text 3 28 "(a) 04/15/94"
-text 3 40 "(b) 06/15/94"
-text 3 52 "(c) 09/15/94"
-text 3 64 "(d) 01/18/95"
+text 3 33 "(a)"
+text 3 45 "(b)"
+text 3 57 "(c)"
+text 3 69 "(d)"
+text 4 31 "04/15/94"
+text 4 43 "06/15/94"
+text 4 55 "09/15/94"
+text 4 67 "01/18/95"
 text 5 2 "23 Date paid"
 text 5 29 "C"
 field 5 32 A 8 string="DT1" line=66 name=FirstDatePaid

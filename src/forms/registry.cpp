@@ -44,6 +44,11 @@ constexpr MainFormLines k540nrLines{
      f540nr::kOverpaid, f540nr::kRefundAfterContributions, f540nr::kOwedAfterContributions},
     k540nrOverridable, k540nrFromSupportingForm};
 
+// Form 5805's balance paid with the return and its dates paid. (Its withholding per installment
+// and its first required installment are the user's when the answers above them say so.)
+constexpr int k5805Overridable[] = {f13::kBalancePaid, f13::kShortDatePaid, f13::kFirstDatePaid,
+                                    f13::kFirstDatePaid + 1, f13::kFirstDatePaid + 2, f13::kFirstDatePaid + 3};
+
 // The copies of these forms are named by the text that their record starts with.
 constexpr CopyName kNamedByFirstText{CopyName::kText, 0};
 
@@ -63,7 +68,7 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kEarlyDistribution] = {.data_size = 50, .copy_name = {CopyName::kOwner, 0}};
   r[kDepreciationAdjustment] = {.data_size = 134, .copy_name = kNamedByFirstText,
                                 .results = CopyResults::kDepreciationAdjustment};
-  r[kForm5805] = {.data_size = f13::kDataSize, .binding = f13::kBinding};
+  r[kForm5805] = {.data_size = f13::kDataSize, .binding = f13::kBinding, .overridable = k5805Overridable};
   r[kScheduleCa] = {.data_size = 496};
   r[kScheduleCaNr] = {.data_size = 878};
   r[kGainAdjustment] = {.data_size = 170};

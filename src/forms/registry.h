@@ -94,6 +94,9 @@ struct FormInfo {
   CopyName copy_name = {};
   CopyResults results = CopyResults::kNone;
   const MainFormLines* main_lines = nullptr;  // main forms only
+  // A supporting form's lines that the cursor stops on but the computation always writes,
+  // unless F9 has marked them overridden.
+  std::span<const int> overridable = {};
 };
 
 // The rows, by form number (registry.cpp), and the empty row of a number outside 0 to 33.
