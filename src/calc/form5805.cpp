@@ -46,7 +46,6 @@ constexpr const char* kEndDate = "04/15/95";
 // as a working value only.
 constexpr int kRequired[] = {kFirstRequiredInstallment, kFirstRequiredInstallment + 1, kFirstRequiredInstallment + 2,
                              kFourthRequiredInstallment};
-constexpr int kPeriodPayments = kFirstPeriodPayments;
 constexpr int kCarried[] = {kNoLine, kSecondCarried, kSecondCarried + 1, kSecondCarried + 2};
 constexpr int kAvailable[] = {kNoLine, kSecondAvailable, kSecondAvailable + 1, kSecondAvailable + 2};
 constexpr int kCharged[] = {kNoLine, kSecondCharged, kSecondCharged + 1, kSecondCharged + 2};
@@ -80,9 +79,9 @@ Amount charge(Amount cent_days, char rounding, float first, float second = 1.0f)
   return round_dollars(truncated_amount(x), rounding);
 }
 
-DatedPayment dated(Amount amount, std::string_view date) {
+DatedPayment dated(CalcContext& p, Amount amount, std::string_view date) {
   DatedPayment d;
-  d.amount = static_cast<Money>(amount);
+  d.amount = held_amount(p, amount);
   std::string text(date.substr(0, std::min<size_t>(date.size(), d.date.size() - 1)));
   std::memcpy(d.date.data(), text.c_str(), text.size() + 1);
   d.day = day_number(text);
@@ -181,16 +180,16 @@ class Form5805 {
   // the withholding of each installment on its due date (the first with the 1993 overpayment)
   // and the payment toward the fourth installment.
   Payments payments() const {
-    return {dated(f_.amount(kOtherPayment), f_.text(kOtherPaymentDate)),
-            dated(f_.amount(kFirstInstallmentPayment), f_.text(kFirstInstallmentPayment + 1)),
-            dated(f_.amount(kFirstInstallmentPayment + 2), f_.text(kFirstInstallmentPayment + 3)),
-            dated(f_.amount(kFirstInstallmentPayment + 4), f_.text(kFirstInstallmentPayment + 5)),
-            dated(f_.amount(kBalancePaid), f_.text(kBalanceDate)),
-            dated(f_.amount(kPriorYearCredit) + f_.amount(kFirstWithholding), kDueDates[0]),
-            dated(f_.amount(kFirstWithholding + 1), kDueDates[1]),
-            dated(f_.amount(kFirstWithholding + 2), kDueDates[2]),
-            dated(f_.amount(kFourthWithholding), kDueDates[3]),
-            dated(f_.amount(kFourthInstallmentPayment), f_.text(kFourthInstallmentDate))};
+    return {dated(p_, f_.amount(kOtherPayment), f_.text(kOtherPaymentDate)),
+            dated(p_, f_.amount(kFirstInstallmentPayment), f_.text(kFirstInstallmentPayment + 1)),
+            dated(p_, f_.amount(kFirstInstallmentPayment + 2), f_.text(kFirstInstallmentPayment + 3)),
+            dated(p_, f_.amount(kFirstInstallmentPayment + 4), f_.text(kFirstInstallmentPayment + 5)),
+            dated(p_, f_.amount(kBalancePaid), f_.text(kBalanceDate)),
+            dated(p_, f_.amount(kPriorYearCredit) + f_.amount(kFirstWithholding), kDueDates[0]),
+            dated(p_, f_.amount(kFirstWithholding + 1), kDueDates[1]),
+            dated(p_, f_.amount(kFirstWithholding + 2), kDueDates[2]),
+            dated(p_, f_.amount(kFourthWithholding), kDueDates[3]),
+            dated(p_, f_.amount(kFourthInstallmentPayment), f_.text(kFourthInstallmentDate))};
   }
 
   // Each later payment dated strictly earlier than the one at i changes places with it.
@@ -260,7 +259,7 @@ class Form5805 {
           period[static_cast<size_t>(k)] += amount_of(d.amount);
           break;
         }
-    for (int k = 0; k < kInstallments; ++k) f_.set_amount(kPeriodPayments + k, period[static_cast<size_t>(k)]);
+    for (int k = 0; k < kInstallments; ++k) f_.set_amount(kFirstPeriodPayments + k, period[static_cast<size_t>(k)]);
 
     std::array<Amount, kInstallments> under{};
     Amount over = 0, shortfall = 0;
