@@ -61,6 +61,9 @@ CrossFormResults filled() {
   for (auto& x : r.asset_depreciation_early) x = next();
   for (auto& x : r.asset_depreciation_later) x = next();
   for (auto& x : r.asset_amortization) x = -next();
+  r.tenth_dated_payment.amount = next();
+  r.tenth_dated_payment.day = 27394;
+  std::memcpy(r.tenth_dated_payment.date.data(), "01/18/95", 9);
   return r;
 }
 
@@ -110,6 +113,7 @@ TEST(CrossFormResults, MembersSitAtTheirOffsetsLittleEndian) {
       {820, r.asset_depreciation_later[0]},
       {900, r.asset_amortization[0]},
       {976, r.asset_amortization[19]},
+      {980, r.tenth_dated_payment.amount},
   };
   for (const auto& a : amounts) EXPECT_EQ(read32(b, a.offset), a.value) << "offset " << a.offset;
   EXPECT_EQ(read16(b, 112), -3);
@@ -118,6 +122,8 @@ TEST(CrossFormResults, MembersSitAtTheirOffsetsLittleEndian) {
   EXPECT_EQ(read16(b, 116 + 4), 27116);
   EXPECT_EQ(std::memcmp(&b[116 + 6], "04/15/94\0\0", 10), 0);
   EXPECT_EQ(std::memcmp(&b[116 + 8 * 16 + 6], "04/15/94\0\0", 10), 0);
+  EXPECT_EQ(read16(b, 980 + 4), 27394);
+  EXPECT_EQ(std::memcmp(&b[980 + 6], "01/18/95\0\0", 10), 0);
   EXPECT_EQ(b[0], 0x20);  // 10746400 = 0x00A3FA20, low byte first
   EXPECT_EQ(b[1], 0xFA);
   EXPECT_EQ(b[2], 0xA3);

@@ -56,10 +56,12 @@ struct FormFixture {
 
 // Form 24: one page of three lines (text, money, int), form 13: three pages with page 2 missing.
 std::string form24() {
+// Form 10: one page of three lines (text, money, int), form 30: three pages with page 2 missing.
+std::string form10() {
   return screen_start(1) + text_item(2, 5, "Asset") + field(3, 10, 0, 20) + field(4, 10, 5, 12) +
          field(5, 10, 3, 3) + "~";
 }
-std::string form13() {
+std::string form30() {
   return screen_start(1) + field(3, 10, 5, 12) + screen_start(3) + field(4, 10, 5, 12) + field(5, 10, 0, 5) + "~";
 }
 
@@ -75,9 +77,20 @@ TEST(Definitions, GlobalPagesAndTheCache) {
   ASSERT_EQ(forms::load_form(p, 24), 1);
   EXPECT_EQ(p.form_table[24].first_global_page, 50 + 3 + 1);
   // Back to 13 comes from the cache: the file is gone and the load still works, silently.
+  FormFixture fx({{10, form10()}, {30, form30()}});
+  Program& p = fx.p();
+  ASSERT_EQ(forms::load_form(p, 30), 1);
+  EXPECT_EQ(p.form_table[30].first_global_page, 50);
+  EXPECT_EQ(p.form_table[30].last_page, 3);
+  EXPECT_EQ(p.form_table[30].last_line, 2);
+  EXPECT_EQ(forms::page_first_line(p, 30, 3), 1);
+  EXPECT_EQ(forms::page_end_line(p, 30, 3), 3);
+  ASSERT_EQ(forms::load_form(p, 10), 1);
+  EXPECT_EQ(p.form_table[10].first_global_page, 50 + 3 + 1);
+  // Back to 30 comes from the cache: the file is gone and the load still works, silently.
   fs::remove(fx.dir / "CA94.S94");
   p.console.put(24, 3, 'x', 7);
-  ASSERT_EQ(forms::load_form(p, 13), 1);
+  ASSERT_EQ(forms::load_form(p, 30), 1);
   EXPECT_EQ(p.forms.form_set.fields.size(), 3u);
   EXPECT_EQ(p.console.cell(24, 3).ch, 'x');
   EXPECT_EQ(forms::load_form(p, 12), 0);  // never read and no file

@@ -34,6 +34,7 @@ constexpr std::array<Computation, forms::kFormNumbers> make_table() {
   t[forms::kD1Attachment] = compute_d1_attachment;
   t[forms::kBasisDifferences] = compute_basis_differences;
   t[forms::kItemizedLimitation] = compute_itemized_limit;
+  t[forms::kForm5805] = compute_5805;
   return t;
 }
 

@@ -45,6 +45,8 @@ void compute_amt_worksheet_nr(CalcContext& p, int copy_index, int user_copy);
 void screen_exemption_credit(CalcContext& p, int copy_index, int user_copy);
 // Form 32: Form 540A's exemption credits when the minimum tax may limit them.
 void minimum_tax_540a(CalcContext& p, int copy_index, int user_copy);
+// Form 13, Form 5805: the penalty for underpaying estimated tax, into the main form.
+void compute_5805(CalcContext& p, int copy_index, int user_copy);
 
 // Forms 19 and 20: the alternative minimum tax, the exemption credits within it and the credits
 // in their order, into the main form's credit slots or further credits and its minimum tax.

@@ -67,7 +67,8 @@ struct CrossFormResults {
   std::array<Money, 6> estimated_payments{};       // 88
   int16_t total_exemptions = 0;                    // 112
   char schedule_p_request = 0;                     // 114  'Y' / 'N'
-  // Form 5805's nine payments, rebuilt on every run of its regular method.
+  // Form 5805's payments in date order, rebuilt on every run: the first nine here, the tenth
+  // (the place the fourth estimated installment added to the list) at 980.
   std::array<DatedPayment, 9> dated_payments{};    // 116
   // Per-copy result tables.
   CopyTable ftb3803_tax{};                         // 260
@@ -79,7 +80,8 @@ struct CrossFormResults {
   AssetTable asset_depreciation_early{};           // 740  placed in service 1986 or earlier
   AssetTable asset_depreciation_later{};           // 820
   AssetTable asset_amortization{};                 // 900
-                                                   // 980 to 1021 zero
+  DatedPayment tenth_dated_payment{};              // 980
+                                                   // 996 to 1021 zero
 
   bool operator==(const CrossFormResults&) const = default;
 
@@ -131,7 +133,8 @@ static_assert(offsetof(CrossFormResults, d1_attachment) == 660);
 static_assert(offsetof(CrossFormResults, asset_depreciation_early) == 740);
 static_assert(offsetof(CrossFormResults, asset_depreciation_later) == 820);
 static_assert(offsetof(CrossFormResults, asset_amortization) == 900);
-static_assert(sizeof(CrossFormResults) == 980);
+static_assert(offsetof(CrossFormResults, tenth_dated_payment) == 980);
+static_assert(sizeof(CrossFormResults) == 996);
 
 namespace results_block {
 
@@ -212,6 +215,7 @@ void for_each_member(R& r, F&& f) {
   CA94_RESULTS_MEMBER(asset_depreciation_early);
   CA94_RESULTS_MEMBER(asset_depreciation_later);
   CA94_RESULTS_MEMBER(asset_amortization);
+  CA94_RESULTS_MEMBER(tenth_dated_payment);
 #undef CA94_RESULTS_MEMBER
 }
 

@@ -1,5 +1,6 @@
-// The lines of the main forms that the cursor stops on although the computation writes them:
-// whatever is typed there would be replaced at the next recalculation.
+// The lines of the main forms, and of the supporting forms whose registry rows name them, that
+// the cursor stops on although the computation writes them: whatever is typed there would be
+// replaced at the next recalculation.
 #pragma once
 
 namespace forms {

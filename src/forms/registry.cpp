@@ -60,15 +60,15 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kForm540nr] = {.data_size = f540nr::kDataSize, .main_form = true, .binding = f540nr::kBinding, .main_lines = &k540nrLines};
   // Forms whose sources are still to come keep the data sizes of their records here until then.
   r[kEstimateWorksheet] = {.data_size = 156};
-  r[kNotesWorksheet] = {.data_size = 1594};
-  r[kFilingWorksheet] = {.data_size = 24};
+  r[kNotesWorksheet] = {.data_size = f6::kDataSize};
+  r[kFilingWorksheet] = {.data_size = f7::kDataSize};
   r[kCredit194Worksheet] = {.data_size = f08::kDataSize, .binding = f08::kBinding};
   r[kFtb3800] = {.data_size = f09::kDataSize, .binding = f09::kBinding};
   r[kFtb3803] = {.data_size = f10::kDataSize, .binding = f10::kBinding, .copy_name = kNamedByFirstText};
   r[kEarlyDistribution] = {.data_size = 50, .copy_name = {CopyName::kOwner, 0}};
   r[kDepreciationAdjustment] = {.data_size = 134, .copy_name = kNamedByFirstText,
                                 .results = CopyResults::kDepreciationAdjustment};
-  r[kForm5805] = {.data_size = 406};
+  r[kForm5805] = {.data_size = f13::kDataSize, .binding = f13::kBinding, .overridable = k5805Overridable};
   r[kScheduleCa] = {.data_size = f14::kDataSize, .binding = f14::kBinding};
   r[kScheduleCaNr] = {.data_size = f15::kDataSize, .binding = f15::kBinding};
   r[kGainAdjustment] = {.data_size = f16::kDataSize, .binding = f16::kBinding};
@@ -89,7 +89,7 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kStatementForm] = {.data_size = f28::kDataSize, .binding = f28::kBinding,
                        .copy_name = {CopyName::kText, f28::kNameOffset}};
   r[kItemizedLimitation] = {.data_size = f29::kDataSize, .binding = f29::kBinding};
-  r[kClientInformationForm] = {.data_size = 2556};
+  r[kClientInformationForm] = {.data_size = f30::kDataSize};
   r[kScreeningWorksheet] = {.data_size = f31::kDataSize, .binding = f31::kBinding, .with_new_return = true};
   r[kMinimumTaxWorksheet] = {.data_size = f32::kDataSize, .binding = f32::kBinding};
   return r;

@@ -96,6 +96,9 @@ struct FormInfo {
   const MainFormLines* main_lines = nullptr;  // main forms only
   // A new return starts with one copy of the form when the form can hang on its main form.
   bool with_new_return = false;
+  // A supporting form's lines that the cursor stops on but the computation always writes,
+  // unless F9 has marked them overridden.
+  std::span<const int> overridable = {};
 };
 
 // The rows, by form number (registry.cpp), and the empty row of a number outside 0 to 33.
