@@ -54,14 +54,16 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kForm540ez] = {.data_size = f540ez::kDataSize, .main_form = true, .binding = f540ez::kBinding, .main_lines = &k540ezLines};
   r[kForm540nr] = {.data_size = f540nr::kDataSize, .main_form = true, .binding = f540nr::kBinding, .main_lines = &k540nrLines};
   // Forms whose sources are still to come keep the data sizes of their records here until then.
-  r[kEstimateWorksheet] = {.data_size = 156};
+  r[kEstimateWorksheet] = {.data_size = f05::kDataSize, .binding = f05::kBinding};
   r[kNotesWorksheet] = {.data_size = 1594};
   r[kFilingWorksheet] = {.data_size = 24};
   r[kCredit194Worksheet] = {.data_size = 50};
   r[kFtb3800] = {.data_size = 132};
   r[kFtb3803] = {.data_size = 100, .copy_name = kNamedByFirstText};
-  r[kEarlyDistribution] = {.data_size = 50, .copy_name = {CopyName::kOwner, 0}};
-  r[kDepreciationAdjustment] = {.data_size = 134, .copy_name = kNamedByFirstText,
+  r[kEarlyDistribution] = {.data_size = f11::kDataSize, .binding = f11::kBinding,
+                           .copy_name = {CopyName::kOwner, 0}};
+  r[kDepreciationAdjustment] = {.data_size = f12::kDataSize, .binding = f12::kBinding,
+                                .copy_name = kNamedByFirstText,
                                 .results = CopyResults::kDepreciationAdjustment};
   r[kForm5805] = {.data_size = 406};
   r[kScheduleCa] = {.data_size = 496};
@@ -76,7 +78,8 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kScheduleS] = {.data_size = 156};
   r[kBasisDifferences] = {.data_size = 1666, .copy_name = kNamedByFirstText,
                           .results = CopyResults::kBasisDifferences};
-  r[kDepreciationAsset] = {.data_size = 76, .copy_name = kNamedByFirstText,
+  r[kDepreciationAsset] = {.data_size = f24::kDataSize, .binding = f24::kBinding,
+                           .copy_name = kNamedByFirstText,
                            .results = CopyResults::kAssetDepreciation};
   r[kDependentsStatement] = {.data_size = f25::kDataSize, .binding = f25::kBinding};
   r[kEstimatedPaymentsForm] = {.data_size = f26::kDataSize, .binding = f26::kBinding};
