@@ -19,6 +19,10 @@ constexpr std::array<Computation, forms::kFormNumbers> make_table() {
   t[forms::kExcessSdiForm] = excess_sdi;
   t[forms::kStatementForm] = post_statement_total;
   t[forms::kMinimumTaxWorksheet] = minimum_tax_540a;
+  t[forms::kEstimateWorksheet] = compute_estimate_worksheet;
+  t[forms::kEarlyDistribution] = compute_early_distribution;
+  t[forms::kDepreciationAdjustment] = compute_depreciation_adjustment;
+  t[forms::kDepreciationAsset] = compute_asset;
   return t;
 }
 
