@@ -8,7 +8,7 @@ form 11 name=f11 size=50 layout=fixed
 page 1
 text 3 5 title "TAX ON EARLY DISTRIBUTIONS (FTB 3805P PART I)"
 text 5 5 "Whose plan: 1 yours, 2 your spouse's ..................."
-field 5 64 B 1 string="1-2" line=0 name=Owner
+field 5 64 B 1 line=0 name=Owner
 # The exception number stands beside the total of the exceptions, below.
 field 16 53 A 2 protected line=1 name=ExceptionCode
 text 7 5 "1  Early distributions included in income ............."
