@@ -40,7 +40,8 @@ TEST(EarlyDistribution, TaxOnWhatNoExceptionCovers) {
       {500000, {{7, 1000}}, 'N', "07", 499000, 12475},
       {123456, {}, 'N', "  ", 123456, 3086},
       {123456, {}, 'Y', "  ", 123456, 3100},
-      {100000, {{1, 150000}}, 'N', "01", -50000, -1250},
+      // Exceptions beyond the distribution: nothing to tax, and no tax taken off the others.
+      {100000, {{1, 150000}}, 'N', "01", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("distribution " + std::to_string(c.distribution) + " rounding " + c.rounding);
@@ -89,6 +90,16 @@ TEST(EarlyDistribution, EmptyCopiesGoWhenTheUserIsNotOnTheForm) {
   EXPECT_EQ(r.main().amount(f540::kEarlyDistributionTax), 10000);
   EXPECT_EQ(p.forms.last_copy, 1);
   EXPECT_EQ(p.forms.line_flags[forms::kForm540][f540::kEarlyDistributionTax] & forms::kCopyIndexMask, left);
+}
+
+// A copy with exceptions entered but no distribution yet is not empty: it stays.
+TEST(EarlyDistribution, ACopyWithOnlyExceptionsStays) {
+  WorksheetReturn r;
+  int copy = r.attach(forms::kEarlyDistribution);
+  r.set(copy, f11::kFirstException + 2, 50000);
+  calc::recalc_from(r.p(), 0);
+  EXPECT_EQ(r.p().form_table[forms::kEarlyDistribution].copies_in_use, 1);
+  EXPECT_EQ(r.main().amount(f540::kEarlyDistributionTax), 0);
 }
 
 TEST(EarlyDistribution, EmptyCopiesStayWhileTheUserIsOnTheFormOrBelowIt) {
