@@ -64,26 +64,26 @@ field 11 64 $ 12 protected line=23 name=BalanceDue
 text 12 5 "If line 17 is less than $100 ($50 if married filing separately), no"
 text 13 5 "estimated tax payments are required."
 text 15 5 "Installment"
-text 15 29 "Amount"
+text 15 36 "Amount"
 text 15 40 "Overpayment applied"
 text 15 64 "Amount due"
 text 16 5 "1  Due April 15, 1995"
-text 16 26 "C"
-field 16 29 $ 12 line=24 name=FirstInstallment
+text 16 28 "C"
+field 16 31 $ 12 line=24 name=FirstInstallment
 field 16 46 $ 12 protected line=25 name=FirstApplied
 field 16 64 $ 12 protected line=26 name=FirstDue
 text 17 5 "2  Due June 15, 1995"
-text 17 26 "C"
-field 17 29 $ 12 line=27
+text 17 28 "C"
+field 17 31 $ 12 line=27
 field 17 46 $ 12 protected line=28
 field 17 64 $ 12 protected line=29
 text 18 5 "3  Due Sept. 15, 1995"
-text 18 26 "C"
-field 18 29 $ 12 line=30
+text 18 28 "C"
+field 18 31 $ 12 line=30
 field 18 46 $ 12 protected line=31
 field 18 64 $ 12 protected line=32
 text 19 5 "4  Due Jan. 16, 1996"
-text 19 26 "C"
-field 19 29 $ 12 line=33 name=LastInstallment
+text 19 28 "C"
+field 19 31 $ 12 line=33 name=LastInstallment
 field 19 46 $ 12 protected line=34
 field 19 64 $ 12 protected line=35
