@@ -161,6 +161,28 @@ TEST(EstimateWorksheet, ThisYearsFiguresOnRequest) {
   EXPECT_EQ(r.amount(copy, f05::kLastYearTax), r.main().amount(f540::kTaxAfterCredits));
 }
 
+// Form 540A: its adjusted gross income, its itemized deductions less the amount subtracted,
+// its exemption credits and its tax after credits; no credits of its own.
+TEST(EstimateWorksheet, Form540aFiguresComeFromItsOwnLines) {
+  namespace a = forms::f540a;
+  WorksheetReturn r(forms::kForm540a);
+  r.main().set_ch(a::kFilingStatus, '1');
+  r.main().set_amount(a::kFederalAgi, 4000000);
+  r.main().set_amount(a::kItemizedDeductions, 500000);
+  r.main().set_amount(a::kItemizedSubtracted, 100000);
+  int copy = r.attach(forms::kEstimateWorksheet);
+  r.recalc();
+  r.set_ch(copy, f05::kUseThisYear, 'X');
+  r.recalc();
+  EXPECT_EQ(r.amount(copy, f05::kAgi), 4000000);
+  EXPECT_EQ(r.amount(copy, f05::kItemizedDeductions), 400000);
+  EXPECT_EQ(r.amount(copy, f05::kDeduction), 400000);
+  EXPECT_EQ(r.amount(copy, f05::kExemptionCredits), r.main().amount(a::kExemptionCredits));
+  EXPECT_EQ(r.amount(copy, f05::kCredits), 0);
+  EXPECT_EQ(r.amount(copy, f05::kLastYearTax), r.main().amount(a::kTaxAfterCredits));
+  EXPECT_GT(r.amount(copy, f05::kLastYearTax), 0);
+}
+
 // Form 540NR: the tax and the exemption credits at the California share of the income.
 TEST(EstimateWorksheet, NonresidentTaxAtTheCaliforniaShare) {
   namespace nr = forms::f540nr;
