@@ -35,6 +35,10 @@ constexpr std::array<Computation, forms::kFormNumbers> make_table() {
   t[forms::kBasisDifferences] = compute_basis_differences;
   t[forms::kItemizedLimitation] = compute_itemized_limit;
   t[forms::kForm5805] = compute_5805;
+  t[forms::kEstimateWorksheet] = compute_estimate_worksheet;
+  t[forms::kEarlyDistribution] = compute_early_distribution;
+  t[forms::kDepreciationAdjustment] = compute_depreciation_adjustment;
+  t[forms::kDepreciationAsset] = compute_asset;
   return t;
 }
 

@@ -67,4 +67,13 @@ void compute_schedule_d1(CalcContext& p, int copy_index, int user_copy);
 // Form 18: a Schedule D-1 attachment, its difference into the copy's result entries.
 void compute_d1_attachment(CalcContext& p, int copy_index, int user_copy);
 
+// Form 5: the 540-ES worksheet, next year's estimated tax and its installments.
+void compute_estimate_worksheet(CalcContext& p, int copy_index, int user_copy);
+// Form 11: the tax on one plan's early distributions; a copy left empty goes.
+void compute_early_distribution(CalcContext& p, int copy_index, int user_copy);
+// Form 12: one business's depreciation and amortization adjustments for Schedule CA.
+void compute_depreciation_adjustment(CalcContext& p, int copy_index, int user_copy);
+// Form 24: one asset's depreciation or amortization for its business.
+void compute_asset(CalcContext& p, int copy_index, int user_copy);
+
 }  // namespace calc

@@ -7,6 +7,7 @@
 #include "calc/main_return_parts.h"
 #include "calc/recalc.h"
 #include "calc/tax_rates.h"
+#include "calc/user_copy.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
 #include "forms/registry.h"
@@ -21,18 +22,6 @@ using namespace main_return;
 
 constexpr ExemptionLines kExemptions = exemption_lines<Names>();
 constexpr PaymentLines kPayments = payment_lines<Names>(kTaxAfterCredits, true);
-
-// The user is on the copy, or on a copy attached below it.
-bool in_use(const CalcContext& p, int copy_index, int user_copy) {
-  int c = user_copy;
-  for (int depth = 0; depth <= forms::kMaxDepth + 1 && c > 0 && c <= p.forms.last_copy; ++depth) {
-    if (c == copy_index) return true;
-    const forms::FormCopy& copy = p.forms.copies[c];
-    if (copy.form == 0 || forms::is_main_form(copy.form)) return false;
-    c = copy_index_of(p, copy.parent_form, copy.parent_copy);
-  }
-  return false;
-}
 
 }  // namespace
 

@@ -61,12 +61,13 @@ void compute_attached(CalcContext& p, int form, int user_copy) {
 }
 
 void compute_every_copy(CalcContext& p, int form, int user_copy) {
-  int c = p.form_table[form].first_copy;
-  for (int guard = 0; c != 0 && guard < forms::kMaxCopies; ++guard) {
-    int next = p.forms.copies[c].next;
-    compute_copy(p, c, user_copy);
-    if (next == c || p.forms.copies[next].form != form) break;
-    c = next;
+  // By copy number: a copy that deletes itself closes up the copy table and gives its number
+  // to the next copy.
+  int k = 1;
+  for (int guard = 0; k <= p.form_table[form].copies_in_use && guard < forms::kMaxCopies; ++guard) {
+    int copies = p.form_table[form].copies_in_use;
+    compute_copy(p, forms::copy_of(p, form, k), user_copy);
+    if (p.form_table[form].copies_in_use == copies) ++k;
   }
 }
 

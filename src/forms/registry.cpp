@@ -59,14 +59,16 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kForm540ez] = {.data_size = f540ez::kDataSize, .main_form = true, .binding = f540ez::kBinding, .main_lines = &k540ezLines};
   r[kForm540nr] = {.data_size = f540nr::kDataSize, .main_form = true, .binding = f540nr::kBinding, .main_lines = &k540nrLines};
   // Forms whose sources are still to come keep the data sizes of their records here until then.
-  r[kEstimateWorksheet] = {.data_size = 156};
+  r[kEstimateWorksheet] = {.data_size = f05::kDataSize, .binding = f05::kBinding};
   r[kNotesWorksheet] = {.data_size = f6::kDataSize};
   r[kFilingWorksheet] = {.data_size = f7::kDataSize};
   r[kCredit194Worksheet] = {.data_size = f08::kDataSize, .binding = f08::kBinding};
   r[kFtb3800] = {.data_size = f09::kDataSize, .binding = f09::kBinding};
   r[kFtb3803] = {.data_size = f10::kDataSize, .binding = f10::kBinding, .copy_name = kNamedByFirstText};
-  r[kEarlyDistribution] = {.data_size = 50, .copy_name = {CopyName::kOwner, 0}};
-  r[kDepreciationAdjustment] = {.data_size = 134, .copy_name = kNamedByFirstText,
+  r[kEarlyDistribution] = {.data_size = f11::kDataSize, .binding = f11::kBinding,
+                           .copy_name = {CopyName::kOwner, 0}};
+  r[kDepreciationAdjustment] = {.data_size = f12::kDataSize, .binding = f12::kBinding,
+                                .copy_name = kNamedByFirstText,
                                 .results = CopyResults::kDepreciationAdjustment};
   r[kForm5805] = {.data_size = f13::kDataSize, .binding = f13::kBinding, .overridable = k5805Overridable};
   r[kScheduleCa] = {.data_size = f14::kDataSize, .binding = f14::kBinding};
@@ -81,7 +83,8 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kScheduleS] = {.data_size = f22::kDataSize, .binding = f22::kBinding};
   r[kBasisDifferences] = {.data_size = f23::kDataSize, .binding = f23::kBinding, .copy_name = kNamedByFirstText,
                           .results = CopyResults::kBasisDifferences};
-  r[kDepreciationAsset] = {.data_size = 76, .copy_name = kNamedByFirstText,
+  r[kDepreciationAsset] = {.data_size = f24::kDataSize, .binding = f24::kBinding,
+                           .copy_name = kNamedByFirstText,
                            .results = CopyResults::kAssetDepreciation};
   r[kDependentsStatement] = {.data_size = f25::kDataSize, .binding = f25::kBinding};
   r[kEstimatedPaymentsForm] = {.data_size = f26::kDataSize, .binding = f26::kBinding};
