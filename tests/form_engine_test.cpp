@@ -54,10 +54,8 @@ struct FormFixture {
   BareProgram bp;
 };
 
-// Form 24: one page of three lines (text, money, int), form 13: three pages with page 2 missing.
-std::string form24() {
-// Form 10: one page of three lines (text, money, int), form 30: three pages with page 2 missing.
-std::string form10() {
+// Form 6: one page of three lines (text, money, int), form 30: three pages with page 2 missing.
+std::string form6() {
   return screen_start(1) + text_item(2, 5, "Asset") + field(3, 10, 0, 20) + field(4, 10, 5, 12) +
          field(5, 10, 3, 3) + "~";
 }
@@ -66,18 +64,7 @@ std::string form30() {
 }
 
 TEST(Definitions, GlobalPagesAndTheCache) {
-  FormFixture fx({{24, form24()}, {13, form13()}});
-  Program& p = fx.p();
-  ASSERT_EQ(forms::load_form(p, 13), 1);
-  EXPECT_EQ(p.form_table[13].first_global_page, 50);
-  EXPECT_EQ(p.form_table[13].last_page, 3);
-  EXPECT_EQ(p.form_table[13].last_line, 2);
-  EXPECT_EQ(forms::page_first_line(p, 13, 3), 1);
-  EXPECT_EQ(forms::page_end_line(p, 13, 3), 3);
-  ASSERT_EQ(forms::load_form(p, 24), 1);
-  EXPECT_EQ(p.form_table[24].first_global_page, 50 + 3 + 1);
-  // Back to 13 comes from the cache: the file is gone and the load still works, silently.
-  FormFixture fx({{10, form10()}, {30, form30()}});
+  FormFixture fx({{6, form6()}, {30, form30()}});
   Program& p = fx.p();
   ASSERT_EQ(forms::load_form(p, 30), 1);
   EXPECT_EQ(p.form_table[30].first_global_page, 50);
@@ -85,8 +72,8 @@ TEST(Definitions, GlobalPagesAndTheCache) {
   EXPECT_EQ(p.form_table[30].last_line, 2);
   EXPECT_EQ(forms::page_first_line(p, 30, 3), 1);
   EXPECT_EQ(forms::page_end_line(p, 30, 3), 3);
-  ASSERT_EQ(forms::load_form(p, 10), 1);
-  EXPECT_EQ(p.form_table[10].first_global_page, 50 + 3 + 1);
+  ASSERT_EQ(forms::load_form(p, 6), 1);
+  EXPECT_EQ(p.form_table[6].first_global_page, 50 + 3 + 1);
   // Back to 30 comes from the cache: the file is gone and the load still works, silently.
   fs::remove(fx.dir / "CA94.S94");
   p.console.put(24, 3, 'x', 7);
@@ -97,9 +84,9 @@ TEST(Definitions, GlobalPagesAndTheCache) {
 }
 
 TEST(Definitions, SequentialBindingAndBlanking) {
-  FormFixture fx({{24, form24()}});
+  FormFixture fx({{6, form6()}});
   Program& p = fx.p();
-  ASSERT_EQ(forms::load_form(p, 24), 1);
+  ASSERT_EQ(forms::load_form(p, 6), 1);
   const auto& f = p.forms.form_set.fields;
   uint8_t* base = p.forms.working_area.data();
   EXPECT_EQ(f[0].value, base);
@@ -107,7 +94,7 @@ TEST(Definitions, SequentialBindingAndBlanking) {
   EXPECT_EQ(f[2].value, base + 26);
   std::fill(base, base + 30, 'z');
   p.forms.current_flags[1] = 0x85;
-  forms::blank_form(p, 24);
+  forms::blank_form(p, 6);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(base), 20), std::string(20, ' '));
   EXPECT_EQ(base[20], 0);
   EXPECT_EQ(forms::get_amount(f[1].value), 0);
@@ -182,16 +169,16 @@ TEST(Display, LinePictures) {
 }
 
 TEST(Display, MarksTitleAndPageCounter) {
-  FormFixture fx({{24, form24()}});
+  FormFixture fx({{6, form6()}});
   Program& p = fx.p();
-  p.form_table[24].title = std::string(20, 'T');
+  p.form_table[6].title = std::string(20, 'T');
   p.session.return_file_name = "SMITH   ";
-  ASSERT_EQ(forms::load_form(p, 24), 1);
-  forms::blank_form(p, 24);
+  ASSERT_EQ(forms::load_form(p, 6), 1);
+  forms::blank_form(p, 6);
   p.forms.current_flags[1] = 0x85;
   p.forms.current_flags[2] = 0x03;
-  forms::draw_page(p, 24, 1, true);
-  forms::draw_form_frame(p, 24, 1);
+  forms::draw_page(p, 6, 1, true);
+  forms::draw_form_frame(p, 6, 1);
   EXPECT_EQ(fx.bp.text(1, 1, 12), "CA94PER.1226");
   EXPECT_EQ(fx.bp.text(1, 30, 49), std::string(20, 'T'));
   EXPECT_EQ(fx.bp.text(1, 55, 64), "[SMITH   ]");
@@ -203,46 +190,48 @@ TEST(Display, MarksTitleAndPageCounter) {
 }
 
 TEST(Storage, SwapsCopiesThroughTheTempFile) {
-  FormFixture fx({{24, form24()}});
+  FormFixture fx({{6, form6()}});
   Program& p = fx.p();
   p.options.temp_storage_mode = forms::TempStorageMode::kKeptOpen;
   p.session.temp_file_path = "C:\\TEMP!.S94";
   p.session.temp_file = p.fs.claim(p.session.temp_file_path);
   ASSERT_NE(p.session.temp_file, nullptr);
-  p.form_table[24].max_copies = 5;
-  p.forms.copies[1].form = 24;
-  p.forms.copies[2].form = 24;
-  ASSERT_EQ(forms::load_form(p, 24), 1);
-  forms::blank_form(p, 24);
-  ASSERT_EQ(forms::select_copy(p, 24, 1), 1);
+  p.form_table[6].max_copies = 5;
+  p.forms.copies[1].form = 6;
+  p.forms.copies[2].form = 6;
+  ASSERT_EQ(forms::load_form(p, 6), 1);
+  forms::blank_form(p, 6);
+  ASSERT_EQ(forms::select_copy(p, 6, 1), 1);
   forms::set_amount(p.forms.form_set.fields[1].value, 4200);
   // The copy that is already current: nothing is written.
-  ASSERT_EQ(forms::select_copy(p, 24, 1), 1);
+  ASSERT_EQ(forms::select_copy(p, 6, 1), 1);
   EXPECT_EQ(fs::file_size(fx.dir / "TEMP!.S94"), 0u);
   // Copy 2 was never written: copy 1 goes to the end of the file, copy 2 starts blank.
-  ASSERT_EQ(forms::select_copy(p, 24, 2), 1);
+  ASSERT_EQ(forms::select_copy(p, 6, 2), 1);
   std::fflush(p.session.temp_file);
-  EXPECT_EQ(fs::file_size(fx.dir / "TEMP!.S94"), 76u + 3u);
+  // A swapped record is the form's values and its three lines' flags.
+  const auto record = static_cast<size_t>(forms::form_data_size(6)) + 3u;
+  EXPECT_EQ(fs::file_size(fx.dir / "TEMP!.S94"), record);
   EXPECT_EQ(p.forms.copies[1].temp_position, 0);
   EXPECT_EQ(forms::get_amount(p.forms.form_set.fields[1].value), 0);
   forms::set_amount(p.forms.form_set.fields[1].value, 77);
-  ASSERT_EQ(forms::select_copy(p, 24, 1), 1);
+  ASSERT_EQ(forms::select_copy(p, 6, 1), 1);
   EXPECT_EQ(forms::get_amount(p.forms.form_set.fields[1].value), 4200);
-  EXPECT_EQ(p.forms.copies[2].temp_position, 79);
+  EXPECT_EQ(p.forms.copies[2].temp_position, static_cast<int32_t>(record));
   std::fclose(p.session.temp_file);
   p.session.temp_file = nullptr;
 }
 
 TEST(Storage, TooLittleRoomInModeOneFailsWritesWithMessage19) {
-  FormFixture fx({{24, form24()}});
+  FormFixture fx({{6, form6()}});
   Program& p = fx.p();
   p.options.temp_storage_mode = forms::TempStorageMode::kOnDemand;
   p.session.temp_file_path = "C:\\TEMP!.S94";
-  p.form_table[24].max_copies = 5;
-  p.forms.copies[1].form = 24;
-  p.forms.copies[2].form = 24;
-  ASSERT_EQ(forms::load_form(p, 24), 1);
-  ASSERT_EQ(forms::select_copy(p, 24, 1), 1);
+  p.form_table[6].max_copies = 5;
+  p.forms.copies[1].form = 6;
+  p.forms.copies[2].form = 6;
+  ASSERT_EQ(forms::load_form(p, 6), 1);
+  ASSERT_EQ(forms::select_copy(p, 6, 1), 1);
   ASSERT_EQ(forms::write_copy(p, 1), 1);
   p.fs.impose_disk_figures('C', 19000, 1000000);
   EXPECT_EQ(forms::write_copy(p, 1), 0);

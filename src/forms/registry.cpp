@@ -49,6 +49,11 @@ constexpr MainFormLines k540nrLines{
 // A Schedule D-1 attachment is named by its property's description.
 static_assert(f18::kBinding[f18::kDescription].offset == 20);
 
+// Form 5805's balance paid with the return and its dates paid. (Its withholding per installment
+// and its first required installment are the user's when the answers above them say so.)
+constexpr int k5805Overridable[] = {f13::kBalancePaid, f13::kShortDatePaid, f13::kFirstDatePaid,
+                                    f13::kFirstDatePaid + 1, f13::kFirstDatePaid + 2, f13::kFirstDatePaid + 3};
+
 // The copies of these forms are named by the text that their record starts with.
 constexpr CopyName kNamedByFirstText{CopyName::kText, 0};
 
@@ -58,7 +63,6 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kForm540a] = {.data_size = f540a::kDataSize, .main_form = true, .binding = f540a::kBinding, .main_lines = &k540aLines};
   r[kForm540ez] = {.data_size = f540ez::kDataSize, .main_form = true, .binding = f540ez::kBinding, .main_lines = &k540ezLines};
   r[kForm540nr] = {.data_size = f540nr::kDataSize, .main_form = true, .binding = f540nr::kBinding, .main_lines = &k540nrLines};
-  // Forms whose sources are still to come keep the data sizes of their records here until then.
   r[kEstimateWorksheet] = {.data_size = f05::kDataSize, .binding = f05::kBinding};
   r[kNotesWorksheet] = {.data_size = f6::kDataSize};
   r[kFilingWorksheet] = {.data_size = f7::kDataSize};
