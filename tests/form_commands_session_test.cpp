@@ -29,7 +29,8 @@ TEST(FormsList, ShowsBothSectionsAndOpensAFormAtItsCrossReferenceRow) {
   new_540(s);
   s.press({key::kF8});
   EXPECT_TRUE(s.screen_contains("------ Forms and Schedules")) << s.dump();
-  EXPECT_TRUE(s.screen_contains("------ Worksheets")) << s.dump();
+  s.press({key::kPgDn});
+  EXPECT_TRUE(s.screen_contains("540-ES Worksheet")) << s.dump();  // the worksheets follow
   s.type("est");
   s.press({key::kEnter});
   Program& p = s.program();
@@ -40,7 +41,7 @@ TEST(FormsList, ShowsBothSectionsAndOpensAFormAtItsCrossReferenceRow) {
   EXPECT_EQ(s.text(1, 55, 64), "[        ]");
   EXPECT_TRUE(s.screen_contains(p.form_table[26].title)) << s.dump();
   s.press({key::kEsc});
-  EXPECT_TRUE(s.screen_contains("------ Worksheets")) << s.dump();  // the list comes back
+  EXPECT_TRUE(s.screen_contains("Search: [")) << s.dump();  // the list comes back
   s.press({key::kEsc});
   EXPECT_EQ(p.forms.line_flags[1][86], kOpened);
 }
