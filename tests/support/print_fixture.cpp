@@ -77,7 +77,7 @@ CraftedForm crafted_asset_form() {
           "field 13 5 % 6 line=10\n"   // amortization rate
           "field 14 5 $ 10 line=11\n", // amortization this year
           "CAASST",
-          "print 24\npage 1\n|ASSET {0} {2}\n"};
+          "print 24\npage 1\n|ASSET {0}                    {2}\n"};
 }
 
 CraftedForm crafted_estimate_worksheet() {
