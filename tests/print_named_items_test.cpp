@@ -173,3 +173,22 @@ TEST(NamedItems, Form540ARecordsTakeTheANamesAndForm540NrItsRatio) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NamedItems, EveryMainFormPrintsThePreparerOfTheConfigurationAndNoScreenHints) {
+  for (int type = 1; type <= 4; ++type) {
+    SCOPED_TRACE(type);
+    PrintFixture r(type);
+    Program& p = r.p();
+    p.forms.main_record[forms::fixed_binding(forms::kForm540)[f540::kUsePreparerConfiguration].offset] = 'Y';
+    p.options.l = "CONFIGURED PREPARER";
+    p.options.l.resize(30, ' ');
+    std::string out = r.print();
+    EXPECT_NE(out.find("CONFIGURED PREPARER"), std::string::npos);
+    EXPECT_NE(out.find("04/10/95"), std::string::npos);
+    for (const char* hint : {"F6", "(Y/N", "configuration"}) EXPECT_EQ(out.find(hint), std::string::npos) << hint;
+  }
+}
+
+}  // namespace
