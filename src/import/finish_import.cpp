@@ -97,8 +97,18 @@ void Importer::finish() {
   fill_main_form();
   fill_screening_and_schedule_p();
   fill_excess_sdi();
+  reduce_child_investment_income();
   move_dependents();
   name_copies();
+}
+
+// The gains of the federal forms 70 and 71 are income California does not tax: they leave the
+// child's investment income that FTB 3800 taxes at the parent's rate.
+void Importer::reduce_child_investment_income() {
+  if (!load_first(p_, forms::kFtb3800)) return;
+  Lines f = Lines::loaded(p_);
+  const int income = forms::f09::kInvestmentIncome;
+  f.set_amount(income, std::max<calc::Amount>(f.amount(income) - w_.gain70 - w_.gain71, 0));
 }
 
 void Importer::apply_distribution_limits() {
