@@ -147,7 +147,15 @@ bool Importer::schedule_ca_holds_only_import(const std::set<int>& filled) {
   for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
     const screen::Field& f = fields[static_cast<size_t>(i)];
     if (!f.value || f.is_protected() || filled.contains(i)) continue;
-    if (returns::field_holds_value(f, p_.forms.line_flags[forms::kScheduleCa][static_cast<size_t>(i)])) return false;
+    const uint8_t flags = p_.forms.line_flags[forms::kScheduleCa][static_cast<size_t>(i)];
+    if (f.extra != 0) {
+      // A line that holds a form shows what that form gives; the limitation worksheet that the
+      // schedule attaches by itself is no work of the preparer's.
+      const int held = flags & forms::kCopyIndexMask;
+      if (held == 0 || p_.forms.copies[static_cast<size_t>(held)].form == forms::kItemizedLimitation) continue;
+      return false;
+    }
+    if (returns::field_holds_value(f, flags)) return false;
   }
   return true;
 }
