@@ -3,11 +3,12 @@
 # the federal amount (column A), the California subtraction (B) and addition (C), their total
 # under California law (D = A - B + C) and the amount from California sources (E), in that line
 # order after the lines of the same row of Schedule CA (540). State tax refunds, unemployment
-# and social security have no column D or E: column B takes all of column A. Sub-lines b to f of
-# line 21 carry their own column E; line 22's column D takes them in. Moving expenses' columns
-# D and E are the last lines of their page. Columns B and C of line 31 become Form 540NR's
-# subtractions and additions, column E its California-source income, from which the California
-# ratio follows; Part III gives the itemized deductions.
+# and social security have no column D or E: column B takes all of column A. Sub-lines b and c
+# of line 21 share columns D and E, d to f carry column E alone and line 22's column D takes
+# them in. Moving expenses' columns D and E are the last lines of their page (End reaches them).
+# Columns B and C of line 31 become Form 540NR's subtractions and additions, column E its
+# California-source income, from which the California ratio follows; Part III gives the
+# itemized deductions.
 # Fixed binding (layout=fixed): the computation names its lines.
 form 15 name=f15 size=878 layout=fixed
 
@@ -201,10 +202,10 @@ field 4 69 $ 10 line=108 name=OtherIncomeE
 text 5 2 "   a CA lottery (B)"
 text 6 2 "   b Disaster loss (B)"
 field 6 36 $ 10 line=109 name=DisasterLossB
-field 6 47 $ 10 line=110 name=FederalNolC
-field 6 58 $ 10 protected line=111 name=DisasterLossD
-field 6 69 $ 10 line=112 name=DisasterLossE
 text 7 2 "   c Federal NOL (C)"
+field 7 47 $ 10 line=110 name=FederalNolC
+field 7 58 $ 10 protected line=111 name=DisasterLossD
+field 7 69 $ 10 line=112 name=DisasterLossE
 text 8 2 "   d NOL, FTB 3805V"
 field 8 36 $ 10 line=113 name=NolDeductionB
 field 8 69 $ 10 line=114 name=NolDeductionE
@@ -224,8 +225,8 @@ field 14 36 $ 10 protected line=123 name=TotalIncomeB
 field 14 47 $ 10 protected line=124 name=TotalIncomeC
 field 14 58 $ 10 protected line=125 name=TotalIncomeD
 field 14 69 $ 10 protected line=126 name=TotalIncomeE
-text 16 2 "Lines b to f: column E is their part from California sources; column D of"
-text 17 2 "line 22 takes them in with line 21."
+text 16 2 "Lines b and c share columns D and E; d to f have column E, their part from"
+text 17 2 "California sources, and line 22's column D takes them in."
 
 page 5
 text 2 2 title "Part II  Adjustments to income: federal lines 23 to 31"
