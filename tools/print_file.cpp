@@ -42,6 +42,7 @@ struct PrintLine {
 struct PrintPage {
   char number = '1';
   Bytes before;  // codes sent before the page starts: the named item that switches the form
+  bool worksheet = false;  // its text prints in the Data section too
   std::vector<PrintLine> lines;
 };
 
@@ -262,7 +263,7 @@ Bytes encode_section(const std::vector<PrintPage>& pages, char section) {
       int column = 0;  // where the next character lands; -1 after a value, whose width varies
       size_t at = 0;
       auto text_to = [&](size_t end) {
-        if (section != '1') return;
+        if (section != '1' && !page.worksheet) return;
         std::string run = l.text.substr(at, end - at);
         size_t first = run.find_first_not_of(' ');
         if (first == std::string::npos) return;
@@ -315,11 +316,11 @@ std::optional<Bytes> PrintSourceParser::compile() {
     if (keyword == "print" && !arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos &&
         (form_ == 0 || !item.empty())) {
       ok = read_form(n, std::stoi(arg), item) && ok;
-    } else if (keyword == "page" && form_ != 0 && arg.size() == 1) {
-      pages_.push_back({arg[0], switch_, {}});
+    } else if (keyword == "page" && form_ != 0 && arg.size() == 1 && (item.empty() || item == "worksheet")) {
+      pages_.push_back({arg[0], switch_, item == "worksheet", {}});
       switch_.clear();
     } else {
-      ok = fail(n, form_ == 0 ? "a print source starts with: print FORM" : "expected: page P, or a line starting with |");
+      ok = fail(n, form_ == 0 ? "a print source starts with: print FORM" : "expected: page P [worksheet], or a line starting with |");
     }
   }
   if (!ok) return std::nullopt;
