@@ -66,8 +66,8 @@ TEST(PrintSession, F7PrintsTheWholeReturnIntoTaxLdtWithItsValuesInTheirColumns) 
 TEST(PrintSession, CopiesSettingZeroOrNotADigitPrintsOneAndThreePrintsThree) {
   struct Case {
     char copies, per_form;
-    size_t pages;  // form feeds: Form 540's three pages each time
-  } cases[] = {{'0', 'N', 3}, {'x', 'N', 3}, {'3', 'N', 9}, {'3', 'Y', 9}};
+    size_t pages;  // form feeds: Form 540's three pages and the exemption credit worksheet's page each time
+  } cases[] = {{'0', 'N', 4}, {'x', 'N', 4}, {'3', 'N', 12}, {'3', 'Y', 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.copies) + c.per_form);
     Session s;
