@@ -2,7 +2,7 @@
 # build into build/.
 set -euo pipefail
 
-CA94_PACKAGES=(g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux)
+CA94_PACKAGES=(g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev tmux)
 
 install_missing_packages() {
   local missing=()
