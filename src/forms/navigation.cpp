@@ -1,5 +1,7 @@
 #include "forms/navigation.h"
 
+#include <algorithm>
+
 #include "forms/formhdlr.h"
 #include "forms/forms_context.h"
 
@@ -72,6 +74,17 @@ int next_row(const FormsContext& p, const Pages& pages, int page, int line) {
 int next_page(const Pages& pages, int page) { return page < pages.last_page ? page + 1 : pages.first_page; }
 
 int previous_page(const Pages& pages, int page) { return page > pages.first_page ? page - 1 : pages.last_page; }
+
+int line_at(const FormsContext& p, const Pages& pages, int page, int row, int col) {
+  const auto& fields = p.forms.current_set->fields;
+  int on_row = -1;
+  for (int i = begin_of(p, pages, page), end = end_of(p, pages, page); i < end; ++i) {
+    if (!enterable(p, i) || fields[i].row != row) continue;
+    if (col >= fields[i].col && col < fields[i].col + std::max<int>(fields[i].length, 1)) return i;
+    if (on_row < 0) on_row = i;
+  }
+  return on_row;
+}
 
 int page_of(const FormsContext& p, const Pages& pages, int line) {
   for (int page = pages.first_page; page <= pages.last_page; ++page)
