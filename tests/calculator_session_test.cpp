@@ -110,7 +110,8 @@ TEST(CalculatorSession, F9PutsTheTotalOnTheLineAndLine24ShowsTheNewTax) {
   s.press(typed("50000+2431=") + std::vector<int>{key::kF9});
   EXPECT_FALSE(s.screen_contains("CALCULATOR")) << s.dump();
   EXPECT_EQ(agi_shown(s), "52431.00") << s.dump();
-  EXPECT_EQ(s.text(24, 4, 21), "TAX =         3132") << s.dump();
+  // $3,132.00 on the tax table less the single filer's $65.00 exemption credit.
+  EXPECT_EQ(s.text(24, 4, 21), "TAX =         3067") << s.dump();
   EXPECT_FALSE(s.program().session.saved);
 }
 

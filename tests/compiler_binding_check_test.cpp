@@ -85,7 +85,7 @@ TEST(CompilerBindingCheck, RefusesLinesThatDisagreeWithTheRecordLayout) {
 
 TEST(CompilerBindingCheck, LeavesFormsWithoutAFixedLayoutAlone) {
   compiler::Diagnostics problems;
-  EXPECT_TRUE(compiler::compile_form_file({form_source(24, {{'A', 20}, {'Y', 1}, {'$', 12}})},
+  EXPECT_TRUE(compiler::compile_form_file({form_source(30, {{'A', 20}, {'Y', 1}, {'$', 12}})},
                                           compiler::fixed_binding_check(), problems));
   EXPECT_TRUE(problems.empty());
 }

@@ -88,7 +88,7 @@ TEST(EarlyDistribution, EmptyCopiesGoWhenTheUserIsNotOnTheForm) {
   EXPECT_EQ(left, first);
   EXPECT_EQ(r.amount(left, f11::kDistribution), 400000);
   EXPECT_EQ(r.main().amount(f540::kEarlyDistributionTax), 10000);
-  EXPECT_EQ(p.forms.last_copy, 1);
+  EXPECT_EQ(p.forms.last_copy, testing_support::kNewReturnCopies + 1);
   EXPECT_EQ(p.forms.line_flags[forms::kForm540][f540::kEarlyDistributionTax] & forms::kCopyIndexMask, left);
 }
 

@@ -116,11 +116,10 @@ TEST(EstimateWorksheet, OverriddenInstallmentsShareTheRest) {
 }
 
 // The estimated tax of next year's figures: single, $60,000.00 of income, the standard
-// deduction, this year's exemption credits, 80 % of the result.
+// deduction, this year's exemption credit ($65.00, computed on the return), 80 % of the result.
 TEST(EstimateWorksheet, EstimatedTaxFromNextYearsFigures) {
   WorksheetReturn r;
   r.main().set_ch(f540::kFilingStatus, '1');
-  r.main().set_amount(f540::kExemptionCredits, 13000);
   int copy = r.attach(forms::kEstimateWorksheet);
   r.set(copy, f05::kAgi, 6000000);
   r.set(copy, f05::kOtherTaxes, 10000);
@@ -133,13 +132,13 @@ TEST(EstimateWorksheet, EstimatedTaxFromNextYearsFigures) {
   EXPECT_EQ(r.amount(copy, f05::kTaxableIncome), 6000000 - 243100);
   // $57,569.00 on the schedule: $1,364.28 + ($57,569.00 - $30,987.00) x 9.3 %.
   EXPECT_EQ(r.amount(copy, f05::kTax), 136428 + 247212);
-  EXPECT_EQ(r.amount(copy, f05::kExemptionCredits), 13000);
-  EXPECT_EQ(r.amount(copy, f05::kTotalTax), 136428 + 247212 - 13000 + 10000);
-  EXPECT_EQ(r.amount(copy, f05::kEstimatedTax), 136428 + 247212 - 13000 + 10000 + 5000);
-  EXPECT_EQ(r.amount(copy, f05::kRequiredPayment), (136428 + 247212 - 13000 + 15000) * 8 / 10);
+  EXPECT_EQ(r.amount(copy, f05::kExemptionCredits), 6500);
+  EXPECT_EQ(r.amount(copy, f05::kTotalTax), 136428 + 247212 - 6500 + 10000);
+  EXPECT_EQ(r.amount(copy, f05::kEstimatedTax), 136428 + 247212 - 6500 + 10000 + 5000);
+  EXPECT_EQ(r.amount(copy, f05::kRequiredPayment), (136428 + 247212 - 6500 + 15000) * 8 / 10);
   r.set_ch(copy, f05::kFarmerFisherman, 'X');
   r.recalc();
-  EXPECT_EQ(r.amount(copy, f05::kRequiredPayment), 257106);  // 66.67 % of $3,856.40
+  EXPECT_EQ(r.amount(copy, f05::kRequiredPayment), 261440);  // 66.67 % of $3,921.40
 }
 
 // X on the first line brings this year's income, deductions and credits, then clears itself.

@@ -49,11 +49,11 @@ TEST(Form5805Session, PenaltyFromTheKeysSavedAndLoaded) {
   s.press({key::kF6});
   ASSERT_TRUE(s.screen_contains("UNDERPAYMENT OF ESTIMATED TAX BY INDIVIDUALS - 1994")) << s.dump();
   enter(s, 13, f13::kPriorYearTax, "1600");
-  EXPECT_EQ(shown(s, 13, f13::kRequiredPayment), "1583.20") << s.dump();  // 80 % of $1,979.00
+  EXPECT_EQ(shown(s, 13, f13::kRequiredPayment), "1531.20") << s.dump();  // 80 % of $1,914.00
   s.press({key::kEsc});
   std::string unpaid = shown(s, 1, f540::kPenalty);
   // Four installments of $395.80, all paid with the return on 04/15/95.
-  EXPECT_EQ(unpaid, "77.55") << s.dump();
+  EXPECT_EQ(unpaid, "74.98") << s.dump();
   auto [row, col] = s.line_position(1, f540::kPenalty);
   EXPECT_EQ(s.text(row, col - 3, col - 3), "*");
   EXPECT_EQ(s.text(row, 58, 58), "X");
@@ -73,7 +73,7 @@ TEST(Form5805Session, PenaltyFromTheKeysSavedAndLoaded) {
   s.press({key::kEsc});
   std::string paid = shown(s, 1, f540::kPenalty);
   // The third installment is $387.40 short, the fourth $395.80, both paid on 04/15/95.
-  EXPECT_EQ(paid, "24.31") << s.dump();
+  EXPECT_EQ(paid, "22.37") << s.dump();
   std::string status = s.text(24, 1, 50);
 
   s.press({key::kF2, key::kEnter});
@@ -108,7 +108,7 @@ TEST(Form5805Session, BalancePaidIsComputedUntilOverridden) {
   s.type("5");
   EXPECT_TRUE(s.screen_contains("Computed line. Press F9 to override.")) << s.dump();
   s.press({key::kEnter});
-  EXPECT_EQ(shown(s, 13, f13::kBalancePaid), "1979.00") << s.dump();
+  EXPECT_EQ(shown(s, 13, f13::kBalancePaid), "1914.00") << s.dump();
 
   s.press(s.keys_to_line(13, f13::kBalancePaid));
   s.press({key::kF9});
@@ -121,7 +121,7 @@ TEST(Form5805Session, BalancePaidIsComputedUntilOverridden) {
   s.press({key::kEsc});
   // The latest of the dated payments is the balance paid on 04/15/95, as overridden.
   EXPECT_EQ(s.program().results.tenth_dated_payment.amount, 100000);
-  EXPECT_EQ(shown(s, 1, f540::kPenalty), "77.55") << s.dump();
+  EXPECT_EQ(shown(s, 1, f540::kPenalty), "74.98") << s.dump();
   s.finish();
 }
 

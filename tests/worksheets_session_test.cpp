@@ -70,8 +70,10 @@ TEST(WorksheetsSession, AnAssetAddedToABusinessShowsItsDepreciationOnBoth) {
   forms::Attachment at = forms::find_attachment(p, forms::kDepreciationAdjustment);
   if (at.parent_form != 0) forms::add_copy_by_reference(p, forms::kDepreciationAdjustment);
   else forms::add_copy(p, forms::kDepreciationAdjustment, 0, f540::kSubtractions);
+  // The copies list shows the copies by form number: the business follows the forms before it.
   s.press({key::kAltR});
-  for (int k = 0; k < p.forms.last_copy; ++k) s.press({key::kDown});
+  for (int c = 0; c <= p.forms.last_copy; ++c)
+    if (p.forms.copies[c].form != 0 && p.forms.copies[c].form < forms::kDepreciationAdjustment) s.press({key::kDown});
   s.press({key::kEnter});
   ASSERT_TRUE(s.screen_contains("DEPRECIATION AND AMORTIZATION ADJUSTMENTS")) << s.dump();
   fill_in(s, forms::kDepreciationAdjustment, {{f12::kBusiness, "Print shop"}, {f12::kFederalDepreciation, "1500"}});

@@ -215,6 +215,11 @@ int print_choice_menu(Program& p) {
   return result;
 }
 
+// A return without a name prints under the name TAX, and keeps it.
+void name_unnamed_return(Program& p) {
+  if (p.session.return_file_name == std::string(8, ' ')) p.session.return_file_name = "TAX     ";
+}
+
 std::string print_file_path(const Program& p) {
   return make_path(p.options.print_path, p.session.return_file_name,
                    p.options.print_settings[print::kToPdf] == 'Y' ? ".PDF" : ".LDT");
@@ -304,7 +309,7 @@ void print_current_return(Program& p) {
   print::PrintContext c = context(p);
   const bool preview = choice == kPreviewChoice;
   if (choice == 0 || (!preview && !print::printer_ready(c))) return;
-  if (p.session.return_file_name == std::string(8, ' ')) p.session.return_file_name = "TAX     ";
+  name_unnamed_return(p);
   p.print.driver.setup_bytes = print::parse_setup_string(p.options.printer_setup);
   PreviewJob job(p, preview);
   if (choice == '5') print::print_blank_forms(c, print_file_path(p));
@@ -321,6 +326,7 @@ void print_menu(Program& p) {
   const bool preview = choice == kPreviewChoice;
   if (choice == 0 || (!preview && !print::printer_ready(c))) return;
   if (choice == '5') {
+    name_unnamed_return(p);
     print::print_blank_forms(c, print_file_path(p));
     return;
   }

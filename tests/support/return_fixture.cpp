@@ -5,7 +5,10 @@
 
 namespace testing_support {
 
-ReturnFixture::ReturnFixture(int return_type) {
+ReturnFixture::ReturnFixture(int return_type) : ReturnFixture(return_type, [](Session&) {}) {}
+
+ReturnFixture::ReturnFixture(int return_type, const std::function<void(Session&)>& before_start) {
+  before_start(session);
   frame::start_up(p(), {"-I"});
   p().options.data_path = "C:\\";
   new_return(return_type);

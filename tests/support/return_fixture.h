@@ -2,6 +2,7 @@
 // form loop: the program started up, drive C: a fresh program directory, the data path C:\.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "support/session.h"
@@ -10,6 +11,8 @@ namespace testing_support {
 
 struct ReturnFixture {
   explicit ReturnFixture(int return_type = 1);
+  // before_start prepares the program directory (extra data files) before the program starts.
+  ReturnFixture(int return_type, const std::function<void(Session&)>& before_start);
   Program& p() { return session.program(); }
 
   // A new return of the type: its main form loaded and blanked, the temp storage file ready.

@@ -1,0 +1,90 @@
+// Print modes on a crafted worksheet: Draft prints the text without the adjustments, Data the
+// values moved by the horizontal and vertical adjust, Laser two columns further left (but on
+// page 3 of form 5) with the laser merge file sent.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/layouts/main_forms.h"
+#include "forms/registry.h"
+#include "support/print_fixture.h"
+
+using testing_support::CraftedForm;
+using testing_support::PrintFixture;
+
+namespace {
+
+namespace f540 = forms::f540;
+constexpr const char* kMerge = "\x1b*p0x0Y";
+
+CraftedForm worksheet() {
+  return {forms::kEstimateWorksheet,
+          "page 1\nfield 3 5 A 4 line=0\nfield 4 5 A 4 line=1\nfield 5 5 A 4 line=2\npage 2\npage 3\n"
+          "field 3 5 A 4 line=3\n",
+          "CAES",
+          "print 5\npage 1\n|TEXT     {0}\n|   {1}\n|      {2}{hp:TESTHP}\npage 3\n|         {3}\n"};
+}
+
+struct Case {
+  char mode;
+  const char *horizontal, *vertical;
+  std::vector<std::string> page1, page3;
+};
+
+TEST(PrintModes, DraftDataAndLaserPlaceTheValuesByTheAdjustments) {
+  // Every page ends with its last line buffer (empty here) before the form feed.
+  const Case cases[] = {
+      {'1', "  2", "  2", {"TEXT     ABCD", "   EFGH", "      IJKL", ""}, {"         MNOP", ""}},
+      {'2', "   ", "   ", {"         ABCD", "   EFGH", "      IJKL", ""}, {"         MNOP", ""}},
+      {'2', "  2", "   ", {"           ABCD", "     EFGH", "        IJKL", ""}, {"           MNOP", ""}},
+      {'2', "   ", "2  ", {"      IJKL", ""}, {""}},
+      {'2', "   ", "-2 ", {"", "", "         ABCD", "   EFGH", "      IJKL", ""}, {"", "", "         MNOP", ""}},
+      {'3', "   ", "   ", {"       ABCD", " EFGH", "    IJKL", ""}, {"         MNOP", ""}},
+      {'3', " -1", "   ", {"      ABCD", "EFGH", "   IJKL", ""}, {"        MNOP", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, c.mode) + " [" + c.horizontal + "] [" + c.vertical + "]");
+    PrintFixture r(1, {worksheet()});
+    r.fx.session.write_file("TESTHP.HP", kMerge);
+    r.add(forms::kEstimateWorksheet, 0, f540::kEstimatedTaxWorksheet);
+    const char* values[] = {"ABCD", "EFGH", "IJKL", "MNOP"};
+    for (int i = 0; i < 4; ++i) r.text(i, values[i]);
+    r.setting(print::kAlternateMode, c.mode);
+    r.p().options.horizontal_adjust = c.horizontal;
+    r.p().options.vertical_adjust = c.vertical;
+    std::string out = r.print();
+    auto pages = testing_support::pages_of(out);
+    ASSERT_GE(pages.size(), 5u);  // Form 540's three pages, then the worksheet's two
+    std::vector<std::string> page1 = pages[pages.size() - 2], page3 = pages.back();
+    // The merge file goes straight out, ahead of the line it stands on.
+    if (c.mode == '3') {
+      ASSERT_GE(page1.size(), 3u);
+      ASSERT_EQ(page1[2].find(kMerge), 0u);
+      page1[2].erase(0, std::string(kMerge).size());
+    }
+    // Page 3 of form 5 starts with control strings A and K on any printer.
+    print::PrintContext pc = r.context();
+    const std::string top = print::control_string(pc, 0) + print::control_string(pc, 10);
+    ASSERT_FALSE(top.empty());
+    size_t at = c.vertical[0] == '-' ? 2 : 0;
+    ASSERT_LT(at, page3.size());
+    ASSERT_TRUE(page3[at].starts_with(top)) << page3[at];
+    page3[at].erase(0, top.size());
+    EXPECT_EQ(page1, c.page1);
+    EXPECT_EQ(page3, c.page3);
+    EXPECT_EQ(out.find(kMerge) != std::string::npos, c.mode == '3');
+  }
+}
+
+TEST(PrintModes, AMissingLaserMergeFileSaysSoAndPrintingGoesOn) {
+  PrintFixture r(1, {worksheet()});
+  r.add(forms::kEstimateWorksheet, 0, f540::kEstimatedTaxWorksheet);
+  r.text(0, "ABCD");
+  r.setting(print::kAlternateMode, '3');
+  std::string out = r.print();
+  EXPECT_NE(r.fx.session.text(24).find("Plexidraft Software not installed"), std::string::npos);
+  EXPECT_NE(out.find("       ABCD"), std::string::npos);
+}
+
+}  // namespace
