@@ -109,8 +109,10 @@ TEST_F(TwoReturns, PrintWritesEachReturnsPrintFileWithItsAmounts) {
 }
 
 // A form without a print file stops the job there, as the print menu's job stops once a key is
-// struck: the return is reported as not printed in full.
+// struck: the return is reported as not printed in full. (Every form has one; this program
+// directory has lost the exemption credit worksheet's.)
 TEST_F(TwoReturns, PrintStopsAtAFormWithoutAPrintFile) {
+  fx.session.remove_file("CAEXCR.P94");
   CliRun r = run_cli(fx.session, {"print", path("SMITH.CA4")});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");

@@ -124,9 +124,14 @@ TEST(PdfOutput, EveryAmountOfTheReturnStandsOnItsPageAsInThePrintFile) {
     }
     EXPECT_TRUE(anywhere);
   }
-  // Columns line up as on the printer: the name stands after its caption, and no control byte
+  // Columns line up as on the printer: the name stands under its caption, and no control byte
   // of the driver is drawn.
-  EXPECT_NE(drawn[0].find("First name, initial MARY"), std::string::npos) << drawn[0];
+  const std::string& first = drawn[0];
+  size_t caption = first.find("First name and initial");
+  ASSERT_NE(caption, std::string::npos) << first;
+  size_t line_start = first.rfind('\n', caption) + 1;
+  size_t next_line = first.find('\n', caption) + 1;
+  EXPECT_EQ(first.compare(next_line + (caption - line_start), 4, "MARY"), 0) << first;
   EXPECT_EQ(drawn[0].find('\x1b'), std::string::npos);
 }
 
@@ -141,7 +146,7 @@ TEST(PdfOutput, ADataPageIsDrawnOverTheFormsCaptionsInGrey) {
   // The values of the Data section, and the captions of the Draft section beneath them.
   EXPECT_NE(text.find("48,250.75"), std::string::npos) << text;
   EXPECT_NE(text.find("MARY"), std::string::npos);
-  EXPECT_NE(text.find("First name, initial"), std::string::npos);
+  EXPECT_NE(text.find("First name and initial"), std::string::npos);
 
   // Drawn: page 1 at 72 dots an inch, grey levels; the captions grey, the values black.
   std::string image = command_output("pdftoppm -r 72 -gray -f 1 -l 1 '" + pdf + "'");

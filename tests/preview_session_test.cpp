@@ -34,7 +34,8 @@ TEST(PreviewSession, PagesTurnAndScrollAndNothingIsSent) {
   EXPECT_FALSE(s.screen_contains("Printer not ready")) << s.dump();
   EXPECT_NE(s.text(1).find("PRINT PREVIEW   Page 1 of "), std::string::npos) << s.dump();
   EXPECT_NE(s.text(1).find("Lines 1-22 of "), std::string::npos) << s.dump();
-  EXPECT_TRUE(s.screen_contains("First name, initial MARY")) << s.dump();
+  EXPECT_TRUE(s.screen_contains("First name and initial")) << s.dump();
+  EXPECT_TRUE(s.screen_contains("  MARY")) << s.dump();
   const int pages = count_after(s, "Page");
   ASSERT_GE(pages, 3);
   const std::string of = " of " + std::to_string(pages);
