@@ -97,8 +97,18 @@ void Importer::finish() {
   fill_main_form();
   fill_screening_and_schedule_p();
   fill_excess_sdi();
+  reduce_child_investment_income();
   move_dependents();
   name_copies();
+}
+
+// The gains of the federal forms 70 and 71 are income California does not tax: they leave the
+// child's investment income that FTB 3800 taxes at the parent's rate.
+void Importer::reduce_child_investment_income() {
+  if (!load_first(p_, forms::kFtb3800)) return;
+  Lines f = Lines::loaded(p_);
+  const int income = forms::f09::kInvestmentIncome;
+  f.set_amount(income, std::max<calc::Amount>(f.amount(income) - w_.gain70 - w_.gain71, 0));
 }
 
 void Importer::apply_distribution_limits() {
@@ -137,7 +147,15 @@ bool Importer::schedule_ca_holds_only_import(const std::set<int>& filled) {
   for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
     const screen::Field& f = fields[static_cast<size_t>(i)];
     if (!f.value || f.is_protected() || filled.contains(i)) continue;
-    if (returns::field_holds_value(f, p_.forms.line_flags[forms::kScheduleCa][static_cast<size_t>(i)])) return false;
+    const uint8_t flags = p_.forms.line_flags[forms::kScheduleCa][static_cast<size_t>(i)];
+    if (f.extra != 0) {
+      // A line that holds a form shows what that form gives; the limitation worksheet that the
+      // schedule attaches by itself is no work of the preparer's.
+      const int held = flags & forms::kCopyIndexMask;
+      if (held == 0 || p_.forms.copies[static_cast<size_t>(held)].form == forms::kItemizedLimitation) continue;
+      return false;
+    }
+    if (returns::field_holds_value(f, flags)) return false;
   }
   return true;
 }

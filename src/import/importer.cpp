@@ -132,10 +132,13 @@ void Importer::apply_state_entry(const MappingEntry& e, int copy_number, const F
   int i = e.state_field;
   if (i >= forms::line_count(p_) || !p_.forms.current_set->fields[i].value) return;
   Lines m = Lines::loaded(p_);
-  if (is_amount_kind(e.kind)) m.set_amount(i, m.amount(i) + rounded);
-  else if (e.kind == 'A') m.set_text(i, value_text(line));
-  else if (e.kind == 'I') m.set_count(i, static_cast<int16_t>(m.count(i) + value16(line)));
-  else m.set_ch(i, value_char(line));
+  // A value goes only into a line that holds its kind: text never overruns an amount's place.
+  const char type = m.type(i);
+  const bool amount_line = type != 'A' && type != 'B' && type != 'Y' && type != 'I';
+  if (is_amount_kind(e.kind) && amount_line) m.set_amount(i, m.amount(i) + rounded);
+  else if (e.kind == 'A' && type == 'A') m.set_text(i, value_text(line));
+  else if (e.kind == 'I' && type == 'I') m.set_count(i, static_cast<int16_t>(m.count(i) + value16(line)));
+  else if ((e.kind == 'B' || e.kind == 'Y') && (type == 'B' || type == 'Y')) m.set_ch(i, value_char(line));
 }
 
 void Importer::apply_value_entry(const MappingEntry& e, const FederalLine& line) {

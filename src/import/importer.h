@@ -42,6 +42,7 @@ class Importer {
   void fill_main_form();
   void fill_screening_and_schedule_p();
   void fill_excess_sdi();
+  void reduce_child_investment_income();
   void move_dependents();
   void name_copies();
 
