@@ -61,7 +61,7 @@ void fill_main_form(PrintFixture& r) {
   r.character(f540::kFilingStatus, '2');
 }
 
-std::string two_digits(int v) { return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10); }
+std::string two_digits(int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); }
 
 // Puts the k-th value of its type on the line of the loaded copy; returns its printed text.
 // Amounts are 1,234.00 + k dollars and k cents, so no two are alike.
