@@ -356,4 +356,80 @@ TEST(PrintForms5To12, DraftPrintsEveryValueAtItsLineAndDataTheSamePlacesWithoutT
   }
 }
 
+// A page whose values are all empty is left out unless blank pages print: the estimate
+// worksheet's second page and vouchers, the depreciation statement of a business without
+// assets, a worksheet with nothing on it.
+TEST(PrintForms5To12, PagesWithoutValuesAreLeftOutUnlessBlankPagesPrint) {
+  struct Case {
+    int form, main_line, line;  // line -1: the copy stays empty
+    std::vector<std::string> printed, all;  // each page's first line, "-" for a page without one
+  };
+  const std::string es = "1994  540-ES Worksheet  1995 estimated tax worksheet";
+  const std::string depr = "1994  Bus. Depr. Adj. Wks  Depreciation adjustment (one per business)";
+  const std::string notes = "1994  Notes Worksheet  Notes kept with the return";
+  const std::string filing = "1994  Filing Worksheet  Filing and mailing reminders";
+  const std::string pad(80, ' ');
+  auto head = [&](const std::string& title, int page) {
+    return title + pad.substr(0, 73 - title.size()) + "Page " + std::to_string(page);
+  };
+  const Case cases[] = {
+      {forms::kEstimateWorksheet, f540::kEstimatedTaxWorksheet, f05::kAgi, {head(es, 1)},
+       {head(es, 1), head(es, 2), "-"}},
+      {forms::kEstimateWorksheet, f540::kEstimatedTaxWorksheet, f05::kFirstDue, {head(es, 2), "-"},
+       {head(es, 1), head(es, 2), "-"}},
+      {forms::kDepreciationAdjustment, f540::kOtherTax, f12::kFederalDepreciation, {head(depr, 1)},
+       {head(depr, 1), head(depr, 2), "-"}},
+      {forms::kNotesWorksheet, f540::kNotesWorksheet, -1, {}, {head(notes, 1)}},
+      {forms::kFilingWorksheet, f540::kFilingWorksheet, -1, {}, {head(filing, 1)}},
+  };
+  for (const Case& c : cases) {
+    for (char blank_pages : {'N', 'Y'}) {
+      SCOPED_TRACE("form " + std::to_string(c.form) + " line " + std::to_string(c.line) + " " + blank_pages);
+      PrintFixture r;
+      fill_main_form(r);
+      int copy = r.add(c.form, 0, c.main_line);
+      ASSERT_GT(copy, 0);
+      if (c.line >= 0) r.amount(c.line, 100000);
+      r.setting(print::kBlankPages, blank_pages);
+      std::vector<std::string> heads;
+      for (const Page& page : print_copy(r, c.form, copy, '1'))
+        if (!page.empty()) heads.push_back(page[0].starts_with("1994  ") ? page[0] : "-");
+      EXPECT_EQ(heads, blank_pages == 'N' ? c.printed : c.all);
+    }
+  }
+}
+
+// A whole return with every one of these forms prints each of them in the print order, the
+// worksheets among the forms and the estimate worksheet after the statements.
+TEST(PrintForms5To12, AWholeReturnPrintsEveryFormInThePrintOrder) {
+  PrintFixture r;
+  fill_main_form(r);
+  struct Copy {
+    int form, main_line, amount_line;  // -1: an X on the first line instead
+  };
+  const Copy copies[] = {{forms::kEstimateWorksheet, f540::kEstimatedTaxWorksheet, f05::kAgi},
+                         {forms::kNotesWorksheet, f540::kNotesWorksheet, -1},
+                         {forms::kFilingWorksheet, f540::kFilingWorksheet, -1},
+                         {forms::kCredit194Worksheet, f540::kCredit194, f08::kFirstAmount},
+                         {forms::kFtb3800, f540::kFtb3800Tax, f09::kInvestmentIncome},
+                         {forms::kFtb3803, f540::kFtb3803Tax, f10::kIncome},
+                         {forms::kEarlyDistribution, f540::kEarlyDistributionTax, f11::kDistribution},
+                         {forms::kDepreciationAdjustment, f540::kOtherTax, f12::kFederalDepreciation}};
+  for (const Copy& c : copies) {
+    ASSERT_GT(r.add(c.form, 0, c.main_line), 0);
+    if (c.amount_line >= 0) r.amount(c.amount_line, 100000);
+    else r.character(0, 'X');
+  }
+  // The worksheets behind the statements are not what this return is about.
+  r.setting(print::kPrintWorksheets, 'N');
+  std::string out = r.print();
+  EXPECT_EQ(r.fx.session.text(24).find("Print file"), std::string::npos) << r.fx.session.text(24);
+  std::vector<std::string> titles;
+  for (const std::string& h : testing_support::page_heads(out))
+    if (h.starts_with("1994  ")) titles.push_back(h.substr(6, h.find("  ", 6) - 6));
+  EXPECT_EQ(titles, (std::vector<std::string>{"Form 540", "Form 540", "Form 540", "Notes Worksheet", "Filing Worksheet",
+                                              "Credit 194 Wks", "FTB 3800", "FTB 3803", "Early Distrib. Wks",
+                                              "Bus. Depr. Adj. Wks", "540-ES Worksheet"}));
+}
+
 }  // namespace
