@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "forms/formhdlr.h"
-#include "fill_form.h"
+#include "support/fill_form.h"
 #include "frame/frame.h"
 #include "program.h"
 #include "returns/returns.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using bench_support::fill_loaded_form;
+using testing_support::fill_loaded_form;
 
 struct MaximalReturn {
   MaximalReturn() {

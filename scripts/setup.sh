@@ -2,7 +2,8 @@
 # build into build/.
 set -euo pipefail
 
-CA94_PACKAGES=(g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux)
+CA94_PACKAGES=(g++ cmake make pkg-config libncurses-dev libcairo2-dev fonts-dejavu-core libgtest-dev libbenchmark-dev
+               libcli11-dev nlohmann-json3-dev poppler-utils tmux)
 
 install_missing_packages() {
   local missing=()

@@ -1,15 +1,17 @@
-// Program entry: puts the program on the real terminal, with drive C: as the program's own
-// directory, and runs it.
+// Program entry: a command line command when the first argument names one, else the program on
+// the real terminal, with drive C: as the program's own directory.
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cli/cli.h"
 #include "frame/frame.h"
 #include "platform/clock.h"
 #include "platform/terminal_console.h"
@@ -43,6 +45,11 @@ std::string row_text(const Program& p, int row, int from_col) {
 
 int main(int argc, char** argv) {
   std::string dir = executable_dir(argv[0]);
+  // A command works on files named from the caller's directory, so it stays there.
+  if (argc > 1 && cli::wants_command_line(argv[1])) {
+    const char* drives = std::getenv("CA94_DRIVES");
+    return cli::run({argv + 1, argv + argc}, dir, drives ? drives : "", std::cout, std::cerr, isatty(2));
+  }
   if (chdir(dir.c_str()) != 0) {
     std::fprintf(stderr, "ca94: cannot change to %s\n", dir.c_str());
     return 8;

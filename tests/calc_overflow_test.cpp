@@ -17,6 +17,7 @@
 #include "forms/layouts/other_forms.h"
 #include "frame/frame.h"
 #include "platform/keys.h"
+#include "support/new_return.h"
 #include "support/session.h"
 
 using calc::Amount;
@@ -105,18 +106,9 @@ const OverflowCase kCases[] = {
 };
 
 // A new, empty return of one main form in a program started on the real data files.
-struct Return {
-  explicit Return(int main_form) : p(s.program()) {
-    frame::start_up(p, {});
-    frame::prepare_temp_file(p, '1');
-    frame::clear_return_state(p);
-    s.keys().push_key(key::kEsc);  // leave the form loop new_return starts
-    frame::new_return(p, main_form);
-  }
-  calc::Lines m() { return calc::Lines::main_form(p); }
+struct Return : testing_support::NewReturn {
+  using NewReturn::NewReturn;
   int32_t held(int line) { return forms::get_amount(m().place(line)); }
-  Session s;
-  Program& p;
 };
 
 TEST(Overflow, ResultsThatDoNotFitTheirLinesHoldTheMarkNeverAWrappedNumber) {

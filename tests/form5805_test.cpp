@@ -19,6 +19,7 @@
 #include "frame/frame.h"
 #include "screen/screen.h"
 #include "platform/keys.h"
+#include "support/new_return.h"
 #include "support/session.h"
 
 using calc::Lines;
@@ -31,25 +32,9 @@ namespace f13 = forms::f13;
 namespace f540 = forms::f540;
 
 // A new Form 540 return with Form 5805 attached to its penalty line.
-struct Return {
-  Return() : p(s.program()) {
-    frame::start_up(p, {});
-    frame::prepare_temp_file(p, '1');
-    frame::clear_return_state(p);
-    s.keys().push_key(key::kEsc);  // leave the form loop new_return starts
-    frame::new_return(p, forms::kForm540);
-    form5805 = attach(forms::kForm5805);
-  }
-  int attach(int form) {
-    int c = forms::add_copy_by_reference(p, form);
-    calc::load_copy(p, c);
-    return c;
-  }
-  Lines m() { return Lines::main_form(p); }
-  Lines f() {
-    calc::load_copy(p, form5805);
-    return Lines::loaded(p);
-  }
+struct Return : testing_support::NewReturn {
+  Return() : NewReturn(forms::kForm540) { form5805 = attach(forms::kForm5805); }
+  Lines f() { return open(form5805); }
   // The figures of the main form that Form 5805 reads.
   void main_form(Money tax_after_credits, Money withholding, Money amount_owed, Money estimated = 0) {
     m().set_amount(f540::kTaxAfterCredits, tax_after_credits);
@@ -66,8 +51,6 @@ struct Return {
   std::string text(int i) { return f().text(i); }
   int count(int i) { return f().count(i); }
 
-  Session s;
-  Program& p;
   int form5805 = 0;
 };
 

@@ -13,7 +13,7 @@
 #include "import/import.h"
 #include "platform/keys.h"
 #include "support/federal_file_writer.h"
-#include "support/session.h"
+#include "support/new_return.h"
 
 using calc::Lines;
 using calc::Money;
@@ -30,31 +30,18 @@ namespace f14 = forms::f14;
 namespace f19 = forms::f19;
 namespace f31 = forms::f31;
 
-struct Return {
-  explicit Return(int main_form) : p(s.program()) {
-    frame::start_up(p, {});
-    frame::prepare_temp_file(p, '1');
-    frame::clear_return_state(p);
-    s.keys().push_key(key::kEsc);
-    frame::new_return(p, main_form);
-  }
+struct Return : testing_support::NewReturn {
+  using NewReturn::NewReturn;
   int import(const FederalFileWriter& w) {
     s.write_file("FED.R94", w.contents());
     return import::import_federal_file(p, "C:\\FED.R94");
   }
-  int copies(int form) const { return p.form_table[form].copies_in_use; }
-  Lines copy(int form, int k = 1) {
-    calc::load_copy(p, forms::copy_of(p, form, k));
-    return Lines::loaded(p);
-  }
+  Lines copy(int form, int k = 1) { return open(forms::copy_of(p, form, k)); }
   std::string name(int form, int k) {
     std::string n(p.forms.copies[forms::copy_of(p, form, k)].name.data());
     return n.substr(0, n.find_last_not_of(' ') + 1);
   }
-  Lines main() { return Lines::main_form(p); }
-
-  Session s;
-  Program& p;
+  Lines main() { return m(); }
 };
 
 TEST(ImportForms, ItemizedDeductionsBringScheduleCaWithTheFederalColumn) {

@@ -16,7 +16,7 @@
 #include "platform/keys.h"
 #include "returns/returns.h"
 #include "support/federal_file_writer.h"
-#include "support/session.h"
+#include "support/new_return.h"
 
 using calc::Lines;
 using calc::Money;
@@ -31,15 +31,8 @@ namespace f540nr = forms::f540nr;
 namespace f540ez = forms::f540ez;
 namespace f27 = forms::f27;
 
-struct Return {
-  explicit Return(int main_form) : p(s.program()) {
-    frame::start_up(p, {});
-    frame::prepare_temp_file(p, '1');
-    frame::clear_return_state(p);
-    s.keys().push_key(key::kEsc);  // leave the form loop new_return starts
-    frame::new_return(p, main_form);
-  }
-  Lines m() { return Lines::main_form(p); }
+struct Return : testing_support::NewReturn {
+  using NewReturn::NewReturn;
   Money at(int line) { return m().amount(line); }
   std::string text(int line) {
     std::string t = m().text(line);
@@ -50,15 +43,8 @@ struct Return {
     s.write_file(name, w.contents());
     return import::import_federal_file(p, "C:\\" + name);
   }
-  bool has(int form) const { return p.form_table[form].copies_in_use > 0; }
-  Lines first_copy(int form) {
-    calc::load_copy(p, forms::copy_of(p, form, 1));
-    return Lines::loaded(p);
-  }
+  bool has(int form) const { return copies(form) > 0; }
   std::string message() { return s.text(24); }
-
-  Session s;
-  Program& p;
 };
 
 // A federal Form 1040 of a single taxpayer with a W-2 in California.

@@ -12,7 +12,8 @@
 namespace {
 
 // Each layer and the layers it may include, its own among them: returns and print stand side by
-// side on the computations, help on print, the import on returns, and the frame on all.
+// side on the computations, help on print, the import on returns, the frame on all, and the
+// command line on the frame.
 struct Layer {
   const char* folder;
   std::vector<std::string> sees;
@@ -26,7 +27,8 @@ const std::vector<Layer> kLayers{
     {"print", {"platform", "screen", "forms", "calc", "print"}},
     {"help", {"platform", "screen", "forms", "calc", "print", "help"}},
     {"import", {"platform", "screen", "forms", "calc", "returns", "import"}},
-    {"frame", {"platform", "screen", "forms", "calc", "returns", "print", "help", "import", "frame"}},
+    {"frame", {"platform", "screen", "forms", "calc", "returns", "print", "help", "import", "frame", "program.h"}},
+    {"cli", {"platform", "screen", "forms", "calc", "returns", "print", "help", "import", "frame", "program.h", "cli"}},
 };
 
 bool is_layer(const std::string& folder) {
@@ -34,10 +36,10 @@ bool is_layer(const std::string& folder) {
 }
 
 // Whether a file of the layer may include "folder/name.h". A header outside the layers is
-// anyone's; the whole program context (program.h) composes every layer's, so only the top layer
-// may include it.
+// anyone's; the whole program context (program.h) composes every layer's, so only the layers
+// that hold it whole (the frame and the command line above it) may include it.
 bool may_include(const Layer& layer, const std::string& included) {
-  if (included == "program.h") return &layer == &kLayers.back();
+  if (included == "program.h") return std::ranges::find(layer.sees, included) != layer.sees.end();
   std::string folder = included.substr(0, included.find('/'));
   return !is_layer(folder) || std::ranges::find(layer.sees, folder) != layer.sees.end();
 }

@@ -12,6 +12,7 @@
 #include "forms/layouts/other_forms.h"
 #include "frame/frame.h"
 #include "platform/keys.h"
+#include "support/new_return.h"
 #include "support/session.h"
 
 using calc::Lines;
@@ -26,44 +27,11 @@ namespace f540nr = forms::f540nr;
 namespace f540ez = forms::f540ez;
 
 // A new, empty return of one main form in a program started on the real data files.
-struct Return {
-  explicit Return(int main_form) : p(s.program()) {
-    frame::start_up(p, {});
-    frame::prepare_temp_file(p, '1');
-    frame::clear_return_state(p);
-    s.keys().push_key(key::kEsc);  // leave the form loop new_return starts
-    frame::new_return(p, main_form);
-  }
-  Lines m() { return Lines::main_form(p); }
-  void recalc() { calc::recalc_all(p); }
+struct Return : testing_support::NewReturn {
+  using NewReturn::NewReturn;
   Money at(int line) { return m().amount(line); }
   void set(int line, Money v) { m().set_amount(line, v); }
   void set_ch(int line, char c) { m().set_ch(line, c); }
-  // Attaches a copy of a form through the cross-reference table and makes it current.
-  int attach(int form) {
-    int c = forms::add_copy_by_reference(p, form);
-    calc::load_copy(p, c);
-    return c;
-  }
-  // A copy of a form whose definitions this program does not have yet: its computation passes,
-  // so the values it would leave are the test's own.
-  void attach_stand_in(int form) {
-    int n = ++p.forms.last_copy;
-    forms::FormCopy& c = p.forms.copies[n];
-    c.form = static_cast<uint8_t>(form);
-    c.copy_number = static_cast<uint8_t>(p.form_table[form].copies_in_use + 1);
-    c.parent_form = static_cast<uint8_t>(p.forms.copies[0].form);
-    c.parent_copy = 1;
-    c.next = static_cast<uint8_t>(n);
-    forms::FormEntry& e = p.form_table[form];
-    if (e.last_copy != 0) p.forms.copies[e.last_copy].next = static_cast<uint8_t>(n);
-    if (e.first_copy == 0) e.first_copy = static_cast<uint8_t>(n);
-    e.last_copy = static_cast<uint8_t>(n);
-    ++e.copies_in_use;
-  }
-
-  Session s;
-  Program& p;
 };
 
 Money standard_of(char status) { return (status == '1' || status == '3') ? 243100 : 486200; }
@@ -348,17 +316,16 @@ TEST(Form540, TaxLineFromFtb3800AndFtb3803Copies) {
   Return r(1);
   r.set_ch(f540::kFilingStatus, '1');
   r.set(f540::kFederalAgi, 1000000 + 243100);
-  r.attach_stand_in(10);
-  r.attach_stand_in(10);
-  r.p.results.ftb3803_tax = {250, 500, 9999};
-  // The main form alone: the stand-ins have no values to swap through the temp storage file.
-  calc::compute_form(r.p, 0);
+  // Two children: $750.00 and $2,000.00 of income, $2.50 and $5.00 of tax.
+  for (Money income : {75000, 200000}) r.open(r.attach(forms::kFtb3803)).set_amount(forms::f10::kIncome, income);
+  r.recalc();
   EXPECT_EQ(r.at(f540::kFtb3803Tax), 750);
   EXPECT_EQ(r.m().ch(f540::kFtb3803Box), 'X');
   EXPECT_EQ(r.at(f540::kTax), 15300 + 750);
   EXPECT_EQ(r.m().ch(f540::kTaxTableBox), 'X');
+  // Without the form, the FTB 3800 tax is the one typed.
   r.set(f540::kFtb3800Tax, 12345);
-  calc::compute_form(r.p, 0);
+  r.recalc();
   EXPECT_EQ(r.at(f540::kTax), 12345 + 750);
   EXPECT_EQ(r.m().ch(f540::kFtb3800Box), 'X');
   EXPECT_EQ(r.m().ch(f540::kTaxTableBox), ' ');

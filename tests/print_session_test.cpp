@@ -54,8 +54,8 @@ TEST(PrintSession, F7PrintsTheWholeReturnIntoTaxLdtWithItsValuesInTheirColumns) 
   std::vector<std::string> lines = lines_of(s.read_file("TAX.LDT"));
   bool name = false, wages = false;
   for (const std::string& l : lines) {
-    if (l.starts_with(" First name, initial ")) name = name || l.substr(21, 4) == "JOHN";
-    if (l.find("State wages") != std::string::npos) wages = l.substr(64) == "    52,431.00";
+    if (l == "  JOHN") name = true;
+    if (l.find("State wages") != std::string::npos) wages = l.substr(65) == "    52,431.00";
   }
   EXPECT_TRUE(name);
   EXPECT_TRUE(wages) << s.read_file("TAX.LDT");
@@ -66,8 +66,8 @@ TEST(PrintSession, F7PrintsTheWholeReturnIntoTaxLdtWithItsValuesInTheirColumns) 
 TEST(PrintSession, CopiesSettingZeroOrNotADigitPrintsOneAndThreePrintsThree) {
   struct Case {
     char copies, per_form;
-    size_t pages;  // form feeds: Form 540's three pages each time
-  } cases[] = {{'0', 'N', 3}, {'x', 'N', 3}, {'3', 'N', 9}, {'3', 'Y', 9}};
+    size_t pages;  // form feeds: Form 540's three pages and the exemption credit worksheet's page each time
+  } cases[] = {{'0', 'N', 4}, {'x', 'N', 4}, {'3', 'N', 12}, {'3', 'Y', 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.copies) + c.per_form);
     Session s;

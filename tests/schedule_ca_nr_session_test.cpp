@@ -51,19 +51,20 @@ void part_year_resident(Session& s) {
 }
 
 // Line 20, the ratio and the prorated tax on the screen, the status line, and the lines behind
-// them: the tax on $42,569.00 is $2,444.00, half of it $1,222.00.
+// them: the tax on $42,569.00 is $2,444.00, less the exemption credit of $65.00 $2,379.00,
+// half of it $1,189.50.
 void shows_half_the_tax(Session& s) {
   s.press({key::kAlt1 + 2});
   EXPECT_EQ(shown(s, 4, f540nr::kCaliforniaSourceAgi, 12), "    22500.00") << s.dump();
   s.press({key::kAlt1 + 3});
-  EXPECT_EQ(shown(s, 4, f540nr::kTaxLessExemptionCredits, 12), "     2444.00") << s.dump();
+  EXPECT_EQ(shown(s, 4, f540nr::kTaxLessExemptionCredits, 12), "     2379.00") << s.dump();
   EXPECT_EQ(shown(s, 4, f540nr::kCaliforniaRatio, 7), "  50.00") << s.dump();
-  EXPECT_EQ(shown(s, 4, f540nr::kProratedTax, 12), "     1222.00") << s.dump();
-  EXPECT_EQ(s.text(24, 4, 50), "TAX =         1222.00  AMOUNT OWED =    1222.00") << s.dump();
+  EXPECT_EQ(shown(s, 4, f540nr::kProratedTax, 12), "     1189.50") << s.dump();
+  EXPECT_EQ(s.text(24, 4, 50), "TAX =         1189.50  AMOUNT OWED =    1189.50") << s.dump();
   calc::Lines m = calc::Lines::main_form(s.program());
   EXPECT_EQ(m.amount(f540nr::kCaliforniaSourceAgi), 2250000);
   EXPECT_EQ(m.amount(f540nr::kCaliforniaRatio), 5000);
-  EXPECT_EQ(m.amount(f540nr::kProratedTax), 122200);
+  EXPECT_EQ(m.amount(f540nr::kProratedTax), 118950);
 }
 
 TEST(ScheduleCaNrSession, APartYearResidentPaysHalfTheTaxAndKeepsItThroughSaveAndLoad) {
@@ -86,7 +87,7 @@ TEST(ScheduleCaNrSession, APartYearResidentPaysHalfTheTaxAndKeepsItThroughSaveAn
   shows_half_the_tax(s);
   s.press({key::kAlt1 + 2, key::kHome});
   s.press(s.keys_to_line(4, f540nr::kSubtractions));
-  s.press({key::kF6});
+  s.press({key::kF6, key::kAlt1 + 1});
   EXPECT_EQ(shown(s, 15, f15::kWagesE, 10), "  22500.00") << s.dump();
   s.finish();
 }

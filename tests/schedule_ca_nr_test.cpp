@@ -148,7 +148,6 @@ TEST(ScheduleCaNr, ColumnsGiveTheSubtractionsAndAdditionsOfForm540nr) {
   r.recalc();
   EXPECT_EQ(r.on(r.schedule, f15::kInterestD), 60000);
   EXPECT_EQ(r.on(r.schedule, f15::kRefundsB), 30000);  // California taxes no state refund
-  EXPECT_EQ(r.on(r.schedule, f15::kRefundsD), 0);
   EXPECT_EQ(r.on(r.schedule, f15::kAlimonyD), 55000);
   EXPECT_EQ(r.on(r.schedule, f15::kYourIraD), 220000);
   EXPECT_EQ(r.on(r.schedule, f15::kTotalIncomeA), 4680000);
@@ -192,7 +191,6 @@ TEST(ScheduleCaNr, DepreciationWorksheetsFillTheirOwnRows) {
   EXPECT_EQ(r.on(r.schedule, f15::kFarmC), 6017);
   EXPECT_EQ(r.on(r.schedule, f15::kFarmD), -5010 + 6017);
   EXPECT_EQ(r.on(r.schedule, f15::kUnemploymentB), 90000);
-  EXPECT_EQ(r.on(r.schedule, f15::kUnemploymentD), 0);
   EXPECT_EQ(r.at(f540nr::kSubtractions), 1015 + 3010 + 5010 + 90000);
 }
 
@@ -221,7 +219,10 @@ TEST(ScheduleCaNr, PostsTheLossRowsForTheMinimumTax) {
   r.recalc();
   EXPECT_EQ(r.p.results.schedule_p_adjustments, (std::array<Money, 3>{100, 200, 300}));
   EXPECT_EQ(r.p.results.amt_worksheet_amount, 200);
-  EXPECT_EQ(r.on(r.schedule, f15::kNolDeductionD), -200);
+  // The loss lines have no column D of their own: line 22's column D takes them in.
+  EXPECT_EQ(r.on(r.schedule, f15::kDisasterLossD), -100);
+  EXPECT_EQ(r.on(r.schedule, f15::kTotalIncomeD), 4500000 - 600);
+  EXPECT_EQ(r.on(r.schedule, f15::kAgiD), 4500000 - 600);
 }
 
 TEST(ScheduleCaNr, ItemizedDeductionsOfPartTwo) {

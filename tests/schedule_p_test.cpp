@@ -16,7 +16,7 @@
 #include "forms/layouts/other_forms.h"
 #include "frame/frame.h"
 #include "platform/keys.h"
-#include "support/session.h"
+#include "support/new_return.h"
 
 using calc::Lines;
 using calc::Amount;
@@ -31,31 +31,9 @@ namespace f19 = forms::f19;
 namespace f20 = forms::f20;
 namespace f22 = forms::f22;
 
-struct Return {
-  explicit Return(int main_form) : p(s.program()) {
-    frame::start_up(p, {});
-    frame::prepare_temp_file(p, '1');
-    frame::clear_return_state(p);
-    s.keys().push_key(key::kEsc);
-    frame::new_return(p, main_form);
-    m().set_ch(forms::filing_status_line(main_form), '1');
-  }
-  Lines m() { return Lines::main_form(p); }
-  // Attaches a copy through the cross-reference table and makes it current.
-  int attach(int form) {
-    int c = forms::add_copy_by_reference(p, form);
-    calc::load_copy(p, c);
-    return c;
-  }
-  // The lines of a copy, loaded.
-  Lines open(int c) {
-    calc::load_copy(p, c);
-    return Lines::loaded(p);
-  }
-  void recalc() { calc::recalc_all(p); }
-
-  Session s;
-  Program& p;
+// A single filer's new return.
+struct Return : testing_support::NewReturn {
+  explicit Return(int main_form) : NewReturn(main_form) { m().set_ch(forms::filing_status_line(main_form), '1'); }
 };
 
 TEST(CreditList, TheSecondListIsTheFirstWithAFourthWriteIn) {

@@ -6,6 +6,7 @@
 //   ca94c print SOURCE -o OUTPUT [FORM SOURCE...]
 //                                         a form print file (CA540.P94 ...)
 //   ca94c driver SOURCE -o OUTPUT         a print driver (EPSON9.DRV ...)
+//   ca94c laser SOURCE -o OUTPUT          a laser merge file (CA540P1.HP ...)
 //   ca94c help SOURCE -o OUTPUT           a help text (CASCRN1.H94 ...)
 //   ca94c topics SOURCE -o OUTPUT         the indexed form topics CA94.H94
 //
@@ -22,6 +23,7 @@ int usage() {
                "       ca94c formlist SOURCE -o OUTPUT\n"
                "       ca94c print SOURCE -o OUTPUT [FORM SOURCE...]\n"
                "       ca94c driver SOURCE -o OUTPUT\n"
+               "       ca94c laser SOURCE -o OUTPUT\n"
                "       ca94c help SOURCE -o OUTPUT\n"
                "       ca94c topics SOURCE -o OUTPUT\n";
   return 2;
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
     if (a == "-o" && i + 1 < argc) output = argv[++i];
     else inputs.push_back(a);
   }
-  bool one_input = mode == "screens" || mode == "formlist" || mode == "driver" || mode == "help" || mode == "topics";
+  bool one_input = mode == "screens" || mode == "formlist" || mode == "driver" || mode == "laser" || mode == "help" || mode == "topics";
   if (output.empty() || (one_input && inputs.size() != 1) || (mode == "print" && inputs.empty()) ||
       (!one_input && mode != "forms" && mode != "print"))
     return usage();
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
       result = std::string(bytes->begin(), bytes->end());
   } else if (mode == "driver") {
     result = compiler::compile_driver_file(sources[0], problems);
+  } else if (mode == "laser") {
+    result = compiler::compile_laser_file(sources[0], problems);
   } else if (mode == "help" || mode == "topics") {
     if (auto bytes = compiler::compile_help_file(sources[0], mode == "topics", problems))
       result = std::string(bytes->begin(), bytes->end());

@@ -274,5 +274,11 @@ std::optional<Bytes> compile_print_file(const Source& source, const std::vector<
                                         Diagnostics& out);
 // A print driver (".DRV") from its source.
 std::optional<std::string> compile_driver_file(const Source& source, Diagnostics& out);
+// The bytes that a driver or laser source spells out (decimal numbers, the names ESC, SI, DC2,
+// CR, LF, FF, BS, and quoted texts), appended to bytes; why they cannot be, or empty.
+std::string spelled_bytes(std::string_view text, std::string& bytes);
+// A laser merge file (".HP"): the PCL that draws a page of a form under its values in Laser
+// mode, from its source (data/README.md).
+std::optional<std::string> compile_laser_file(const Source& source, Diagnostics& out);
 
 }  // namespace compiler

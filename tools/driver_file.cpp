@@ -10,9 +10,33 @@
 
 namespace compiler {
 
+std::string spelled_bytes(std::string_view text, std::string& bytes) {
+  static const std::map<std::string, int, std::less<>> kNamed{{"ESC", 27}, {"SI", 15}, {"DC2", 18}, {"CR", 13},
+                                                              {"LF", 10},  {"FF", 12}, {"BS", 8}};
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == ' ') {
+      ++i;
+    } else if (text[i] == '"') {
+      size_t close = text.find('"', i + 1);
+      if (close == std::string_view::npos) return "a text without its closing quote";
+      bytes += text.substr(i + 1, close - i - 1);
+      i = close + 1;
+    } else {
+      size_t end = text.find_first_of(" \"", i);
+      std::string_view word = text.substr(i, end - i);
+      i = end == std::string_view::npos ? text.size() : end;
+      int value = -1;
+      if (auto it = kNamed.find(word); it != kNamed.end()) value = it->second;
+      else if (!word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos && word.size() <= 3)
+        value = std::stoi(std::string(word));
+      if (value < 1 || value > 255 || value == '"') return "'" + std::string(word) + "' is no byte of a control string";
+      bytes += static_cast<char>(value);
+    }
+  }
+  return "";
+}
+
 std::optional<std::string> compile_driver_file(const Source& source, Diagnostics& out) {
-  static const std::map<std::string, int> kNamed{{"ESC", 27}, {"SI", 15}, {"DC2", 18}, {"CR", 13},
-                                                 {"LF", 10},  {"FF", 12}, {"BS", 8}};
   std::istringstream in(source.text);
   std::string raw, result;
   bool ok = true;
@@ -30,28 +54,8 @@ std::optional<std::string> compile_driver_file(const Source& source, Diagnostics
     }
     std::string name = raw.substr(0, raw.find_last_not_of(' ', eq - 1) + 1);
     std::string bytes;
-    for (size_t i = eq + 1; i < raw.size();) {
-      if (raw[i] == ' ') {
-        ++i;
-      } else if (raw[i] == '"') {
-        size_t close = raw.find('"', i + 1);
-        if (close == std::string::npos) {
-          fail(n, "a text without its closing quote");
-          break;
-        }
-        bytes += raw.substr(i + 1, close - i - 1);
-        i = close + 1;
-      } else {
-        size_t end = raw.find_first_of(" \"", i);
-        std::string word = raw.substr(i, end - i);
-        i = end == std::string::npos ? raw.size() : end;
-        int value = -1;
-        if (auto it = kNamed.find(word); it != kNamed.end()) value = it->second;
-        else if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos && word.size() <= 3) value = std::stoi(word);
-        if (value < 1 || value > 255 || value == '"') fail(n, "'" + word + "' is no byte of a control string");
-        else bytes += static_cast<char>(value);
-      }
-    }
+    if (std::string problem = spelled_bytes(std::string_view(raw).substr(eq + 1), bytes); !problem.empty())
+      fail(n, problem);
     result += name + "=\"" + bytes + "\"\r\n";
   }
   if (!ok) return std::nullopt;

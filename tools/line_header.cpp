@@ -40,6 +40,10 @@ void put_form(std::ostringstream& h, const FormLayout& layout) {
   }
   if (def.layout == Layout::kFixed) put_table(h, "inline constexpr LineBinding kBinding[kLines]", entries);
   else put_table(h, "inline constexpr LineShape kShapes[kLines]", entries);
+  std::vector<std::string> names;
+  for (const PlacedLine& l : layout.lines)
+    if (!l.field.name.empty()) names.push_back("LineName{" + std::to_string(l.index) + ", \"" + l.field.name + "\"}");
+  put_table(h, "inline constexpr std::array<LineName, " + std::to_string(names.size()) + "> kLineNames", names);
   h << "// The same names as members of a type, for code written once for forms that share them.\n";
   h << "struct Names {\n";
   for (const PlacedLine& l : layout.lines)
@@ -73,6 +77,7 @@ std::optional<std::string> compile_line_header(const std::vector<Source>& source
        "// cross-reference rows, written by ca94gen from data/forms/*.frm. Change the sources, not\n"
        "// this file.\n"
        "#pragma once\n\n"
+       "#include <array>\n\n"
        "#include \"forms/layouts.h\"\n\n"
        "namespace forms {\n";
   for (const FormLayout& layout : *layouts) put_form(h, layout);
@@ -83,6 +88,11 @@ std::optional<std::string> compile_line_header(const std::vector<Source>& source
   h << "\n// Where each supporting form hangs when it is opened from the forms list: the lines whose\n"
        "// support= opens it, by parent form and line.\n";
   put_table(h, "inline constexpr CrossReference kCrossReferences[]", rows);
+  std::vector<std::string> named_forms;
+  for (const FormLayout& layout : *layouts)
+    named_forms.push_back("{" + std::to_string(layout.def->form) + ", " + layout.def->name + "::kLineNames}");
+  h << "\n// The named lines of every form, by form number.\n";
+  put_table(h, "inline constexpr FormLineNames kFormLineNames[]", named_forms);
   h << "\n}  // namespace forms\n";
   return h.str();
 }

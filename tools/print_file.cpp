@@ -29,7 +29,8 @@ constexpr int kWidth = 80;
 // One marker of a printed line: the codes it stands for and the column it prints at (0-based).
 struct Marker {
   int column = 0;
-  int span = 0;  // the characters of its place in the source line
+  int source = 0;  // where it stands in the source line
+  int span = 0;    // the characters of its place in the source line
   Bytes codes;
 };
 
@@ -40,6 +41,8 @@ struct PrintLine {
 
 struct PrintPage {
   char number = '1';
+  Bytes before;  // codes sent before the page starts: the named item that switches the form
+  bool worksheet = false;  // its text prints in the Data section too
   std::vector<PrintLine> lines;
 };
 
@@ -105,7 +108,7 @@ class PrintSourceParser {
     out_.push_back({source_.name, line, message});
     return false;
   }
-  bool read_form(int line, int form);
+  bool read_form(int line, int form, const std::string& item);
   bool parse_line(int line, const std::string& body, PrintLine& result);
   bool parse_marker(int line, const std::string& inside, Marker& m);
   std::optional<int> line_index(int line, const std::string& name);
@@ -116,19 +119,34 @@ class PrintSourceParser {
   int form_ = 0;
   std::map<std::string, int> names_;
   int lines_ = 0;
+  std::vector<int> printed_width_;  // by line index: the characters its value prints in
+  Bytes switch_;                    // the form switch still to send before the next page
   std::vector<PrintPage> pages_;
 };
 
-bool PrintSourceParser::read_form(int line, int form) {
+// "print FORM [*ITEM]": the lines named from here on are FORM's; the named item ITEM, sent
+// before the next page, makes FORM the current form when the print file serves two forms.
+bool PrintSourceParser::read_form(int line, int form, const std::string& item) {
+  if (!item.empty()) {
+    if (!item.starts_with("*") || item.size() < 2) return fail(line, "expected: print FORM *ITEM");
+    switch_ = {kNamedItem};
+    switch_.insert(switch_.end(), item.begin() + 1, item.end());
+    switch_.push_back('*');
+  }
   FormSources forms;
   Diagnostics ignored;
   parse_form_sources(form_sources_, forms, ignored);
   for (const auto& [def, src] : forms) {
     if (def.form != form) continue;
+    names_.clear();
+    printed_width_.clear();
+    lines_ = 0;
     for (const Page& page : def.pages)
       for (const Record& r : page.records)
         if (r.is_field) {
           if (!r.field.name.empty()) names_[r.field.name] = lines_;
+          const char t = r.field.type;
+          printed_width_.push_back(t == '$' || t == 'Z' || t == 'X' ? r.field.width + 1 : t == 'Y' ? 3 : t == 'B' ? 1 : r.field.width);
           ++lines_;
         }
     form_ = form;
@@ -206,9 +224,19 @@ bool PrintSourceParser::parse_line(int line, const std::string& body, PrintLine&
       size_t close = t.find('}', i);
       if (close == std::string::npos) return fail(line, "'{' without '}'");
       Marker m;
-      m.column = static_cast<int>(result.text.size());
+      m.source = m.column = static_cast<int>(result.text.size());
       m.span = static_cast<int>(close - i + 1);
-      if (!parse_marker(line, t.substr(i + 1, close - i - 1), m)) return false;
+      std::string inside = t.substr(i + 1, close - i - 1);
+      // "@N" at the end: the value prints from column N, wherever the marker stands.
+      if (size_t at = inside.rfind('@'); at != std::string::npos && at + 1 < inside.size() &&
+                                         inside.find_first_not_of("0123456789", at + 1) == std::string::npos) {
+        m.column = std::stoi(inside.substr(at + 1)) - 1;
+        if (m.column < 0 || m.column >= kWidth) return fail(line, "a column is 1 to 80");
+        inside.resize(at);
+      }
+      if (!parse_marker(line, inside, m)) return false;
+      if (m.codes[0] == kValue && m.column + printed_width_[m.codes[1]] > kWidth)
+        return fail(line, "the value printed at column " + std::to_string(m.column + 1) + " runs beyond 80 characters");
       result.markers.push_back(m);
       result.text.append(close - i + 1, ' ');
       i = close;
@@ -218,7 +246,9 @@ bool PrintSourceParser::parse_line(int line, const std::string& body, PrintLine&
       return fail(line, "character with byte " + std::to_string(b) + " cannot be printed from a print file");
     result.text += static_cast<char>(b);
   }
-  if (result.text.size() > kWidth) return fail(line, "the line is longer than 80 characters");
+  // A marker's place in the source may reach beyond the printed width; the text may not.
+  size_t end = result.text.find_last_not_of(' ') + 1;
+  if (end > kWidth) return fail(line, "the line is longer than 80 characters");
   return true;
 }
 
@@ -226,13 +256,14 @@ bool PrintSourceParser::parse_line(int line, const std::string& body, PrintLine&
 Bytes encode_section(const std::vector<PrintPage>& pages, char section) {
   Bytes out{'/', '/', static_cast<uint8_t>(section)};
   for (const PrintPage& page : pages) {
+    out.insert(out.end(), page.before.begin(), page.before.end());
     out.push_back(kPageStart);
     out.push_back(static_cast<uint8_t>(page.number));
     for (const PrintLine& l : page.lines) {
       int column = 0;  // where the next character lands; -1 after a value, whose width varies
       size_t at = 0;
       auto text_to = [&](size_t end) {
-        if (section != '1') return;
+        if (section != '1' && !page.worksheet) return;
         std::string run = l.text.substr(at, end - at);
         size_t first = run.find_first_not_of(' ');
         if (first == std::string::npos) return;
@@ -244,11 +275,11 @@ Bytes encode_section(const std::vector<PrintPage>& pages, char section) {
         column = start + static_cast<int>(last - first + 1);
       };
       for (const Marker& m : l.markers) {
-        text_to(static_cast<size_t>(m.column));
+        text_to(static_cast<size_t>(m.source));
         out.insert(out.end(), {kColumn, static_cast<uint8_t>(m.column + 1)});
         out.insert(out.end(), m.codes.begin(), m.codes.end());
         column = -1;
-        at = static_cast<size_t>(m.column + m.span);
+        at = static_cast<size_t>(m.source + m.span);
       }
       text_to(l.text.size());
       out.push_back(kEndOfLine);
@@ -280,12 +311,16 @@ std::optional<Bytes> PrintSourceParser::compile() {
     if (!(words >> keyword)) continue;
     std::string arg;
     words >> arg;
-    if (keyword == "print" && form_ == 0 && !arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
-      ok = read_form(n, std::stoi(arg)) && ok;
-    } else if (keyword == "page" && form_ != 0 && arg.size() == 1) {
-      pages_.push_back({arg[0], {}});
+    std::string item;
+    words >> item;
+    if (keyword == "print" && !arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos &&
+        (form_ == 0 || !item.empty())) {
+      ok = read_form(n, std::stoi(arg), item) && ok;
+    } else if (keyword == "page" && form_ != 0 && arg.size() == 1 && (item.empty() || item == "worksheet")) {
+      pages_.push_back({arg[0], switch_, item == "worksheet", {}});
+      switch_.clear();
     } else {
-      ok = fail(n, form_ == 0 ? "a print source starts with: print FORM" : "expected: page P, or a line starting with |");
+      ok = fail(n, form_ == 0 ? "a print source starts with: print FORM" : "expected: page P [worksheet], or a line starting with |");
     }
   }
   if (!ok) return std::nullopt;

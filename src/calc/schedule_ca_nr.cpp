@@ -2,7 +2,7 @@
 // columns (federal, subtraction, addition, California law, California sources). Column B and C
 // of the adjusted gross income become Form 540NR's subtractions and additions; column E is the
 // California-source income, and its share of the income from all sources is the California
-// ratio that prorates the tax. Part II gives the itemized deductions, limited for high incomes
+// ratio that prorates the tax. Part III gives the itemized deductions, limited for high incomes
 // by the worksheet it attaches.
 #include <algorithm>
 #include <array>
@@ -34,11 +34,14 @@ struct Row {
   int a, b, c, d, e;
 };
 
+// State tax refunds, unemployment and social security: California taxes none of them, so
+// column B takes column A and the rows have no column D or E. Sub-lines d to f of line 21 carry
+// their California-source part without a column D of their own.
 constexpr Row kIncomeRows[] = {
     {kWagesA, kWagesB, kWagesC, kWagesD, kWagesE},
     {kInterestA, kInterestB, kInterestC, kInterestD, kInterestE},
     {kDividendsA, kDividendsB, kDividendsC, kDividendsD, kDividendsE},
-    {kRefundsA, kRefundsB, kNone, kRefundsD, kRefundsE},
+    {kRefundsA, kRefundsB, kNone, kNone, kNone},
     {kAlimonyA, kNone, kAlimonyC, kAlimonyD, kAlimonyE},
     {kBusinessA, kBusinessB, kBusinessC, kBusinessD, kBusinessE},
     {kGainA, kGainB, kGainC, kGainD, kGainE},
@@ -47,13 +50,13 @@ constexpr Row kIncomeRows[] = {
     {kPensionsA, kPensionsB, kPensionsC, kPensionsD, kPensionsE},
     {kRentsA, kRentsB, kRentsC, kRentsD, kRentsE},
     {kFarmA, kFarmB, kFarmC, kFarmD, kFarmE},
-    {kUnemploymentA, kUnemploymentB, kNone, kUnemploymentD, kUnemploymentE},
-    {kSocialSecurityA, kSocialSecurityB, kNone, kSocialSecurityD, kSocialSecurityE},
-    {kOtherIncomeA, kOtherIncomeB, kNone, kOtherIncomeD, kOtherIncomeE},
+    {kUnemploymentA, kUnemploymentB, kNone, kNone, kNone},
+    {kSocialSecurityA, kSocialSecurityB, kNone, kNone, kNone},
+    {kOtherIncomeA, kLotteryB, kNone, kOtherIncomeD, kOtherIncomeE},
     {kNone, kDisasterLossB, kFederalNolC, kDisasterLossD, kDisasterLossE},
-    {kNone, kNolDeductionB, kNone, kNolDeductionD, kNolDeductionE},
-    {kNone, kOtherNolB, kNone, kOtherNolD, kOtherNolE},
-    {kNone, kOtherB, kOtherC, kOtherD, kOtherE},
+    {kNone, kNolDeductionB, kNone, kNone, kNolDeductionE},
+    {kNone, kOtherNolB, kNone, kNone, kOtherNolE},
+    {kNone, kOtherB, kOtherC, kNone, kOtherE},
 };
 
 constexpr Row kAdjustmentRows[] = {
@@ -71,20 +74,20 @@ constexpr Row kTotalIncome{kTotalIncomeA, kTotalIncomeB, kTotalIncomeC, kTotalIn
 constexpr Row kTotalAdjustments{kTotalAdjustmentsA, kTotalAdjustmentsB, kTotalAdjustmentsC, kTotalAdjustmentsD,
                                 kTotalAdjustmentsE};
 
-// The columns of a row, in the order A to E.
-constexpr std::array<int Row::*, 5> kColumns = {&Row::a, &Row::b, &Row::c, &Row::d, &Row::e};
-
 Amount value(const Lines& f, int line) { return line == kNone ? 0 : f.amount(line); }
 
-// Column D of every row, then each column's total on the total row.
+// Column D of every row that has one, the totals of columns A, B, C and E, and column D of the
+// total row as the same difference of the totals, which also takes in the rows without a D.
 template <std::size_t N>
 void total_rows(Lines& f, const Row (&rows)[N], const Row& total) {
-  for (const Row& r : rows) f.set_amount(r.d, value(f, r.a) - value(f, r.b) + value(f, r.c));
-  for (int Row::*column : kColumns) {
+  for (const Row& r : rows)
+    if (r.d != kNone) f.set_amount(r.d, value(f, r.a) - value(f, r.b) + value(f, r.c));
+  for (int Row::*column : {&Row::a, &Row::b, &Row::c, &Row::e}) {
     Amount sum = 0;
     for (const Row& r : rows) sum += value(f, r.*column);
     f.set_amount(total.*column, sum);
   }
+  f.set_amount(total.d, f.amount(total.a) - f.amount(total.b) + f.amount(total.c));
 }
 
 // The business, rents and farm rows take the adjustments of every business depreciation
@@ -107,8 +110,7 @@ void depreciation_adjustments(CalcContext& p, Lines& f) {
     f.set_amount(total, f.amount(other) + f.amount(depreciation));
 }
 
-
-// Part II; the limitation worksheet is attached once the federal AGI passes the threshold of the
+// Part III; the limitation worksheet is attached once the federal AGI passes the threshold of the
 // filing status, and from then on it limits the deductions. Returns the deductions allowed.
 Amount itemized_deductions(CalcContext& p, int copy_index, int user_copy) {
   Lines f = Lines::loaded(p);

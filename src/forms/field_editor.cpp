@@ -372,6 +372,8 @@ bool refuses_entry(FormsContext& p, int line_index) {
 }
 
 KeyClass classify_key(const FormsContext& p, int key_code, int line_index) {
+  // A click elsewhere on the screen moves there: the caller finds the line.
+  if (key::is_click(key_code)) return KeyClass::kLeave;
   if (screen::is_active_key(p, key_code)) return KeyClass::kHotKey;
   if (is_digit(key_code)) return KeyClass::kDigit;
   if (is_letter(key_code)) return KeyClass::kLetter;
@@ -408,7 +410,8 @@ int edit_field(FormsContext& p, int line_index) {
       e.draw(f.is_bright() ? p.screen.attr.bar : p.screen.attr.keylabel);
       screen::set_cursor(p, f.row, f.col + e.pos);
     }
-    int key = screen::read_key(p);
+    int key = screen::read_input(p);
+    if (key == key::kWheelUp || key == key::kWheelDown) continue;
     KeyClass cls = classify_key(p, key, line_index);
     if (cls == KeyClass::kHotKey) {
       result = -key;

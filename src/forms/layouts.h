@@ -31,6 +31,16 @@ struct CrossReference {
   uint8_t parent_line;
 };
 
+// A line that its form's source names, and the named lines of a form (its source's order).
+struct LineName {
+  uint16_t index;
+  const char* name;
+};
+struct FormLineNames {
+  uint8_t form;
+  std::span<const LineName> lines;
+};
+
 // The fixed binding of a form, one entry per line index; empty when the form's lines are laid
 // out one after the other. A form with a fixed binding has exactly these lines, of these types
 // and widths: the data compiler builds no other and the program reads no other.

@@ -30,6 +30,10 @@ int next_row(const FormsContext& p, const Pages& pages, int page, int line);
 // PgDn and PgUp: the page after (page 1 after the last) and before (the last before page 1).
 int next_page(const Pages& pages, int page);
 int previous_page(const Pages& pages, int page);
+// A click: the enterable line of the page drawn at the cell, else the nearest one to its right
+// on the row (a click on the line's caption), else the nearest to its left; -1 when the row has
+// none.
+int line_at(const FormsContext& p, const Pages& pages, int page, int row, int col);
 // The lowest page holding the line; the last page when none does.
 int page_of(const FormsContext& p, const Pages& pages, int line);
 

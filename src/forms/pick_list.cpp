@@ -165,6 +165,22 @@ void type_ahead(PickList& l, int key) {
 
 bool is_printable(int key) { return key >= 32 && key <= 126; }
 
+// The mouse in the list: the wheel moves as Up and Down do; a click on a row makes it current,
+// and a click on the current row chooses it as Enter does. Other mouse events do nothing.
+int list_key(PickList& l, int k) {
+  if (k == key::kWheelUp) return key::kUp;
+  if (k == key::kWheelDown) return key::kDown;
+  if (!key::is_mouse(k)) return k;
+  if (!key::is_click(k)) return 0;
+  int row = key::click_row(k) - l.first_row, col = key::click_col(k);
+  if (row < 0 || row >= l.rows || col <= l.box_left || col >= l.box_right) return 0;
+  int i = l.top + row;
+  if (i > last_entry(l) || !selectable(l, i)) return 0;
+  if (i == l.current) return key::kEnter;
+  move_to(l, i, false);
+  return 0;
+}
+
 }  // namespace
 
 int pick_list(FormsContext& p, PickList& l) {
@@ -182,7 +198,7 @@ int pick_list(FormsContext& p, PickList& l) {
 
   for (;;) {
     redraw(p, l);
-    int key = screen::read_key(p);
+    int key = list_key(l, screen::read_input(p));
     int top_before = l.top;
     switch (key) {
       case key::kUp:

@@ -56,6 +56,12 @@ int screen_entry(FormsContext& p, int screen, int wrap_result, int start_line) {
       case key::kEnd:
         line = last_line(p, pages, shown);
         break;
+      default:
+        if (key::is_click(result)) {
+          int clicked = line_at(p, pages, shown, key::click_row(result), key::click_col(result));
+          if (clicked >= 0) line = clicked;
+        }
+        break;
     }
   }
 }

@@ -209,6 +209,11 @@ bool FormLoop::navigate(int key) {
     default:
       break;
   }
+  if (key::is_click(key)) {
+    int clicked = line_at(p_, pages_, page_, key::click_row(key), key::click_col(key));
+    if (clicked >= 0) line_ = clicked;
+    return true;
+  }
   if (is_page_key(key)) {
     int n = key - key::kAlt1 + 1;
     page_ = n > pages_.last_page ? pages_.last_page : n;

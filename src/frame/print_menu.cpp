@@ -7,6 +7,7 @@
 #include "forms/pick_list.h"
 #include "frame/configuration.h"
 #include "frame/frame.h"
+#include "frame/print_preview.h"
 #include "program.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
@@ -19,6 +20,7 @@ constexpr const char* kMainScreenFile = "CASCRN1.S94";
 constexpr int kPrintMenuScreen = 2, kSetupScreen = 3, kTypeScreen = 4, kCodesScreen = 5, kSetupStringScreen = 7,
               kOptionsScreen = 8, kPortScreen = 9, kMoreOptionsScreen = 10;
 constexpr int kReturnLabel = 4;
+constexpr int kPreviewChoice = '6';
 constexpr int kSaveTop = 3, kSaveLeft = 3, kSaveBottom = 22, kSaveRight = 78;
 
 bool is_quit_key(int k) { return k == key::kEsc || k == 'Q' || k == 'q' || k == key::kF10; }
@@ -48,6 +50,7 @@ std::string summary(const Program& p) {
   std::string s = mode >= '1' && mode <= '4' ? kModes[mode - '1'] : "";
   char alternate = d[print::kAlternateMode];
   s += alternate == '1' ? "Substitute; " : alternate == '2' ? "Data; " : "Laser; ";
+  if (d[print::kToPdf] == 'Y') return s + "to PDF";
   return s + (d[print::kToPrinter] == 'N' ? "to File" : "to Prn");
 }
 
@@ -151,7 +154,7 @@ void print_options_screens(Program& p) {
                       {.setting = &d[print::kCopiesPerForm]}, {.setting = &d[print::kToPrinter]},
                       {&o.print_path, true}, {.setting = &d[print::kBlankPages]},
                       {.setting = &d[print::kPausePages]}, {.setting = &d[print::kDateSignatures]},
-                      {.setting = &d[print::kDatePreparer]}});
+                      {.setting = &d[print::kDatePreparer]}, {.setting = &d[print::kToPdf]}});
   set_entry_keys(p, {key::kF2, key::kPgUp, key::kPgDn});
   int shown = kOptionsScreen;
   for (;;) {
@@ -166,7 +169,8 @@ void print_options_screens(Program& p) {
   d[2] = d[print::kPrintMode];
 }
 
-// Screen 2; the choice that starts printing ('3', '4' or '5'), or 0 when the user left.
+// Screen 2; the choice that starts printing ('3', '4' or '5') or the preview ('6'), or 0 when
+// the user left.
 int print_choice_menu(Program& p) {
   screen::switch_screen_file(p, kPrintScreenFile);
   if (!p.screen.screen_set_loaded) {
@@ -192,8 +196,8 @@ int print_choice_menu(Program& p) {
         case '2':
           print_options_screens(p);
           break;
-        case '3': case '4': case '5':
-          p.options.print_settings[print::kPrintKind] = k == '3' ? '1' : k == '4' ? '2' : '4';
+        case '3': case '4': case '5': case '6':
+          p.options.print_settings[print::kPrintKind] = k == '3' || k == '6' ? '1' : k == '4' ? '2' : '4';
           result = k;
           done = true;
           break;
@@ -217,8 +221,29 @@ void name_unnamed_return(Program& p) {
 }
 
 std::string print_file_path(const Program& p) {
-  return make_path(p.options.print_path, p.session.return_file_name, ".LDT");
+  return make_path(p.options.print_path, p.session.return_file_name,
+                   p.options.print_settings[print::kToPdf] == 'Y' ? ".PDF" : ".LDT");
 }
+
+// While a preview job runs its pages stay in memory; afterwards the jobs print again.
+class PreviewJob {
+ public:
+  PreviewJob(Program& p, bool preview) : p_(p) {
+    p_.print.preview = preview;
+    p_.print.job.pages.clear();
+  }
+  ~PreviewJob() { p_.print.preview = false; }
+  PreviewJob(const PreviewJob&) = delete;
+  PreviewJob& operator=(const PreviewJob&) = delete;
+
+  void show() {
+    show_print_preview(p_, p_.print.job.pages.pages());
+    p_.print.job.pages.clear();
+  }
+
+ private:
+  Program& p_;
+};
 
 void clear_page_area(Program& p) {
   screen::set_attribute(p, p.screen.attr.msgline);
@@ -282,12 +307,15 @@ void show_print_report(calc::CalcContext& c, const print::ReportInfo& r) {
 void print_current_return(Program& p) {
   int choice = print_choice_menu(p);
   print::PrintContext c = context(p);
-  if (choice == 0 || !print::printer_ready(c)) return;
+  const bool preview = choice == kPreviewChoice;
+  if (choice == 0 || (!preview && !print::printer_ready(c))) return;
   name_unnamed_return(p);
   p.print.driver.setup_bytes = print::parse_setup_string(p.options.printer_setup);
+  PreviewJob job(p, preview);
   if (choice == '5') print::print_blank_forms(c, print_file_path(p));
   else print::print_return(c, print_file_path(p));
   print::close_print_output(c);
+  if (preview) job.show();
 }
 
 void print_menu(Program& p) {
@@ -295,7 +323,8 @@ void print_menu(Program& p) {
   if (returns::choose_files(p, p.options.data_path, ".CA4", 'P', marks) != 1) return;
   int choice = print_choice_menu(p);
   print::PrintContext c = context(p);
-  if (choice == 0 || !print::printer_ready(c)) return;
+  const bool preview = choice == kPreviewChoice;
+  if (choice == 0 || (!preview && !print::printer_ready(c))) return;
   if (choice == '5') {
     name_unnamed_return(p);
     print::print_blank_forms(c, print_file_path(p));
@@ -305,6 +334,7 @@ void print_menu(Program& p) {
   for (size_t i = 0; i < p.returns.directory.size() && i < marks.size(); ++i)
     if (static_cast<uint8_t>(marks[i]) == forms::kCheckMark) chosen.push_back(p.returns.directory[i]);
   std::string not_printed;
+  PreviewJob job(p, preview);
   for (const returns::DirectoryEntry& entry : chosen) {
     p.print.driver.setup_bytes = print::parse_setup_string(p.options.printer_setup);
     if (!prepare_temp_file(p, '2')) break;
@@ -322,6 +352,7 @@ void print_menu(Program& p) {
     if (result == print::kStopped) break;
   }
   if (!not_printed.empty()) screen::show_error(p, "Not printed: " + not_printed);
+  if (preview) job.show();
 }
 
 }  // namespace frame

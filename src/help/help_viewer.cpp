@@ -93,7 +93,7 @@ void view_help(screen::ScreenContext& p, const HelpText& text, int page) {
     size_t after = draw_help_page(p, text, pos);
     for (bool moved = false; !moved;) {
       moved = true;
-      switch (screen::read_key(p)) {
+      switch (screen::read_input(p)) {
         case key::kEsc:
         case key::kF10:
           return;
@@ -101,10 +101,12 @@ void view_help(screen::ScreenContext& p, const HelpText& text, int page) {
           pos = first;
           break;
         case key::kUp:
+        case key::kWheelUp:
           if (pos == first) moved = false;
           else pos = pos < first ? first : text.previous_line(pos);
           break;
         case key::kDown:
+        case key::kWheelDown:
           if (text.next_line(pos) < text.end()) pos = text.next_line(pos);
           else moved = false;
           break;

@@ -39,6 +39,10 @@ std::vector<std::string> split_components(const std::string& s) {
 
 // The entry of host directory dir whose name equals want without regard to case.
 std::optional<std::string> find_entry(const std::string& dir, const std::string& want) {
+  // The name as spelt is the entry when it exists: no need to read a directory of a thousand
+  // returns for it.
+  struct stat st{};
+  if (::lstat((dir + "/" + want).c_str(), &st) == 0) return want;
   DIR* d = opendir(dir.c_str());
   if (!d) return std::nullopt;
   std::optional<std::string> exact, folded;

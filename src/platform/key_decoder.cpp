@@ -1,5 +1,6 @@
 #include "platform/key_decoder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -221,6 +222,36 @@ size_t utf8_length(uint8_t lead) {
   return 0;
 }
 
+// A mouse report's button byte (xterm's numbering, without the 32 of the X10 encoding): the
+// left button pressed, or the wheel, become the program's mouse codes; motion, releases and the
+// other buttons (and motion, bit 32) nothing. Shift, Alt and Ctrl held do not change the event.
+int mouse_event(int button, int col, int row, bool press) {
+  constexpr int kModifierBits = 4 | 8 | 16, kWheel = 64;
+  button &= ~kModifierBits;
+  if (button == kWheel) return key::kWheelUp;
+  if (button == kWheel + 1) return key::kWheelDown;
+  if (!press || button != 0 || row < 1 || row > 25 || col < 1 || col > 80) return 0;
+  return key::click(row, col);
+}
+
+// SGR reports: Esc [ < button ; column ; row, then M for a press, m for a release.
+int sgr_mouse_event(const std::string& body) {
+  int values[3] = {0, 0, 0};
+  size_t n = 0;
+  for (size_t i = 1; i + 1 < body.size(); ++i) {
+    char ch = body[i];
+    if (ch == ';') {
+      if (++n > 2) return 0;
+    } else if (ch >= '0' && ch <= '9') {
+      values[n] = std::min(values[n] * 10 + (ch - '0'), 9999);
+    } else {
+      return 0;
+    }
+  }
+  if (n != 2) return 0;
+  return mouse_event(values[0], values[1], values[2], body.back() == 'M');
+}
+
 }  // namespace
 
 KeyDecoder::KeyDecoder(const std::vector<TerminalKey>& terminal_keys) {
@@ -245,6 +276,17 @@ KeyDecoder::TerminalMatch KeyDecoder::match_terminal_key(const std::string& byte
 }
 
 void KeyDecoder::feed(uint8_t byte) {
+  if (mouse_report_.size() < kX10ReportBytes) {
+    mouse_report_.push_back(static_cast<char>(byte));
+    if (mouse_report_.size() == kX10ReportBytes) {
+      // Esc [ M, then the button, column and row, each as 32 + its value.
+      int b = static_cast<uint8_t>(mouse_report_[0]) - 32;
+      int code = mouse_event(b, static_cast<uint8_t>(mouse_report_[1]) - 32, static_cast<uint8_t>(mouse_report_[2]) - 32,
+                             (b & 3) != 3);
+      if (code != 0) emit(code);
+    }
+    return;
+  }
   bool in_escape = !pending_.empty() && static_cast<uint8_t>(pending_[0]) == kEscByte;
   if (in_escape && !terminal_keys_.empty() && feed_terminal_key(byte)) return;
   feed_built_in(byte);
@@ -374,7 +416,9 @@ void KeyDecoder::finish_sequence() {
   char intro = pending_[body_start - 1];
   std::string body = pending_.substr(body_start);
   if (intro == '[' && body.size() == 2 && body[0] == '[') intro = 'L';
-  int code = overlong_ ? 0 : decode_sequence(intro, body, meta);
+  if (intro == '[' && !meta && body == "M") mouse_report_.clear();
+  bool sgr_mouse = intro == '[' && body.size() > 1 && body[0] == '<' && (body.back() == 'M' || body.back() == 'm');
+  int code = overlong_ ? 0 : sgr_mouse ? sgr_mouse_event(body) : decode_sequence(intro, body, meta);
   if (code != 0) emit(code);
   pending_.clear();
   overlong_ = false;

@@ -1,8 +1,9 @@
 // Turns the bytes a terminal sends for key presses into the program's key codes (keys.h).
 //
 // Terminals send most keys as one byte, but function and cursor keys as escape sequences
-// (xterm, the Linux console and rxvt each have their own), Alt as an Esc prefix and non-ASCII
-// characters as UTF-8 (delivered as the code page's characters, keys.h). The decoder is fed
+// (xterm, the Linux console and rxvt each have their own), Alt as an Esc prefix, non-ASCII
+// characters as UTF-8 (delivered as the code page's characters, keys.h) and mouse reports in
+// the X10 or the SGR encoding (delivered as mouse codes, keys.h). The decoder is fed
 // bytes one at a time and queues the keys it recognises. The terminal's own key strings (from its
 // terminfo entry) may be added to the built-in ones and win where the two disagree.
 // Because Esc is also the first byte of every sequence, a lone Esc stays pending until either
@@ -71,6 +72,9 @@ class KeyDecoder {
   // built-in reading of those bytes has not been done yet.
   bool held_ = false;
   std::map<std::string, int> terminal_keys_;
+  // The three bytes that follow Esc [ M in an X10 mouse report; full while none is expected.
+  static constexpr size_t kX10ReportBytes = 3;
+  std::string mouse_report_ = std::string(kX10ReportBytes, ' ');
   std::deque<int> keys_;
 };
 

@@ -57,6 +57,16 @@ constexpr int kAltEquals = 253;
 
 constexpr int kUpperCharacter = 0x100;
 
+// Mouse events, where the terminal reports them: the wheel, and a press of the left button on a
+// cell of the 80x25 screen. Their codes lie above every key's.
+constexpr int kWheelUp = 0x200, kWheelDown = 0x201;
+constexpr int kClick = 0x1000;
+constexpr int click(int row, int col) { return kClick + (row - 1) * 80 + (col - 1); }
+constexpr bool is_click(int code) { return code >= kClick && code < kClick + 25 * 80; }
+constexpr int click_row(int code) { return (code - kClick) / 80 + 1; }
+constexpr int click_col(int code) { return (code - kClick) % 80 + 1; }
+constexpr bool is_mouse(int code) { return code == kWheelUp || code == kWheelDown || is_click(code); }
+
 // The key code of a typed character, given its code-page byte.
 constexpr int character(uint8_t byte) { return byte < 0x80 ? byte : kUpperCharacter + byte; }
 

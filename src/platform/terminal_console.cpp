@@ -106,6 +106,25 @@ void append_capability(const char* name) {
   g_restore.reset_length += length;
 }
 
+// The mouse is asked for only where the terminal's entry says it reports xterm-style (its
+// kmous string begins Esc [): the reports then come in with the key bytes and are decoded with
+// them. Elsewhere nothing is asked and the keys work alone.
+bool reports_mouse() {
+  const char* text = tigetstr("kmous");
+  return text != nullptr && text != reinterpret_cast<const char*>(-1) && std::strncmp(text, "\033[", 2) == 0;
+}
+
+// The string that turns the reports off again, for the restore on a fatal signal.
+void append_mouse_off() {
+  const char* xm = tigetstr("XM");
+  const char* off = xm != nullptr && xm != reinterpret_cast<const char*>(-1) ? tiparm(xm, 0) : "\033[?1000l";
+  if (off == nullptr) return;
+  size_t length = std::strlen(off);
+  if (g_restore.reset_length + length > sizeof g_restore.reset) return;
+  std::memcpy(g_restore.reset + g_restore.reset_length, off, length);
+  g_restore.reset_length += length;
+}
+
 // ncursesw draws Unicode only under a UTF-8 character type; a bare C locale (common in
 // containers and under tmux started without LANG) gets C.UTF-8 instead.
 void use_utf8_ctype() {
@@ -170,6 +189,10 @@ TerminalBackend::TerminalBackend() {
   append_capability("sgr0");
   append_capability("cnorm");
   append_capability("rmcup");
+  // Curses sends the terminal's own string that turns the reports on, and turns them off when
+  // the terminal is given back.
+  if (reports_mouse() && mousemask(BUTTON1_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr) != 0)
+    append_mouse_off();
   g_restore.active = 1;
 
   int fds[2];

@@ -18,6 +18,20 @@ void put(std::string& row, size_t at, const std::string& text) {
   if (at < row.size()) row.replace(at, std::min(text.size(), row.size() - at), text.substr(0, row.size() - at));
 }
 
+// A value in the room its column leaves before the next bar: an amount's leading blanks go
+// first, so that a 12-character amount keeps its digits and the bar stays.
+std::string fit(const std::string& text, int col, std::initializer_list<int> bars) {
+  int room = 80 - col;
+  for (int b : bars)
+    if (b > col) {
+      room = b - col;
+      break;
+    }
+  size_t excess = text.size() > static_cast<size_t>(room) ? text.size() - room : 0;
+  if (excess == 0 || text.find_first_not_of(' ') < excess) return text;
+  return text.substr(excess);
+}
+
 std::string numbered_row(int r, std::initializer_list<int> bars) {
   std::string row(80, ' ');
   std::string n = std::to_string(r);
@@ -50,7 +64,7 @@ void print_page(PrintContext& c, const std::vector<int>& assets, int first, int 
         int a = assets[r - 1];
         forms::select_copy(c.p, forms::kDepreciationAsset, a);
         j.printed[a] = true;
-        for (auto [line, col] : columns) put(row, col, format_field(c, line));
+        for (auto [line, col] : columns) put(row, col, fit(format_field(c, line), col, bars));
       }
       emit_line(c, row);
     }

@@ -25,6 +25,10 @@ class FormPrinter {
   bool buffered() const { return j_.active_section != '4'; }
   bool dot_matrix() const { return !c_.hp_printer(); }
   bool graphic_brackets() const { return j_.form_mode == '4'; }
+  // Laid out in memory only what prints is kept: the driver's strings are left out.
+  bool sends_controls() const { return !j_.to_memory; }
+  // Beneath a Data copy the captions are drawn without the copy's values.
+  bool without_values() const { return j_.blank_form || j_.underlay; }
   int next() { return at_ < bytes_.size() ? bytes_[at_++] : -1; }
   std::string read_name() {
     std::string name;
@@ -53,6 +57,7 @@ class FormPrinter {
     if (graphic_brackets()) send_control_direct(L);
   }
   void send_control(int letter) {
+    if (!sends_controls()) return;
     std::string s = control_string(c_, letter);
     if (!buffered()) {
       for (char ch : s) emit_byte(c_, static_cast<uint8_t>(ch));
@@ -67,6 +72,7 @@ class FormPrinter {
     }
   }
   void send_control_direct(int letter) {
+    if (!sends_controls()) return;
     for (char ch : control_string(c_, letter)) emit_byte(c_, static_cast<uint8_t>(ch));
   }
   void send_line() {
@@ -129,11 +135,12 @@ void FormPrinter::page_start() {
   j_.control_bytes = j_.column = j_.page_lines = 0;
   j_.job_lines = 1;
   j_.page = static_cast<char>(next());
-  if (c_.s.report)
-    c_.s.report(c_.p, {Report::kPage, c_.setting(kPausePages) == 'Y', j_.page, c_.p.form_table[j_.form].title,
+  if (c_.s.report && !j_.underlay)
+    c_.s.report(c_.p, {Report::kPage, pauses(c_), j_.page, c_.p.form_table[j_.form].title,
                        c_.p.session.return_file_name, !j_.to_printer});
   if (c_.setting(kBlankPages) != 'Y' && !j_.blank_form && !forms::is_main_form(j_.form) && page_is_blank()) return;
-  for (char ch : c_.s.driver.setup_bytes) emit_byte(c_, static_cast<uint8_t>(ch));
+  if (sends_controls())
+    for (char ch : c_.s.driver.setup_bytes) emit_byte(c_, static_cast<uint8_t>(ch));
   if (j_.active_section == '2')
     for (int i = 0; i < -j_.vertical_adjust; ++i) end_line(c_);
   bool form5_page3 = j_.form == forms::kEstimateWorksheet && j_.page == '3';
@@ -145,14 +152,14 @@ void FormPrinter::page_start() {
 
 void FormPrinter::code(int b) {
   auto value = [&](int l) {
-    j_.field_text = !j_.blank_form && l >= 0 && l < forms::line_count(c_.p) ? format_field(c_, l) : "";
+    j_.field_text = !without_values() && l >= 0 && l < forms::line_count(c_.p) ? format_field(c_, l) : "";
     put_field_text();
   };
   auto check_mark = [&](bool prints) {
     int l = next();
     next();
     int ch = next();
-    if (!prints || j_.blank_form || l < 0 || l >= forms::line_count(c_.p)) return;
+    if (!prints || without_values() || l < 0 || l >= forms::line_count(c_.p)) return;
     const screen::Field& f = forms::line(c_.p, l);
     if (!f.value || f.value[0] != ch) return;
     j_.field_text = "X";
@@ -205,20 +212,23 @@ void FormPrinter::code(int b) {
       break;
     case 227: case 249: {
       std::string name = read_name();
-      j_.field_text = named_item(c_, name);
+      // Beneath a Data copy a named item is not resolved: some print what they name.
+      j_.field_text = j_.underlay ? "" : named_item(c_, name);
       if (j_.blank_form) j_.field_text.clear();
       put_field_text();
       break;
     }
-    case 248:
-      named_item(c_, read_name());
+    case 248: {
+      std::string name = read_name();
+      if (!j_.underlay) named_item(c_, name);
       j_.field_text.clear();
       put_field_text();
       break;
+    }
     case 252: case 253: {
       int l = next();
       j_.field_text.clear();
-      if (!j_.blank_form && l >= 0 && l < forms::line_count(c_.p) && forms::line(c_.p, l).value)
+      if (!without_values() && l >= 0 && l < forms::line_count(c_.p) && forms::line(c_.p, l).value)
         j_.field_text = ratio_text(forms::get_amount(forms::line(c_.p, l).value), b == 252 ? 2 : 4);
       put_field_text();
       break;
@@ -258,7 +268,7 @@ void FormPrinter::code(int b) {
     }
     case 244: {
       std::string name = read_name();
-      if (j_.form_mode != '3') break;
+      if (j_.form_mode != '3' || !sends_controls()) break;
       platform::File f = c_.p.fs.open(name + ".HP", "rb");
       if (!f) f = c_.p.fs.open("B:" + name + ".HP", "rb");
       if (!f) {
@@ -281,7 +291,7 @@ void FormPrinter::code(int b) {
 
 int FormPrinter::run() {
   for (int b; (b = next()) >= 0;) {
-    if (c_.p.console.key_ready() && screen::read_key(c_.p) == key::kEsc) return kStopped;
+    if (c_.p.console.key_ready() && screen::read_input(c_.p) == key::kEsc) return kStopped;
     if (b == '/') {
       int second = next();
       if (second == '/') {
@@ -307,6 +317,21 @@ int FormPrinter::run() {
     }
   }
   return 1;
+}
+
+// Lays out the Draft pages of the form without values, to go beneath the Data pages the copy
+// prints next. What the Data pass starts from is left as it was.
+int print_captions(PrintContext& c, const std::vector<uint8_t>& bytes) {
+  Job& j = c.s.job;
+  const Job::Position saved = j.position();
+  j.underlay = true;
+  j.section_mode = '1';
+  j.pages.begin_underlay();
+  int result = FormPrinter(c, bytes).run();
+  j.pages.end_underlay();
+  j.underlay = false;
+  j.restore(saved);
+  return result;
 }
 
 }  // namespace
@@ -341,7 +366,10 @@ int print_form_copy(PrintContext& c, int a) {
   }
   std::vector<uint8_t> bytes;
   for (int ch; (ch = std::fgetc(f.get())) != EOF;) bytes.push_back(static_cast<uint8_t>(ch));
-  return FormPrinter(c, std::move(bytes)).run();
+  if (j.to_memory && j.section_mode == '2' && print_captions(c, bytes) == kStopped) return kStopped;
+  int result = FormPrinter(c, std::move(bytes)).run();
+  j.pages.end_copy();
+  return result;
 }
 
 }  // namespace print

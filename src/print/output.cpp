@@ -12,6 +12,7 @@ constexpr uint8_t kNotReadyBits = platform::kPrinterTimeOut | platform::kPrinter
                                   platform::kPrinterOutOfPaper | platform::kPrinterAcknowledge;
 // Output that did not reach the printer is said so rather than lost without a word.
 constexpr const char* kOutputLost = "Printer output was not all delivered";
+constexpr const char* kPdfNotWritten = "The PDF file could not be written";
 
 int port_number(const PrintContext& c) {
   char port = c.printer(kPrinterPort);
@@ -24,7 +25,15 @@ bool open_print_output(PrintContext& c, const std::string& print_file_path) {
   Job& j = c.s.job;
   close_print_output(c);
   j.output_failed = false;
-  if (c.setting(kToPrinter) != 'N') {
+  // The preview gathers the pages of every return it is given; the frame clears them.
+  if (!c.s.preview) j.pages.clear();
+  j.to_memory = c.s.preview || c.setting(kToPdf) == 'Y';
+  if (c.s.preview) {
+    j.to_printer = false;
+    j.open = true;
+    return true;
+  }
+  if (c.setting(kToPrinter) != 'N' && !j.to_memory) {
     j.to_printer = true;
     j.open = true;
     return true;
@@ -45,17 +54,23 @@ void close_print_output(PrintContext& c) {
   Job& j = c.s.job;
   if (!j.open) return;
   j.open = false;
+  // The preview's pages stay for the screen to show.
+  if (c.s.preview) return;
   bool ok = !j.output_failed;
   if (j.to_printer) {
     ok = c.p.printers.finish(port_number(c)) && ok;
   } else {
-    ok = j.file.close() && ok;
+    bool written = !j.to_memory || write_pdf(j.pages.pages(), j.file.get());
+    ok = j.file.close() && written && ok;
+    j.pages.clear();
   }
-  if (!ok) screen::show_error(c.p, kOutputLost);
+  if (!ok) screen::show_error(c.p, j.to_memory ? kPdfNotWritten : kOutputLost);
 }
 
+bool pauses(const PrintContext& c) { return c.setting(kPausePages) == 'Y' && !c.s.job.to_memory; }
+
 bool printer_ready(PrintContext& c) {
-  if (c.setting(kToPrinter) == 'N') return true;
+  if (c.setting(kToPrinter) == 'N' || c.setting(kToPdf) == 'Y') return true;
   // A port that is still not ready after the key is asked about again: bytes sent to it would
   // be lost.
   while (c.p.printers.status(port_number(c)) & kNotReadyBits) {
@@ -69,6 +84,10 @@ bool printer_ready(PrintContext& c) {
 void emit_byte(PrintContext& c, uint8_t b) {
   Job& j = c.s.job;
   if (!j.open) return;
+  if (j.to_memory) {
+    j.pages.put(b);
+    return;
+  }
   bool ok = j.to_printer ? c.p.printers.print_char(port_number(c), b) : std::fputc(b, j.file.get()) != EOF;
   if (!ok) j.output_failed = true;
 }

@@ -5,11 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calc/calc_context.h"
 #include "platform/dosfs.h"
+#include "print/printed_pages.h"
 
 namespace print {
 
@@ -27,6 +30,7 @@ enum Setting : int {
   kPausePages = 11,
   kDateSignatures = 12,
   kDatePreparer = 13,
+  kToPdf = 14,  // "Y": the job's pages go to a PDF file, whatever the printer setting says
 };
 constexpr int kPrinterType = 0, kPrinterPort = 1;
 
@@ -60,8 +64,14 @@ struct ReportInfo {
 
 // The job: its output channel and the state of the form copy being printed.
 struct Job {
-  platform::File file;  // the print file, when printing to a file
+  platform::File file;  // the print file or the PDF file, when printing to a file
   bool to_printer = false;
+  // The pages are laid out in memory (a PDF file or the preview): only what prints on paper is
+  // sent, never the driver's control strings.
+  bool to_memory = false;
+  PageCapture pages;
+  // The form's Draft captions are being laid out beneath a Data copy: no values, no report.
+  bool underlay = false;
   bool open = false;
   bool output_failed = false;
   char kind = '1';
@@ -85,11 +95,36 @@ struct Job {
   std::array<bool, 128> printed{};    // printed in this pass
   bool depreciation_printed = false;
   std::string name_line, taxpayer_name, spouse_name;
+
+  // Where a print file's bytes leave the job: what another pass over the same file restores.
+  struct Position {
+    char section_mode, active_section;
+    std::string line;
+    int column, control_bytes, page_lines, job_lines;
+    bool underline;
+    char page;
+  };
+  Position position() const {
+    return {section_mode, active_section, line, column, control_bytes, page_lines, job_lines, underline, page};
+  }
+  void restore(const Position& s) {
+    section_mode = s.section_mode;
+    active_section = s.active_section;
+    line = s.line;
+    column = s.column;
+    control_bytes = s.control_bytes;
+    page_lines = s.page_lines;
+    job_lines = s.job_lines;
+    underline = s.underline;
+    page = s.page;
+  }
 };
 
 struct PrintState {
   Driver driver;
   Job job;
+  // The next jobs only lay their pages out in memory for the preview: nothing is sent.
+  bool preview = false;
   std::function<void(calc::CalcContext&, const ReportInfo&)> report;
 };
 
@@ -114,9 +149,14 @@ std::string control_string(const PrintContext& c, int index);
 // Reads a driver's text into the pool; the letters it sets.
 void read_driver_text(Driver& d, const std::string& text);
 
-// Output channel.
+// Output channel. A PDF file is written when the channel closes, from the pages in memory.
 bool open_print_output(PrintContext& c, const std::string& print_file_path);
 void close_print_output(PrintContext& c);
+// Whether the job pauses before pages: never when the pages only go to memory.
+bool pauses(const PrintContext& c);
+// The pages as a US Letter PDF, one printed page a PDF page, into the open file; false when
+// it cannot be written.
+bool write_pdf(const std::vector<PrintedPage>& pages, std::FILE* out);
 bool printer_ready(PrintContext& c);
 void emit_byte(PrintContext& c, uint8_t b);
 void emit_line(PrintContext& c, const std::string& text);

@@ -103,7 +103,7 @@ void build_name_lines(PrintContext& c) {
 
 void change_paper(PrintContext& c) {
   emit_byte(c, 12);
-  if (c.setting(kPausePages) == 'Y' && c.s.report) {
+  if (pauses(c) && c.s.report) {
     ReportInfo r;
     r.what = Report::kChangePaper;
     r.pause = true;
@@ -123,7 +123,7 @@ void print_statements(PrintContext& c) {
   if (c.s.report) {
     ReportInfo r;
     r.what = Report::kStatements;
-    r.pause = c.setting(kPausePages) == 'Y';
+    r.pause = pauses(c);
     c.s.report(c.p, r);
   }
   if (c.setting(kPrintWorksheets) == 'N' && j.kind == '1') return;

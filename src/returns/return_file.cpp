@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,21 +42,6 @@ void put16(std::vector<uint8_t>& out, int v) {
 
 void put_text(std::vector<uint8_t>& out, const std::string& s, size_t width) {
   for (size_t i = 0; i < width; ++i) out.push_back(static_cast<uint8_t>(i < s.size() ? s[i] : ' '));
-}
-
-void put_copy_entry(std::vector<uint8_t>& out, const forms::FormCopy& c) {
-  put16(out, kCopyRecordSize);
-  out.push_back('F');
-  for (uint8_t b : {c.form, c.copy_number, c.parent_form, c.parent_copy, c.parent_line, c.parent_line2})
-    out.push_back(b);
-  for (char ch : c.line_tag) out.push_back(static_cast<uint8_t>(ch));
-  out.push_back(c.next);
-  out.push_back(c.depth);
-  for (char ch : c.name) out.push_back(static_cast<uint8_t>(ch));
-  for (uint8_t b : c.reserved) out.push_back(b);
-  // A temp file position means nothing outside this run; the file always says "none", so a
-  // return saved twice gives the same bytes.
-  for (int i = 0; i < 4; ++i) out.push_back(0xFF);
 }
 
 forms::FormCopy read_copy_entry(const uint8_t* e) {
@@ -115,6 +102,44 @@ bool field_holds_value(const screen::Field& f, uint8_t flags) {
   }
 }
 
+void put_header_record(std::vector<uint8_t>& out, const std::string& stamp, const std::string& description) {
+  put16(out, kHeaderSize);
+  out.push_back('H');
+  put_text(out, stamp, 13);
+  put_text(out, description, kDescriptionLength);
+}
+
+void put_copy_record(std::vector<uint8_t>& out, const forms::FormCopy& c) {
+  put16(out, kCopyRecordSize);
+  out.push_back('F');
+  for (uint8_t b : {c.form, c.copy_number, c.parent_form, c.parent_copy, c.parent_line, c.parent_line2})
+    out.push_back(b);
+  for (char ch : c.line_tag) out.push_back(static_cast<uint8_t>(ch));
+  out.push_back(c.next);
+  out.push_back(c.depth);
+  for (char ch : c.name) out.push_back(static_cast<uint8_t>(ch));
+  for (uint8_t b : c.reserved) out.push_back(b);
+  // A temp file position means nothing outside this run; the file always says "none", so a
+  // return saved twice gives the same bytes.
+  for (int i = 0; i < 4; ++i) out.push_back(0xFF);
+}
+
+void put_line_record(std::vector<uint8_t>& out, int index, uint8_t type, uint8_t flags,
+                     std::span<const uint8_t> value) {
+  put16(out, 7 + static_cast<int>(value.size()));
+  out.push_back('D');
+  put16(out, index);
+  out.push_back(type);
+  out.push_back(flags);
+  out.insert(out.end(), value.begin(), value.end());
+}
+
+void put_results_record(std::vector<uint8_t>& out, std::span<const uint8_t, kResultsBlockSize> block) {
+  put16(out, 3);
+  out.push_back('S');
+  out.insert(out.end(), block.begin(), block.end());
+}
+
 namespace {
 
 int value_size(const screen::Field& f) {
@@ -139,15 +164,11 @@ std::optional<screen::Msg> build_file(ReturnsContext& p, std::vector<uint8_t>& o
   if (!copies_hang_together(p, p.forms.last_copy, 0)) return screen::Msg::kCantWriteReturn;
   int highest_attached = 0;
   platform::DateTime now = p.clock->now();
-  put16(out, kHeaderSize);
-  out.push_back('H');
-  put_text(out, stamp_date(now), 8);
-  put_text(out, stamp_time(now), 5);
-  put_text(out, p.session.return_text, kDescriptionLength);
+  put_header_record(out, stamp_date(now) + stamp_time(now), p.session.return_text);
 
   for (int i = 0; i <= p.forms.last_copy; ++i) {
     const forms::FormCopy& c = p.forms.copies[i];
-    put_copy_entry(out, c);
+    put_copy_record(out, c);
     int form = c.form;
     if (form < 1 || form > forms::kLastForm || !forms::load_form(p, form)) return screen::Msg::kCantWriteReturn;
     if (!forms::select_copy(p, form, i)) return screen::Msg::kErrorLoadingReturn;
@@ -158,20 +179,11 @@ std::optional<screen::Msg> build_file(ReturnsContext& p, std::vector<uint8_t>& o
       uint8_t flags = p.forms.current_flags[j];
       if (!f.value || !field_holds_value(f, flags)) continue;
       highest_attached = std::max(highest_attached, flags & forms::kCopyIndexMask);
-      int n = value_size(f);
-      put16(out, 7 + n);
-      out.push_back('D');
-      put16(out, static_cast<int>(j));
-      out.push_back(f.type);
-      out.push_back(flags);
-      out.insert(out.end(), f.value, f.value + n);
+      put_line_record(out, static_cast<int>(j), f.type, flags, {f.value, static_cast<size_t>(value_size(f))});
     }
   }
   if (highest_attached > p.forms.last_copy) return screen::Msg::kCantWriteReturn;
-  put16(out, 3);
-  out.push_back('S');
-  std::array<uint8_t, kResultsBlockSize> block = p.results.to_block();
-  out.insert(out.end(), block.begin(), block.end());
+  put_results_record(out, p.results.to_block());
   return std::nullopt;
 }
 
@@ -354,17 +366,15 @@ int load_return(ReturnsContext& p) {
   return load_return_file(p, make_path(p.options.data_path, p.session.return_file_name, ".CA4"));
 }
 
-int load_return_file(ReturnsContext& p, const std::string& path) {
-  p.session.saved = true;
-  p.screen.message_shown = false;
-  forms::clear_copies(p);
-  p.results = calc::CrossFormResults{};
+namespace {
 
-  p.fs.reset_critical_error();
+// Reads the return from an open file (none: it could not be opened) into memory, as
+// load_return_file says.
+int load_from(ReturnsContext& p, FILE* f) {
   LoadResult result = LoadResult::kNotOpened;
   bool recalculate = false;
-  if (platform::File f = p.fs.open(path, "rb")) {
-    ReturnReader reader(p, f.get());
+  if (f) {
+    ReturnReader reader(p, f);
     result = reader.read();
     recalculate = reader.recalculate();
   }
@@ -378,6 +388,35 @@ int load_return_file(ReturnsContext& p, const std::string& path) {
   if (recalculate) calc::recalc_all(p);
   forms::load_form(p, p.forms.copies[0].form);
   return 1;
+}
+
+void forget_return(ReturnsContext& p) {
+  p.session.saved = true;
+  p.screen.message_shown = false;
+  forms::clear_copies(p);
+  p.results = calc::CrossFormResults{};
+  p.fs.reset_critical_error();
+}
+
+}  // namespace
+
+int load_return_file(ReturnsContext& p, const std::string& path) {
+  forget_return(p);
+  platform::File f = p.fs.open(path, "rb");
+  return load_from(p, f.get());
+}
+
+int load_return_image(ReturnsContext& p, std::span<const uint8_t> image) {
+  forget_return(p);
+  // A stream over the bytes in memory, read as the file would be.
+  std::vector<uint8_t> bytes(image.begin(), image.end());
+  std::unique_ptr<FILE, int (*)(FILE*)> f(bytes.empty() ? nullptr : fmemopen(bytes.data(), bytes.size(), "rb"),
+                                          std::fclose);
+  if (!f) {
+    screen::show_message(p, screen::Msg::kErrorLoadingReturn);
+    return 0;
+  }
+  return load_from(p, f.get());
 }
 
 }  // namespace returns

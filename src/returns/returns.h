@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "calc/results.h"
+#include "forms/form_engine.h"
 #include "screen/definitions.h"
 
 namespace returns {
@@ -70,6 +72,15 @@ std::optional<SplitName> split_return_name(const std::string& host_path);
 // (an attached copy or an override).
 bool field_holds_value(const screen::Field& f, uint8_t flags);
 
+// The records of a return file, as a save writes them: the header (the save stamp, "MM/DD/YY"
+// and "HH:MM", and the description), a form copy's entry, a line's value and the cross-form
+// results.
+void put_header_record(std::vector<uint8_t>& out, const std::string& stamp, const std::string& description);
+void put_copy_record(std::vector<uint8_t>& out, const forms::FormCopy& c);
+void put_line_record(std::vector<uint8_t>& out, int index, uint8_t type, uint8_t flags,
+                     std::span<const uint8_t> value);
+void put_results_record(std::vector<uint8_t>& out, std::span<const uint8_t, kResultsBlockSize> block);
+
 // Saving. save_screen returns 1 when the return was saved; save_return saves under the data
 // path and file name; ask_replace returns '1' (backup kept), '2', '3' or Esc; write_return
 // writes the return to temp_path, flushes it to the disk and renames it to final_path: 1, or 0
@@ -98,6 +109,8 @@ int load_return_menu(ReturnsContext& p);
 int load_return(ReturnsContext& p);
 // Reads the return file at the path into memory: 1, or 0 after a message with no return left.
 int load_return_file(ReturnsContext& p, const std::string& path);
+// The same for a return file's bytes held in memory.
+int load_return_image(ReturnsContext& p, std::span<const uint8_t> image);
 
 // The recovery file of a return with unsaved changes when the program is asked to end:
 // data path + the return's file name + ".RCV" (kUnnamedRecovery for a return without a name),

@@ -57,6 +57,12 @@ void draw_key_bar(ScreenContext& p) {
   p.screen.current = saved;
 }
 
+int key_bar_key(const ScreenContext& p, int col) {
+  int n = (col - 1) / 8 + 1;
+  if (n < 1 || n > kKeySlots || p.screen.key_slots[n - 1] == 0) return 0;
+  return key::function_key(n);
+}
+
 bool is_active_key(const ScreenContext& p, int code) {
   for (int k : p.screen.active_keys)
     if (k != 0 && k == code) return true;

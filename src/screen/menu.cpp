@@ -155,6 +155,20 @@ void draw_choice(ScreenContext& p, int item, uint8_t attr, int row, int col) {
   put_char(p, row, c, ' ');
 }
 
+namespace {
+
+// The choice of the screen drawn at the cell, -1 when none is.
+int choice_at(const ScreenContext& p, int screen, int row, int col) {
+  for (int i = page_item_begin(p.screen.pages, screen); i < page_item_end(p.screen.pages, screen); ++i) {
+    if (!is_choice(p, i)) continue;
+    const Item& it = p.screen.screen_set.items[i];
+    if (row == it.row() && col >= it.col && col < it.col + static_cast<int>(it.text.size())) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
 int run_menu_selection(ScreenContext& p, int screen, bool return_unmatched) {
   if (!in_screen(p, screen, p.screen.remembered_choice) || !is_choice(p, p.screen.remembered_choice) ||
       p.screen.remembered_choice == 0)
@@ -169,10 +183,18 @@ int run_menu_selection(ScreenContext& p, int screen, bool return_unmatched) {
     if (!it.text.empty()) put_char(p, it.row(), it.col, static_cast<uint8_t>(it.text[0]));
   };
   for (;;) {
-    const Item& it = items[current];
-    draw_choice(p, current, p.screen.attr.bar, it.row(), it.col);
+    draw_choice(p, current, p.screen.attr.bar, items[current].row(), items[current].col);
     show_cursor(p, true);
-    int k = read_key(p);
+    int k = read_input(p);
+    if (key::is_mouse(k)) {
+      // A click on a choice chooses it, as Enter on it would; other mouse events do nothing.
+      int clicked = key::is_click(k) ? choice_at(p, screen, key::click_row(k), key::click_col(k)) : -1;
+      if (clicked < 0) continue;
+      draw_plain(current);
+      current = clicked;
+      k = key::kEnter;
+    }
+    const Item& it = items[current];
     if (is_active_key(p, k)) k = shortcut_letter(k);
     if (k != key::kEnter) draw_plain(current);
     switch (k) {

@@ -152,9 +152,20 @@ void wait_key(ScreenContext& p) {
   }
 }
 
+int read_input(ScreenContext& p) {
+  for (;;) {
+    wait_key(p);
+    int k = p.console.take_key();
+    if (!key::is_click(k) || key::click_row(k) != kKeyBarRow) return k;
+    if (int pressed = key_bar_key(p, key::click_col(k))) return pressed;
+  }
+}
+
 int read_key(ScreenContext& p) {
-  wait_key(p);
-  return p.console.take_key();
+  for (;;) {
+    int k = read_input(p);
+    if (!key::is_mouse(k)) return k;
+  }
 }
 
 }  // namespace screen

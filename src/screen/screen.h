@@ -34,7 +34,11 @@ void draw_box(ScreenContext& p, int top, int left, int bottom, int right);
 // Waits for a key. When the program has been asked to end, runs the end-request hook and ends
 // the program (ProgramExit, 128 + the signal) instead.
 void wait_key(ScreenContext& p);
+// A key. A click on a key-bar label is the label's key; other mouse events are passed over.
 int read_key(ScreenContext& p);
+// As read_key, but clicks elsewhere and the wheel come back as mouse codes (keys.h), for the
+// lists, menus, pages and the help viewer that act on them.
+int read_input(ScreenContext& p);
 void update_clock(ScreenContext& p);
 void update_lock_indicators(ScreenContext& p, bool force);
 
@@ -44,6 +48,9 @@ void set_key(ScreenContext& p, int function_key_number, int label);
 void add_active_key(ScreenContext& p, int code);
 void draw_key_bar(ScreenContext& p);
 bool is_active_key(const ScreenContext& p, int code);
+// The function key whose label stands at the column of line 25; 0 for an unlabelled slot.
+int key_bar_key(const ScreenContext& p, int col);
+constexpr int kKeyBarRow = 25;
 const char* key_label(int label);
 // The key bar's labels and active keys, kept while a dialog labels the keys for itself.
 struct KeyBar {

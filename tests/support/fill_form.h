@@ -1,5 +1,5 @@
-// Filling every line of the loaded form with a value, to give benchmarks returns with no blank
-// line in them.
+// Filling every line of the loaded form with a value, to give benchmarks and tests returns with
+// no blank line in them.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include "forms/formhdlr.h"
 #include "program.h"
 
-namespace bench_support {
+namespace testing_support {
 
 inline void fill_loaded_form(Program& p, int32_t amount) {
   for (screen::Field& f : p.forms.current_set->fields) {
@@ -26,4 +26,4 @@ inline void fill_loaded_form(Program& p, int32_t amount) {
   }
 }
 
-}  // namespace bench_support
+}  // namespace testing_support

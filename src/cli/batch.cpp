@@ -1,0 +1,118 @@
+#include "cli/batch.h"
+
+#include <algorithm>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/headless_console.h"
+#include "platform/program_exit.h"
+
+namespace cli {
+namespace {
+
+// A task that meets a question the headless console cannot answer, or a program error, ends
+// for its file; the worker goes on with the next one, which starts from a fresh return.
+FileResult run_guarded(Worker& worker, const ReturnFile& file, const FileTask& task) {
+  try {
+    return task(worker, file);
+  } catch (const platform::InputExhausted&) {
+    return failure("stopped at a question that needs the full screen: " + worker.message("no message"));
+  } catch (const ProgramExit&) {
+    return failure(worker.message("the program stopped"));
+  } catch (const std::exception& e) {
+    return failure(e.what());
+  }
+}
+
+class Batch {
+ public:
+  Batch(const std::vector<ReturnFile>& files, const std::string& verb, Streams& streams)
+      : files_(files), results_(files.size()), verb_(verb), streams_(streams) {}
+
+  void work(const Setup& setup, const FileTask& task) {
+    Worker worker(setup);
+    if (!worker.failure().empty()) {
+      std::lock_guard lock(mutex_);
+      start_failure_ = worker.failure();
+      return;
+    }
+    for (;;) {
+      size_t i;
+      {
+        std::lock_guard lock(mutex_);
+        if (next_file_ >= files_.size()) return;
+        i = next_file_++;
+      }
+      FileResult r = run_guarded(worker, files_[i], task);
+      std::lock_guard lock(mutex_);
+      results_[i] = std::move(r);
+      ++done_;
+      show_ready();
+    }
+  }
+
+  // Files no worker could take, because none started.
+  void fail_rest() {
+    for (size_t i = next_file_; i < files_.size(); ++i) results_[i] = failure(start_failure_);
+    show_ready();
+  }
+
+  void finish() {
+    if (progress_width_ > 0) streams_.err << '\r' << std::string(progress_width_, ' ') << '\r' << std::flush;
+  }
+
+  int failed() const { return failed_; }
+
+ private:
+  // Under the lock: writes the results that stand next in the files' order.
+  void show_ready() {
+    bool wrote = false;
+    while (shown_ < files_.size() && results_[shown_]) {
+      const FileResult& r = *results_[shown_];
+      if (!wrote) finish();
+      wrote = true;
+      streams_.out << r.output;
+      streams_.err << r.notes;
+      if (!r.error.empty()) {
+        streams_.err << "ca94: " << files_[shown_].shown << ": " << r.error << "\n";
+        ++failed_;
+      }
+      results_[shown_].reset();
+      ++shown_;
+    }
+    streams_.out.flush();
+    if (streams_.progress && shown_ < files_.size()) {
+      std::string line = "ca94 " + verb_ + ": " + std::to_string(done_) + " of " + std::to_string(files_.size());
+      progress_width_ = std::max(progress_width_, line.size());
+      streams_.err << '\r' << line << std::flush;
+    }
+  }
+
+  const std::vector<ReturnFile>& files_;
+  std::vector<std::optional<FileResult>> results_;
+  const std::string& verb_;
+  Streams& streams_;
+  std::mutex mutex_;
+  size_t next_file_ = 0, shown_ = 0, done_ = 0;
+  size_t progress_width_ = 0;
+  int failed_ = 0;
+  std::string start_failure_;
+};
+
+}  // namespace
+
+int run_batch(const std::vector<ReturnFile>& files, int jobs, const Setup& setup, const FileTask& task,
+              const std::string& verb, Streams& streams) {
+  Batch batch(files, verb, streams);
+  size_t threads = std::clamp<size_t>(static_cast<size_t>(std::max(jobs, 1)), 1, std::max<size_t>(files.size(), 1));
+  std::vector<std::thread> workers;
+  for (size_t t = 0; t < threads; ++t) workers.emplace_back([&] { batch.work(setup, task); });
+  for (std::thread& w : workers) w.join();
+  batch.fail_rest();
+  batch.finish();
+  return batch.failed();
+}
+
+}  // namespace cli

@@ -1,0 +1,21 @@
+// What each command does to one return file.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "cli/batch.h"
+
+namespace cli {
+
+// check: the return recalculated in memory, its tax and its refund or amount owed; no file
+// changes.
+FileResult check_return(Worker& worker, const ReturnFile& file);
+// recalc: the return recalculated and saved back under its own name, as the program saves.
+FileResult recalc_return(Worker& worker, const ReturnFile& file);
+// print: the whole return printed by the print options, to its print file (print path + name
+// + ".LDT").
+FileResult print_return(Worker& worker, const ReturnFile& file);
+
+}  // namespace cli

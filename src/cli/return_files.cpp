@@ -1,0 +1,53 @@
+#include "cli/return_files.h"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+
+#include "returns/returns.h"
+
+namespace cli {
+namespace {
+
+bool is_return_extension(const std::string& extension) {
+  if (extension.size() != 4) return false;
+  std::string upper;
+  for (char c : extension) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return upper == ".CA4";
+}
+
+}  // namespace
+
+FileList return_files(const std::vector<std::string>& arguments) {
+  FileList list;
+  auto add = [&](const std::string& shown, const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path host = std::filesystem::absolute(path, error);
+    std::optional<returns::SplitName> split = returns::split_return_name(host.filename().string());
+    if (error || !split || split->stem.find(' ') != std::string::npos) {
+      list.problems.push_back(shown + ": not a return file name (a DOS name of up to 8 characters and an extension)");
+      return;
+    }
+    list.files.push_back({shown, host, split->stem, split->extension});
+  };
+  for (const std::string& argument : arguments) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(argument, error)) {
+      add(argument, argument);
+      continue;
+    }
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(argument, error))
+      if (entry.is_regular_file(error) && is_return_extension(entry.path().extension().string()))
+        found.push_back(entry.path());
+    if (error) {
+      list.problems.push_back(argument + ": cannot read the directory (" + error.message() + ")");
+      continue;
+    }
+    std::sort(found.begin(), found.end());
+    for (const auto& path : found) add(path.string(), path);
+  }
+  return list;
+}
+
+}  // namespace cli

@@ -1,0 +1,56 @@
+#include "print/printed_pages.h"
+
+namespace print {
+namespace {
+
+constexpr uint8_t kCarriageReturn = 13, kLineFeed = 10, kFormFeed = 12;
+
+}  // namespace
+
+void PageCapture::put_on(std::vector<std::string>& lines, Pen& pen, uint8_t byte) {
+  if (byte == kCarriageReturn) {
+    pen.col = 0;
+  } else if (byte == kLineFeed) {
+    ++pen.row;
+  } else if (byte >= ' ' && byte != 127) {
+    if (lines.size() <= static_cast<size_t>(pen.row)) lines.resize(pen.row + 1);
+    std::string& line = lines[pen.row];
+    if (line.size() <= static_cast<size_t>(pen.col)) line.resize(pen.col + 1, ' ');
+    // Struck over, the blank leaves what was printed there.
+    if (byte != ' ') line[pen.col] = static_cast<char>(byte);
+    ++pen.col;
+  }
+}
+
+void PageCapture::put(uint8_t byte) {
+  std::vector<PrintedPage>& pages = in_underlay_ ? captions_ : pages_;
+  Pen& pen = in_underlay_ ? caption_pen_ : pen_;
+  if (byte == kFormFeed) {
+    pen = Pen{};
+    return;
+  }
+  if (!pen.page_open) {
+    pen.page_open = true;
+    pages.emplace_back();
+    if (!in_underlay_ && next_caption_ < captions_.size()) pages.back().underlay = std::move(captions_[next_caption_++].lines);
+  }
+  put_on(pages.back().lines, pen, byte);
+}
+
+void PageCapture::begin_underlay() {
+  in_underlay_ = true;
+  captions_.clear();
+  caption_pen_ = Pen{};
+  next_caption_ = 0;
+}
+
+void PageCapture::end_underlay() { in_underlay_ = false; }
+
+void PageCapture::end_copy() {
+  captions_.clear();
+  next_caption_ = 0;
+}
+
+void PageCapture::clear() { *this = PageCapture{}; }
+
+}  // namespace print

@@ -1,0 +1,170 @@
+// export and import: JSON that names every stored line, a return that comes back byte for byte,
+// and bad JSON refused with a message naming the line, with no file written.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "forms/layouts/main_forms.h"
+#include "support/cli_run.h"
+#include "support/largest_return.h"
+
+using testing_support::CliRun;
+using testing_support::LargestReturn;
+using testing_support::ReturnFixture;
+using testing_support::run_cli;
+using testing_support::save_as;
+using testing_support::save_simple_return;
+using testing_support::without_stamp;
+
+namespace {
+
+std::string path(const ReturnFixture& fx, const std::string& name) { return (fx.session.dir() / name).string(); }
+
+// Exports NAME.CA4 to NAME.JSON and imports it as COPY.CA4.
+void round_trip(ReturnFixture& fx, const std::string& name) {
+  CliRun exported = run_cli(fx.session, {"export", path(fx, name + ".CA4")});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  fx.session.write_file(name + ".JSON", exported.out);
+  CliRun imported = run_cli(fx.session, {"import", path(fx, name + ".JSON"), path(fx, "COPY")});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(imported.out, path(fx, "COPY.CA4") + "\n");
+  EXPECT_EQ(imported.err, "");
+}
+
+TEST(CliTransfer, ExportNamesEachStoredLineWithItsTypeValueAndFlags) {
+  ReturnFixture fx;
+  save_simple_return(fx, "SMITH", "ANN", 4500000, 400000);
+  CliRun r = run_cli(fx.session, {"export", path(fx, "SMITH.CA4")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  nlohmann::json j = nlohmann::json::parse(r.out);
+  const nlohmann::json& main = j["forms"][0];
+  EXPECT_EQ(main["form"], 1);
+  EXPECT_EQ(main["copy"], 1);
+  nlohmann::json by_name;
+  for (const nlohmann::json& line : main["lines"]) by_name[line.value("name", "?")] = line;
+  EXPECT_EQ(by_name["FirstName"],
+            (nlohmann::json{{"index", forms::f540::kFirstName}, {"name", "FirstName"}, {"type", "A"}, {"value", "ANN"}, {"flags", 0}}));
+  EXPECT_EQ(by_name["FederalAgi"]["value"], 4500000);
+  EXPECT_EQ(by_name["FederalAgi"]["type"], "$");
+  EXPECT_EQ(by_name["FilingStatus"]["value"], "1");
+  EXPECT_EQ(j["forms"].size(), 1u + testing_support::kNewReturnCopies);
+}
+
+TEST(CliTransfer, ExportThenImportGivesTheSameReturnFile) {
+  ReturnFixture fx;
+  save_simple_return(fx, "SMITH", "ANN", 4500000, 400000);
+  round_trip(fx, "SMITH");
+  EXPECT_EQ(without_stamp(fx.file("COPY.CA4")), without_stamp(fx.file("SMITH.CA4")));
+}
+
+TEST(CliTransfer, TheLargestReturnRoundTripsByteForByte) {
+  LargestReturn largest;
+  ReturnFixture& fx = largest.fx;
+  save_as(fx, "LARGEST");
+  round_trip(fx, "LARGEST");
+  ASSERT_GT(fx.file("LARGEST.CA4").size(), 20000u);
+  EXPECT_EQ(without_stamp(fx.file("COPY.CA4")), without_stamp(fx.file("LARGEST.CA4")));
+}
+
+// JSON from other software may leave out the cross-form results and the line names; the return
+// is then computed before it is saved.
+TEST(CliTransfer, ImportWithoutResultsComputesTheReturn) {
+  ReturnFixture fx;
+  fx.session.write_file("NEW.JSON", R"({"forms": [{"form": 2, "copy": 1, "lines": [
+      {"name": "FilingStatus", "value": "1"}, {"name": "FederalAgi", "value": 4500000}]}]})");
+  CliRun imported = run_cli(fx.session, {"import", path(fx, "NEW.JSON"), path(fx, "NEW")});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  CliRun checked = run_cli(fx.session, {"export", path(fx, "NEW.CA4")});
+  nlohmann::json j = nlohmann::json::parse(checked.out);
+  bool taxed = false;
+  for (const nlohmann::json& line : j["forms"][0]["lines"])
+    if (line.value("name", "") == "TaxAfterCredits") taxed = line["value"].get<int>() > 0;
+  EXPECT_TRUE(taxed) << checked.out;
+}
+
+TEST(CliTransfer, BadJsonIsRefusedNamingTheLineAndNothingIsWritten) {
+  ReturnFixture fx;
+  save_simple_return(fx, "SMITH", "ANN", 4500000, 400000);
+  CliRun exported = run_cli(fx.session, {"export", path(fx, "SMITH.CA4")});
+  ASSERT_EQ(exported.status, 0);
+  nlohmann::json good = nlohmann::json::parse(exported.out);
+  // The main form's line at the index, whatever place it has in the list.
+  auto line_at = [](nlohmann::json& j, int index) -> nlohmann::json& {
+    for (nlohmann::json& line : j["forms"][0]["lines"])
+      if (line["index"] == index) return line;
+    throw std::runtime_error("no such line");
+  };
+  struct Case {
+    std::function<void(nlohmann::json&)> spoil;
+    std::string message;
+  };
+  const int agi = forms::f540::kFederalAgi, first = forms::f540::kFirstName;
+  const std::string main_form = "form copy 1 (form 1), line ";
+  const std::vector<Case> cases = {
+      {[&](nlohmann::json& j) { line_at(j, agi)["value"] = "45000.00"; },
+       main_form + std::to_string(agi) + " (FederalAgi): \"value\" must be a whole number from -2147483648 to "
+                                         "2147483647 (an amount in its smallest unit, cents for money)"},
+      {[&](nlohmann::json& j) { line_at(j, first)["value"] = std::string(21, 'A'); },
+       main_form + "0 (FirstName): \"value\" is longer than 20 characters"},
+      {[&](nlohmann::json& j) { line_at(j, first)["value"] = "\xE2\x82\xAC"; },
+       main_form + "0 (FirstName): \"value\" holds a character the program cannot keep"},
+      {[&](nlohmann::json& j) { line_at(j, agi)["type"] = "A"; },
+       main_form + std::to_string(agi) + " (FederalAgi): the line's type is $"},
+      {[&](nlohmann::json& j) { line_at(j, agi)["name"] = "City"; },
+       main_form + std::to_string(agi) + " (FederalAgi): the name \"City\" is another line's"},
+      {[&](nlohmann::json& j) { line_at(j, agi)["flags"] = 100; },
+       main_form + std::to_string(agi) + " (FederalAgi): the flags name an attached copy the return has not"},
+      {[&](nlohmann::json& j) { line_at(j, agi).erase("value"); },
+       main_form + std::to_string(agi) + " (FederalAgi): \"value\" is missing"},
+      {[&](nlohmann::json& j) { line_at(j, agi)["index"] = 5000; },
+       "form copy 1 (form 1), a line: \"index\" must be a whole number from 0 to 127"},
+      {[&](nlohmann::json& j) { j["forms"][0]["lines"].push_back(line_at(j, agi)); },
+       main_form + std::to_string(agi) + ": the line is given twice"},
+      {[&](nlohmann::json& j) { j["forms"][0]["form"] = 28; },
+       "form copy 1 (form 28): the first copy must be a main form (1 to 4)"},
+      {[&](nlohmann::json& j) { j["forms"][1]["parent"]["copy"] = 7; },
+       "the form copies do not hold together (a parent copy, a next copy or a depth is wrong, or a form has more "
+       "copies than it may)"},
+      {[&](nlohmann::json& j) { j["results"] = "00"; },
+       "\"results\" must be 2044 hexadecimal digits (lower case)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    nlohmann::json spoilt = good;
+    c.spoil(spoilt);
+    fx.session.write_file("BAD.JSON", spoilt.dump());
+    CliRun r = run_cli(fx.session, {"import", path(fx, "BAD.JSON"), path(fx, "BAD")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "ca94: " + path(fx, "BAD.JSON") + ": " + c.message + "\n");
+    EXPECT_FALSE(fx.session.file_exists("BAD.CA4"));
+    EXPECT_FALSE(fx.session.file_exists("BAD.$$$"));
+  }
+}
+
+TEST(CliTransfer, ImportRefusesWhatIsNoJsonAndKeepsAnExistingReturn) {
+  ReturnFixture fx;
+  save_simple_return(fx, "SMITH", "ANN", 4500000, 400000);
+  std::string before = fx.file("SMITH.CA4");
+  fx.session.write_file("TORN.JSON", R"({"forms": [{"form": 1,)");
+  CliRun torn = run_cli(fx.session, {"import", path(fx, "TORN.JSON"), path(fx, "SMITH"), "--replace"});
+  EXPECT_EQ(torn.status, 1);
+  EXPECT_EQ(torn.err.rfind("ca94: " + path(fx, "TORN.JSON") + ": not JSON: parse error at line 1, column 23", 0), 0u)
+      << torn.err;
+  CliRun exported = run_cli(fx.session, {"export", path(fx, "SMITH.CA4")});
+  fx.session.write_file("SMITH.JSON", exported.out);
+  CliRun again = run_cli(fx.session, {"import", path(fx, "SMITH.JSON"), path(fx, "SMITH")});
+  EXPECT_EQ(again.status, 1);
+  EXPECT_EQ(again.err, "ca94: " + path(fx, "SMITH") + ": the return file exists; --replace replaces it\n");
+  EXPECT_EQ(fx.file("SMITH.CA4"), before);
+  CliRun name = run_cli(fx.session, {"import", path(fx, "SMITH.JSON"), path(fx, "TOOLONGNAME")});
+  EXPECT_EQ(name.status, 1);
+  EXPECT_NE(name.err.find("not a return name"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "support/cli_run.h"
+
+#include <sstream>
+
+#include "calc/record_lines.h"
+#include "cli/cli.h"
+#include "forms/layouts/main_forms.h"
+#include "returns/returns.h"
+
+namespace testing_support {
+
+CliRun run_cli(const Session& session, const std::vector<std::string>& arguments) {
+  std::ostringstream out, err;
+  CliRun r;
+  r.status = cli::run(arguments, session.dir().string(), "", out, err, false);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+void save_as(ReturnFixture& fx, const std::string& name) {
+  std::string padded = name;
+  padded.resize(returns::kFileNameLength, ' ');
+  fx.p().session.return_file_name = padded;
+  returns::replace_with_new(fx.p(), "C:\\", name, ".CA4");
+}
+
+void save_simple_return(ReturnFixture& fx, const std::string& name, const std::string& first_name, int32_t agi,
+                        int32_t withheld, int main_form) {
+  fx.new_return(main_form);
+  calc::Lines m = calc::Lines::main_form(fx.p());
+  m.set_text(forms::f540::kFirstName, first_name);
+  m.set_ch(forms::f540::kFilingStatus, '1');
+  m.set_amount(forms::f540::kFederalAgi, agi);
+  m.set_amount(forms::f540::kWithholding, withheld);
+  save_as(fx, name);
+}
+
+std::string without_stamp(const std::string& file) {
+  constexpr size_t kStampAt = 3, kStampSize = 13;
+  return file.size() < kStampAt + kStampSize ? file : file.substr(0, kStampAt) + file.substr(kStampAt + kStampSize);
+}
+
+}  // namespace testing_support
