@@ -1,5 +1,6 @@
-// The depreciation statement: the assets in two tables of twenty numbered rows, and a print
-// file that prints it through its named item, after which the assets do not print as forms.
+// The depreciation statement: the assets in two tables of twenty numbered rows, and the
+// depreciation adjustment worksheet that prints it through its named item, after which the
+// assets do not print as forms.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,34 +11,35 @@
 #include "forms/registry.h"
 #include "support/print_fixture.h"
 
-using testing_support::CraftedForm;
 using testing_support::PrintFixture;
 
 namespace {
 
 namespace f540 = forms::f540;
 
-// A depreciation adjustment worksheet whose print file asks for the statement.
-CraftedForm adjustment_worksheet() {
-  return {forms::kDepreciationAdjustment, "page 1\nfield 3 5 $ 12 line=0\n", "CADEPA",
-          "print 12\npage 1\n|ADJUSTMENT {0}\n|{*CAWS3}\n"};
+namespace f12 = forms::f12;
+namespace f24 = forms::f24;
+
+// An asset printed as a form of its own.
+testing_support::CraftedPrintFile asset_print_file() {
+  return {"CAASST", "print 24\npage 1\n|ASSET {Description}                    {Cost}\n"};
 }
 
 void add_assets(PrintFixture& r, int n) {
   for (int i = 1; i <= n; ++i) {
     ASSERT_GT(r.add(forms::kDepreciationAsset, 0, f540::kOtherTax), 0);
-    r.text(0, "Asset " + std::to_string(i));
-    r.text(1, "01/15/94");
-    r.amount(2, 100000 * i);
-    r.text(5, "SL");
-    forms::set_int16(forms::line(r.p(), 6).value, 5);
-    r.amount(8, 20000 * i);
+    r.text(f24::kDescription, "Asset " + std::to_string(i));
+    r.text(f24::kInService, "01/15/94");
+    r.amount(f24::kCost, 100000 * i);
+    r.text(f24::kMethodText, "SL");
+    r.text(f24::kRecoveryPeriod, "5");
+    r.amount(f24::kDepreciation, 20000 * i);
   }
   r.main_form();
 }
 
 TEST(DepreciationStatement, ThreeAssetsFillTheFirstRowsOfTwentyInEachTable) {
-  PrintFixture r(1, {testing_support::crafted_asset_form()});
+  PrintFixture r;
   r.text(f540::kFirstName, "JOHN");
   r.text(f540::kLastName, "SMITH");
   r.text(f540::kSsn, "123-45-6789");
@@ -59,23 +61,24 @@ TEST(DepreciationStatement, ThreeAssetsFillTheFirstRowsOfTwentyInEachTable) {
   EXPECT_EQ(lines[28], "20. |                     |          |           |           |");
   EXPECT_EQ(lines[29], "");
   EXPECT_EQ(lines[30], std::string(78, '-'));
-  EXPECT_EQ(lines[35], " 1. | Asset 1             |SL      |  5   |     200.00|     |       |");
+  EXPECT_EQ(lines[35], " 1. | Asset 1             |SL      | 5    |     200.00|     |       |");
   EXPECT_EQ(lines[54], "20. |                     |        |      |           |     |       |");
   EXPECT_TRUE(r.p().print.job.field_text.empty());
 }
 
 TEST(DepreciationStatement, ThroughItsNamedItemTheAssetsNoLongerPrintAsForms) {
   {
-    PrintFixture r(1, {testing_support::crafted_asset_form()});
+    PrintFixture r(1, {asset_print_file()});
     add_assets(r, 2);
     std::string out = r.print();
     EXPECT_NE(out.find("ASSET Asset 1"), std::string::npos);
     EXPECT_EQ(out.find("Statement of California Depreciation"), std::string::npos);
   }
   {
-    PrintFixture r(1, {testing_support::crafted_asset_form(), adjustment_worksheet()});
+    PrintFixture r(1, {asset_print_file()});
     r.add(forms::kDepreciationAdjustment, 0, f540::kOtherTax);
-    r.amount(0, 12300);
+    r.amount(f12::kFederalDepreciation, 12300);
+    forms::set_int16(forms::line(r.p(), f12::kAssets).value, 2);
     add_assets(r, 2);
     std::string out = r.print();
     EXPECT_NE(out.find("Statement of California Depreciation"), std::string::npos);

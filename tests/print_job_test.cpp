@@ -40,7 +40,7 @@ std::vector<std::string> printed_pages(const std::string& out) {
 // Form 540 with a value on each page, the dependents statement, a statement on line 12, the
 // estimate worksheet (form 5), the estimated payments and the excess SDI worksheet.
 struct WholeReturn {
-  WholeReturn() : r(1, {testing_support::crafted_estimate_worksheet()}) {
+  WholeReturn() {
     r.text(f540::kFirstName, "JOHN");
     r.amount(f540::kWithholding, 333333);
     r.amount(f540::kFirstContribution, 4400);
@@ -50,7 +50,7 @@ struct WholeReturn {
     r.text(3, "Interest, First Bank");
     r.amount(4, 4200);
     r.add(forms::kEstimateWorksheet, 0, f540::kEstimatedTaxWorksheet);
-    r.amount(0, 555500);
+    r.amount(forms::f05::kAgi, 555500);
     r.add(forms::kEstimatedPaymentsForm, 0, f540::kEstimatedPayments);
     r.amount(0, 111100);
     r.add(forms::kExcessSdiForm, 0, f540::kExcessSdi);

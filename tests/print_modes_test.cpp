@@ -1,6 +1,6 @@
-// Print modes on a crafted worksheet: Draft prints the text without the adjustments, Data the
-// values moved by the horizontal and vertical adjust, Laser two columns further left (but on
-// page 3 of form 5) with the laser merge file sent.
+// Print modes on a crafted print file of the estimate worksheet: Draft prints the text without
+// the adjustments, Data the values moved by the horizontal and vertical adjust, Laser two
+// columns further left (but on page 3 of form 5) with the laser merge file sent.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,20 +10,23 @@
 #include "forms/registry.h"
 #include "support/print_fixture.h"
 
-using testing_support::CraftedForm;
+using testing_support::CraftedPrintFile;
 using testing_support::PrintFixture;
 
 namespace {
 
 namespace f540 = forms::f540;
+namespace f05 = forms::f05;
 constexpr const char* kMerge = "\x1b*p0x0Y";
 
-CraftedForm worksheet() {
-  return {forms::kEstimateWorksheet,
-          "page 1\nfield 3 5 A 4 line=0\nfield 4 5 A 4 line=1\nfield 5 5 A 4 line=2\npage 2\npage 3\n"
-          "field 3 5 A 4 line=3\n",
-          "CAES",
-          "print 5\npage 1\n|TEXT     {0}\n|   {1}\n|      {2}{hp:TESTHP}\npage 3\n|         {3}\n"};
+// Three amounts on page 1, one on page 3; an amount prints in 13 characters, right-aligned.
+const int kLines[] = {f05::kAgi, f05::kItemizedDeductions, f05::kOtherTaxes, f05::kFirstDue};
+const std::string kValues[] = {"        11.11", "        22.22", "        33.33", "        44.44"};
+
+CraftedPrintFile worksheet() {
+  return {"CAES",
+          "print 5\npage 1\n|TEXT     {Agi}\n|   {ItemizedDeductions}\n|      {OtherTaxes}{hp:TESTHP}\npage 3\n"
+          "|         {FirstDue}\n"};
 }
 
 struct Case {
@@ -34,22 +37,23 @@ struct Case {
 
 TEST(PrintModes, DraftDataAndLaserPlaceTheValuesByTheAdjustments) {
   // Every page ends with its last line buffer (empty here) before the form feed.
+  const std::string &agi = kValues[0], &itemized = kValues[1], &other = kValues[2], &due = kValues[3];
   const Case cases[] = {
-      {'1', "  2", "  2", {"TEXT     ABCD", "   EFGH", "      IJKL", ""}, {"         MNOP", ""}},
-      {'2', "   ", "   ", {"         ABCD", "   EFGH", "      IJKL", ""}, {"         MNOP", ""}},
-      {'2', "  2", "   ", {"           ABCD", "     EFGH", "        IJKL", ""}, {"           MNOP", ""}},
-      {'2', "   ", "2  ", {"      IJKL", ""}, {""}},
-      {'2', "   ", "-2 ", {"", "", "         ABCD", "   EFGH", "      IJKL", ""}, {"", "", "         MNOP", ""}},
-      {'3', "   ", "   ", {"       ABCD", " EFGH", "    IJKL", ""}, {"         MNOP", ""}},
-      {'3', " -1", "   ", {"      ABCD", "EFGH", "   IJKL", ""}, {"        MNOP", ""}},
+      {'1', "  2", "  2", {"TEXT     " + agi, "   " + itemized, "      " + other, ""}, {"         " + due, ""}},
+      {'2', "   ", "   ", {"         " + agi, "   " + itemized, "      " + other, ""}, {"         " + due, ""}},
+      {'2', "  2", "   ", {"           " + agi, "     " + itemized, "        " + other, ""}, {"           " + due, ""}},
+      {'2', "   ", "2  ", {"      " + other, ""}, {""}},
+      {'2', "   ", "-2 ", {"", "", "         " + agi, "   " + itemized, "      " + other, ""},
+       {"", "", "         " + due, ""}},
+      {'3', "   ", "   ", {"       " + agi, " " + itemized, "    " + other, ""}, {"         " + due, ""}},
+      {'3', " -1", "   ", {"      " + agi, itemized, "   " + other, ""}, {"        " + due, ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.mode) + " [" + c.horizontal + "] [" + c.vertical + "]");
     PrintFixture r(1, {worksheet()});
     r.fx.session.write_file("TESTHP.HP", kMerge);
     r.add(forms::kEstimateWorksheet, 0, f540::kEstimatedTaxWorksheet);
-    const char* values[] = {"ABCD", "EFGH", "IJKL", "MNOP"};
-    for (int i = 0; i < 4; ++i) r.text(i, values[i]);
+    for (int i = 0; i < 4; ++i) r.amount(kLines[i], 1111 * (i + 1));
     r.setting(print::kAlternateMode, c.mode);
     r.p().options.horizontal_adjust = c.horizontal;
     r.p().options.vertical_adjust = c.vertical;
@@ -80,11 +84,11 @@ TEST(PrintModes, DraftDataAndLaserPlaceTheValuesByTheAdjustments) {
 TEST(PrintModes, AMissingLaserMergeFileSaysSoAndPrintingGoesOn) {
   PrintFixture r(1, {worksheet()});
   r.add(forms::kEstimateWorksheet, 0, f540::kEstimatedTaxWorksheet);
-  r.text(0, "ABCD");
+  r.amount(f05::kAgi, 1111);
   r.setting(print::kAlternateMode, '3');
   std::string out = r.print();
   EXPECT_NE(r.fx.session.text(24).find("Plexidraft Software not installed"), std::string::npos);
-  EXPECT_NE(out.find("       ABCD"), std::string::npos);
+  EXPECT_NE(out.find("       " + kValues[0]), std::string::npos);
 }
 
 }  // namespace

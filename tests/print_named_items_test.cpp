@@ -19,7 +19,7 @@ std::string trimmed(const std::string& s) { return s.substr(0, s.find_last_not_o
 
 // Mary Ann O'Neil and her husband John, filing jointly, with a paid preparer on the form.
 struct NamedReturn {
-  explicit NamedReturn(const std::vector<testing_support::CraftedForm>& crafted = {}) : r(1, crafted) {
+  NamedReturn() {
     r.text(f540::kFirstName, "MARY ANN");
     r.text(f540::kLastName, "O'NEIL");
     r.text(f540::kSsn, "123-45-6789");
@@ -139,17 +139,15 @@ TEST(NamedItems, FormSwitchesMakeTheFormCurrentWithBlankValuesWithoutACopy) {
 }
 
 TEST(NamedItems, OwnerItemsEstimateAndDecimalOnTheFormBeingPrinted) {
-  testing_support::CraftedForm owner_form{
-      forms::kEarlyDistribution, "page 1\nfield 3 5 B 1 line=0\n", "CAEDW", "print 11\npage 1\n|{0}\n"};
-  NamedReturn n({owner_form, testing_support::crafted_estimate_worksheet()});
+  NamedReturn n;
   n.r.add(forms::kEarlyDistribution, 0, f540::kEarlyDistributionTax);
-  n.r.character(0, '2');
+  n.r.character(forms::f11::kOwner, '2');
   EXPECT_EQ(trimmed(n.item("FNAME5P")), "JOHN");
   EXPECT_EQ(trimmed(n.item("LNAME5P")), "O'NEIL");
   EXPECT_EQ(trimmed(n.item("SSN5P")), "987-65-4321");
   EXPECT_EQ(n.item("C1"), "JOHN O'NEIL");
   EXPECT_EQ(n.item("C2"), "987-65-4321");
-  n.r.character(0, '1');
+  n.r.character(forms::f11::kOwner, '1');
   EXPECT_EQ(n.item("C1"), "MARY ANN O'NEIL");
   n.r.add(forms::kEstimateWorksheet, 0, f540::kEstimatedTaxWorksheet);
   uint8_t* record = n.r.p().forms.current_record;

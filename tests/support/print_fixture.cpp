@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "forms/formhdlr.h"
-#include "forms/registry.h"
 #include "returns/returns.h"
 #include "tools/compiler.h"
 
@@ -32,62 +31,22 @@ std::string problems_text(const compiler::Diagnostics& problems) {
   return s;
 }
 
-// The real form sources with the crafted ones in place of the forms of their numbers, compiled
-// into CA94.S94, and the crafted print files.
-void write_crafted(Session& s, const std::vector<CraftedForm>& crafted) {
+// The crafted print files, compiled on the real form sources.
+void write_crafted(Session& s, const std::vector<CraftedPrintFile>& crafted) {
   std::vector<compiler::Source> sources;
-  for (const auto& e : fs::directory_iterator(fs::path(CA94_SOURCE_DIR) / "data" / "forms")) {
-    if (e.path().extension() != ".frm") continue;
-    std::string name = e.path().filename().string();
-    int number = std::stoi(name.substr(1, 2));
-    if (std::any_of(crafted.begin(), crafted.end(), [&](const CraftedForm& c) { return c.form == number; })) continue;
-    sources.push_back({name, read_text(e.path())});
-  }
-  for (const CraftedForm& c : crafted) {
-    std::string head = "form " + std::to_string(c.form) + " name=t" + std::to_string(c.form) +
-                       " size=" + std::to_string(forms::form_info(c.form).data_size) + "\n";
-    sources.push_back({"crafted" + std::to_string(c.form) + ".frm", head + c.source});
-  }
+  for (const auto& e : fs::directory_iterator(fs::path(CA94_SOURCE_DIR) / "data" / "forms"))
+    if (e.path().extension() == ".frm") sources.push_back({e.path().filename().string(), read_text(e.path())});
   compiler::Diagnostics problems;
-  auto forms_file = compiler::compile_form_file(sources, compiler::fixed_binding_check(), problems);
-  ASSERT_TRUE(forms_file) << problems_text(problems);
-  s.write_file("CA94.S94", as_text(*forms_file));
-  for (const CraftedForm& c : crafted) {
-    auto bytes = compiler::compile_print_file({"crafted.p94.txt", c.print_source}, sources, problems);
+  for (const CraftedPrintFile& c : crafted) {
+    auto bytes = compiler::compile_print_file({"crafted.p94.txt", c.source}, sources, problems);
     ASSERT_TRUE(bytes) << problems_text(problems);
-    s.write_file(c.print_name + ".P94", as_text(*bytes));
+    s.write_file(c.name + ".P94", as_text(*bytes));
   }
 }
 
 }  // namespace
 
-CraftedForm crafted_asset_form() {
-  return {24,
-          "page 1\n"
-          "field 3 5 A 20 line=0\n"    // description
-          "field 4 5 A 8 line=1\n"     // date placed in service
-          "field 5 5 $ 10 line=2\n"    // cost or basis
-          "field 6 5 $ 10 line=3\n"    // prior depreciation
-          "field 7 5 $ 10 line=4\n"
-          "field 8 5 A 6 line=5\n"     // method
-          "field 9 5 I 2 line=6\n"     // life
-          "field 10 5 $ 10 line=7\n"
-          "field 11 5 $ 10 line=8\n"   // depreciation this year
-          "field 12 5 A 4 line=9\n"    // amortization code
-          "field 13 5 % 6 line=10\n"   // amortization rate
-          "field 14 5 $ 10 line=11\n", // amortization this year
-          "CAASST",
-          "print 24\npage 1\n|ASSET {0}                    {2}\n"};
-}
-
-CraftedForm crafted_estimate_worksheet() {
-  return {5,
-          "page 1\nfield 3 5 $ 12 line=0\npage 2\nfield 3 5 $ 12 line=1\npage 3\nfield 3 5 $ 12 line=2\n",
-          "CAES",
-          "print 5\npage 1\n|ESTIMATE WORKSHEET {0}\npage 3\n|         {2}\n"};
-}
-
-PrintFixture::PrintFixture(int return_type, const std::vector<CraftedForm>& crafted)
+PrintFixture::PrintFixture(int return_type, const std::vector<CraftedPrintFile>& crafted)
     : fx(return_type, [&](Session& s) { write_crafted(s, crafted); }) {
   p().session.return_file_name = "OUT     ";
   setting(print::kToPrinter, 'N');

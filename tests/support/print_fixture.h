@@ -1,6 +1,6 @@
-// A return built in memory for printing tests: optional crafted forms compiled into the program
-// directory before start-up (each replaces the real form of its number), values set line by
-// line, and the return printed into a print file whose text the test reads back.
+// A return built in memory for printing tests: optional crafted print files compiled into the
+// program directory before start-up (each replaces the real print file of its name), values set
+// line by line, and the return printed into a print file whose text the test reads back.
 #pragma once
 
 #include <cstdint>
@@ -12,21 +12,14 @@
 
 namespace testing_support {
 
-// A form source and its print source, compiled with the real form sources.
-struct CraftedForm {
-  int form;
-  std::string source;        // the form source, without its first line's size
-  std::string print_name;    // the print file's name without ".P94"
-  std::string print_source;
+// A print source on the real form sources, whose lines it prints.
+struct CraftedPrintFile {
+  std::string name;  // the print file's name without ".P94"
+  std::string source;
 };
 
-// A depreciation asset form laid out as the statement reads it, and its print file.
-CraftedForm crafted_asset_form();
-// A one-page estimate worksheet with a third page, and its print file.
-CraftedForm crafted_estimate_worksheet();
-
 struct PrintFixture {
-  explicit PrintFixture(int return_type = 1, const std::vector<CraftedForm>& crafted = {});
+  explicit PrintFixture(int return_type = 1, const std::vector<CraftedPrintFile>& crafted = {});
   Program& p() { return fx.p(); }
   print::PrintContext context() { return {p(), p().print}; }
 
