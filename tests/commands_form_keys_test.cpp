@@ -1,6 +1,6 @@
 // Whole sessions with the form loop's command keys: the key bar and the keys a form screen and the
-// commands menu accept, the statement's own keys, the commands that sound the bell until they are
-// built, and each command reached by its key and by its commands-menu letter alike.
+// commands menu accept, the statement's own keys, the import's second key, and each command
+// reached by its key and by its commands-menu letter alike.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -139,21 +139,6 @@ TEST(CommandKeys, StatementKeysWorkOnTheStatementAndAreIgnoredElsewhere) {
   }
 }
 
-TEST(CommandKeys, CommandsStillToBeBuiltSoundTheBellAndLeaveTheFormAsItWas) {
-  const std::vector<std::vector<int>> presses = {
-      {key::kAltK}, {key::kAltL}, {key::kF5, 'K'},
-  };
-  for (const auto& keys : presses) {
-    SCOPED_TRACE(testing::PrintToString(keys));
-    Session s;
-    new_540(s);
-    std::string before = s.dump();
-    s.press(keys);
-    EXPECT_EQ(s.keys().bells(), 1);
-    EXPECT_EQ(s.dump(), before);
-  }
-}
-
 // On a statement opened after a worksheet: deleting the worksheet moves the statement down the
 // copy table, and the loop finds it again by its copy number.
 TEST(CommandKeys, DeletingAnEarlierCopyKeepsTheCurrentOneOpen) {
@@ -248,6 +233,27 @@ TEST(CommandKeys, KeyAndMenuChoiceOfEachCommandDoTheSame) {
       EXPECT_EQ(seen[0], seen[1]);
     }
   }
+}
+
+// The federal import has two keys, F3 and Alt-L, on a form and in the commands menu, which turns
+// both into one letter; Alt-A, which the menu takes, names no choice of it.
+TEST(CommandKeys, AltLImportsAsF3DoesAndAltAIsNoChoiceOfTheMenu) {
+  const std::vector<int> ways[] = {{key::kF3}, {key::kAltL}, {key::kF5, key::kF3}, {key::kF5, key::kAltL}, {key::kF5, 'P'}};
+  std::vector<Outcome> seen;
+  for (const std::vector<int>& way : ways) {
+    SCOPED_TRACE(testing::PrintToString(way));
+    Session s;
+    new_540(s);
+    s.press(way);
+    seen.push_back(outcome(s));
+    EXPECT_FALSE(s.screen_contains("Invalid value")) << s.dump();
+  }
+  for (const Outcome& o : seen) EXPECT_EQ(o, seen.front());
+  Session s;
+  new_540(s);
+  s.press({key::kF5, key::kAltA});
+  EXPECT_TRUE(s.screen_contains("COMMANDS MENU")) << s.dump();
+  EXPECT_TRUE(s.screen_contains("Invalid value")) << s.dump();
 }
 
 // How the commands menu names a shortcut key beside its choice.

@@ -32,7 +32,7 @@ int view(testing_support::ReturnFixture& r, const help::HelpText& text, int page
   for (int k : keys) r.session.keys().push_key(k);
   r.session.keys().push_key(key::kEsc);
   int before = r.session.keys().bells();
-  help::view_help(r.p(), text, page);
+  help::view_help(r.p(), text, page, [] {});
   return r.session.keys().bells() - before;
 }
 

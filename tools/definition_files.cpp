@@ -106,7 +106,7 @@ std::vector<MenuRequirement> required_menus(std::string_view file_name) {
     menus.push_back({2, "12456Q"});   // main menu
     menus.push_back({3, "1AZN23Q"});  // return submenu
   }
-  if (name == "CASCRN3.S94") menus.push_back({10, "1345678Q"});  // the help menu
+  if (name == "CASCRN3.S94") menus.push_back({10, "12345678Q"});  // the help menu
   if (name == "CASCRN1.S94" || name == "CASCRN2.S94" || name == "CASCRN3.S94")
     menus.push_back({6, "YN"});  // the yes/no prompt of whichever file is loaded
   return menus;

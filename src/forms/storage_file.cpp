@@ -1,26 +1,17 @@
 #include "forms/storage_file.h"
 
-#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "forms/forms_context.h"
 #include "platform/dosfs.h"
+#include "platform/numbered_files.h"
 #include "screen/screen.h"
 
 namespace forms {
 namespace {
 
-constexpr int kLastNumber = 999;
 constexpr size_t kCopyChunk = 65536;
-
-// The n-th name the temp storage file may take: the path itself, then with n before the extension.
-std::string numbered_name(const std::string& path, int n) {
-  if (n == 0) return path;
-  size_t dot = path.rfind('.');
-  if (dot == std::string::npos) dot = path.size();
-  return path.substr(0, dot) + std::to_string(n) + path.substr(dot);
-}
 
 bool copy_contents(FILE* from, FILE* to) {
   int64_t size = platform::file_end(from);
@@ -37,17 +28,12 @@ bool copy_contents(FILE* from, FILE* to) {
 // Claims the first free name for this program's temp storage file, in the directory of the temp
 // storage file path.
 bool claim_temp_file(FormsContext& p) {
-  for (int n = 0; n <= kLastNumber; ++n) {
-    std::string name = numbered_name(p.session.temp_file_path, n);
-    errno = 0;
-    if (FILE* f = p.fs.claim(name)) {
-      p.session.temp_file = f;
-      p.session.temp_file_name = name;
-      return true;
-    }
-    if (errno != EEXIST) return false;
-  }
-  return false;
+  std::string name;
+  FILE* f = platform::claim_numbered(p.fs, p.session.temp_file_path, name);
+  if (!f) return false;
+  p.session.temp_file = f;
+  p.session.temp_file_name = name;
+  return true;
 }
 
 }  // namespace

@@ -117,7 +117,9 @@ bool FormLoop::commands_menu() {
     screen::draw_key_bar(p_);
     screen::draw_screen(p_, kCommandsScreen);
     p_.screen.remembered_choice = 0;
-    int k = screen::run_menu(p_, kCommandsScreen);
+    // Every key comes back, also one that no choice begins with: the import's keys F3 and
+    // Alt-L come as "C", and a key that no command takes is refused with a message.
+    int k = screen::run_menu_selection(p_, kCommandsScreen, true);
     if (k == key::kEsc || k == key::kF10) {
       screen::restore_region(p_, 3, 1, 22, 80, saved.data());
       return true;

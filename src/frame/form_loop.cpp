@@ -20,6 +20,7 @@
 #include "forms/navigation.h"
 #include "forms/registry.h"
 #include "frame/configuration.h"
+#include "help/audit_report.h"
 #include "help/calculator.h"
 #include "help/help.h"
 #include "program.h"
@@ -374,8 +375,19 @@ bool FormLoop::import_federal_return() {
 }
 
 bool FormLoop::show_help() {
-  help::help_menu(p_, f_, page_);
-  select_tables(p_, f_);
+  help::Printing out = help_printing(p_);
+  help::help_menu(out, f_, page_);
+  load_form(p_, f_);
+  select_copy(p_, f_, a_);
+  redraw_ = true;
+  return true;
+}
+
+bool FormLoop::audit() {
+  help::Printing out = help_printing(p_);
+  help::audit_report(out);
+  load_form(p_, f_);
+  select_copy(p_, f_, a_);
   redraw_ = true;
   return true;
 }
@@ -417,11 +429,6 @@ bool FormLoop::delete_statement_row() {
 bool FormLoop::sort_statement() {
   sort_dialog(p_);
   redraw_ = true;
-  return true;
-}
-
-bool FormLoop::not_built() {
-  p_.console.bell();
   return true;
 }
 

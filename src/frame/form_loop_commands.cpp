@@ -18,8 +18,8 @@ constexpr FormCommand kCommands[] = {
     {.key = key::kF1, .label = kLabelHelp, .run = &FormLoop::show_help},
     {.key = key::kF2, .letter = '3', .label = kLabelSave, .in_menu = true, .menu_restores = true,
      .run = &FormLoop::save},
-    {.key = key::kF3, .letter = 'P', .label = kLabelPrime, .in_menu = true, .menu_restores = true,
-     .run = &FormLoop::import_federal_return},
+    {.key = key::kF3, .other_key = key::kAltL, .letter = 'P', .shortcut = 'C', .label = kLabelPrime, .in_menu = true,
+     .menu_restores = true, .run = &FormLoop::import_federal_return},
     {.key = key::kF4, .label = kLabelRecalc, .run = &FormLoop::recalculate_in_place},
     {.key = key::kF5, .label = kLabelMenu, .run = &FormLoop::commands_menu},
     {.key = key::kF6, .label = kLabelSupp, .run = &FormLoop::supporting_detail},
@@ -38,14 +38,10 @@ constexpr FormCommand kCommands[] = {
     {.key = key::kAltD, .letter = '2', .in_menu = true, .run = &FormLoop::delete_marked_copies},
     {.key = key::kAltF, .letter = '8', .in_menu = true, .menu_restores = true,
      .run = &FormLoop::open_file_management},
-    {.key = key::kAltK, .letter = 'K', .in_menu = true, .menu_restores = true, .run = &FormLoop::not_built},
+    {.key = key::kAltK, .letter = 'K', .in_menu = true, .menu_restores = true, .run = &FormLoop::audit},
     {.key = key::kAltApostrophe, .scope = Scope::kStatementForm, .run = &FormLoop::insert_statement_row},
     {.key = key::kAltBackquote, .scope = Scope::kStatementForm, .run = &FormLoop::delete_statement_row},
     {.key = key::kAltF1, .scope = Scope::kStatementForm, .run = &FormLoop::sort_statement},
-    // Keys held for commands still to come: a form and the commands menu accept Alt-L, the menu
-    // Alt-A.
-    {.key = key::kAltL, .in_menu = true, .run = &FormLoop::not_built},
-    {.key = key::kAltA, .on_form = false, .in_menu = true, .run = &FormLoop::not_built},
 };
 
 // A key is added unless it is already active, as a function key with a label is.
@@ -59,13 +55,13 @@ std::span<const FormCommand> form_commands() { return kCommands; }
 
 const FormCommand* form_command(int key) {
   for (const FormCommand& c : kCommands)
-    if (c.on_form && (c.key == key || c.other_key == key)) return &c;
+    if (c.key == key || c.other_key == key) return &c;
   return nullptr;
 }
 
 const FormCommand* menu_command(int letter) {
   for (const FormCommand& c : kCommands)
-    if (c.letter != 0 && c.letter == letter) return &c;
+    if (c.letter != 0 && (c.letter == letter || c.shortcut == letter)) return &c;
   return nullptr;
 }
 
@@ -74,7 +70,6 @@ void set_form_keys(Program& p) {
   for (const FormCommand& c : kCommands)
     if (c.label != 0) screen::set_key(p, c.key - key::kF1 + 1, c.label);
   for (const FormCommand& c : kCommands) {
-    if (!c.on_form) continue;
     accept(p, c.key);
     accept(p, c.other_key);
   }
@@ -87,8 +82,14 @@ void set_menu_keys(Program& p) {
   screen::set_key(p, 10, kLabelReturn);
   accept(p, key::kEnter);
   accept(p, key::kEsc);
-  for (const FormCommand& c : kCommands)
-    if (c.in_menu) accept(p, c.key);
+  for (const FormCommand& c : kCommands) {
+    if (!c.in_menu) continue;
+    accept(p, c.key);
+    accept(p, c.other_key);
+  }
+  // The menu takes Alt-A as every menu of the program does; no choice here is "A", so it is
+  // refused as any choice the menu does not have.
+  accept(p, key::kAltA);
 }
 
 }  // namespace frame

@@ -1,7 +1,7 @@
 // The form loop and the table of its commands. A row holds one command: its keys, its choice in
 // the commands menu, its key-bar label and the FormLoop member that carries it out. The loop's key
 // dispatch, the commands menu, the key bar and the keys a form screen accepts all read the table,
-// so a command still to be built is one row whose member sounds the bell until it is written.
+// so a command is one row of the table and one member.
 #pragma once
 
 #include <cstdint>
@@ -54,8 +54,8 @@ class FormLoop {
   bool insert_statement_row();
   bool delete_statement_row();
   bool sort_statement();
-  // A command still to be built: the bell.
-  bool not_built();
+  // Alt-K: the audit report of the return.
+  bool audit();
 
  private:
   bool start();
@@ -91,9 +91,9 @@ struct FormCommand {
   int key;
   int other_key = 0;           // a second key for the same command
   char letter = 0;             // its choice in the commands menu, 0 for none
+  char shortcut = 0;           // the letter the menu turns its keys into, when not its choice's
   int label = 0;               // the key-bar label of a function key, 0 for none
   Scope scope = Scope::kEveryForm;
-  bool on_form = true;         // a form screen accepts the keys
   bool in_menu = false;        // the commands menu accepts the key, as the shortcut of a choice
   bool menu_restores = false;  // the commands menu's rectangle is restored before the command runs
   bool (FormLoop::*run)();

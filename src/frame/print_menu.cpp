@@ -318,6 +318,13 @@ void print_current_return(Program& p) {
   if (preview) job.show();
 }
 
+help::Printing help_printing(Program& p) {
+  return {context(p), [&p] {
+            name_unnamed_return(p);
+            return print_file_path(p);
+          }};
+}
+
 void print_menu(Program& p) {
   std::string marks;
   if (returns::choose_files(p, p.options.data_path, ".CA4", 'P', marks) != 1) return;

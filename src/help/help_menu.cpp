@@ -1,6 +1,8 @@
 #include "help/help.h"
 
 #include "calc/calc_context.h"
+#include "help/audit_report.h"
+#include "help/help_printing.h"
 #include "help/help_text.h"
 #include "help/help_viewer.h"
 #include "screen/screen.h"
@@ -10,24 +12,27 @@ namespace help {
 namespace {
 
 constexpr int kMenuScreen = 10;
-constexpr int kLabelReturn = 4;
+constexpr int kLabelReturn = 4, kLabelPrint = 21;
 constexpr const char* kFormHelp = "CA94.H94";
 constexpr const char* kScreenHelp = "CASCRN1.H94";
 constexpr const char* kPrintingHelp = "CASCRN2.H94";
 constexpr int kPrintingPage = 4;
 
-void show(calc::CalcContext& p, int topic, const char* file, int page) {
+void show(Printing& out, int topic, const char* file, int page) {
+  calc::CalcContext& p = out.c.p;
   HelpText text;
   if (!load_help_text(p, text, topic, file)) return;
   screen::clear_keys(p);
+  screen::set_key(p, 2, kLabelPrint);
   screen::set_key(p, 10, kLabelReturn);
   screen::draw_key_bar(p);
-  view_help(p, text, page);
+  view_help(p, text, page, [&] { print_help_text(out, text); });
 }
 
 }  // namespace
 
-void help_menu(calc::CalcContext& p, int form, int page) {
+void help_menu(Printing& out, int form, int page) {
+  calc::CalcContext& p = out.c.p;
   screen::switch_screen_file(p, "CASCRN3.S94");
   screen::clear_keys(p);
   screen::set_key(p, 10, kLabelReturn);
@@ -38,17 +43,20 @@ void help_menu(calc::CalcContext& p, int form, int page) {
   int k = screen::run_menu(p, kMenuScreen);
   switch (k) {
     case '1':
-      show(p, form, kFormHelp, page);
+      show(out, form, kFormHelp, page);
+      break;
+    case '2':
+      audit_report(out);
       break;
     case '3':
     case '4':
     case '5':
     case '7':
     case '8':
-      show(p, 0, kScreenHelp, k - '0' - 2);
+      show(out, 0, kScreenHelp, k - '0' - 2);
       break;
     case '6':
-      show(p, 0, kPrintingHelp, kPrintingPage);
+      show(out, 0, kPrintingHelp, kPrintingPage);
       break;
     case key::kEsc:
     case 'Q':

@@ -86,7 +86,7 @@ size_t draw_help_page(screen::ScreenContext& p, const HelpText& text, size_t pos
   return pos;
 }
 
-void view_help(screen::ScreenContext& p, const HelpText& text, int page) {
+void view_help(screen::ScreenContext& p, const HelpText& text, int page, const std::function<void()>& print) {
   size_t pos = page >= 0 && page < kPageMarks ? text.pages[static_cast<size_t>(page)] : 0;
   const size_t first = text.pages[1];
   for (;;) {
@@ -97,6 +97,10 @@ void view_help(screen::ScreenContext& p, const HelpText& text, int page) {
         case key::kEsc:
         case key::kF10:
           return;
+        case key::kF2:
+          print();
+          moved = false;
+          continue;
         case key::kHome:
           pos = first;
           break;

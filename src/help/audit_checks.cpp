@@ -1,0 +1,192 @@
+#include "help/audit_checks.h"
+
+#include <cctype>
+
+#include "calc/arithmetic.h"
+#include "calc/record_lines.h"
+#include "forms/formhdlr.h"
+#include "forms/layouts/main_forms.h"
+#include "forms/layouts/other_forms.h"
+#include "forms/registry.h"
+
+namespace help {
+namespace {
+
+using calc::Lines;
+
+// The main-form lines the checks read; -1 for a line the main form does not have.
+struct MainLines {
+  int ssn, address, city, state, zip;
+  int spouse_first_name = -1, spouse_ssn = -1, filing_status = -1;
+  int separate_spouse_name = -1, qualifying_person = -1, year_spouse_died = -1, dependents = -1;
+  int fund_names[2] = {-1, -1}, fund_amounts[2] = {-1, -1};
+};
+
+template <class N>
+constexpr MainLines full_main_lines() {
+  return {N::kSsn,
+          N::kAddress,
+          N::kCity,
+          N::kState,
+          N::kZip,
+          N::kSpouseFirstName,
+          N::kSpouseSsn,
+          N::kFilingStatus,
+          N::kSeparateSpouseName,
+          N::kQualifyingPerson,
+          N::kYearSpouseDied,
+          N::kDependentsCount,
+          {N::kFirstFundName, N::kSecondFundName},
+          {N::kFirstFundAmount, N::kSecondFundAmount}};
+}
+
+constexpr int kEligibilityQuestions = 9;
+static_assert(forms::f540ez::kFirstEligibilityAnswer + kEligibilityQuestions == forms::f540ez::kEligibilityResult);
+
+// Form 540EZ has the identification and the address only: no spouse checks, no contributions.
+constexpr MainLines kEzLines = {forms::f540ez::kSsn, forms::f540ez::kAddress, forms::f540ez::kCity,
+                                forms::f540ez::kState, forms::f540ez::kZip};
+
+MainLines main_lines_of(int main_form) {
+  switch (main_form) {
+    case forms::kForm540a: return full_main_lines<forms::f540a::Names>();
+    case forms::kForm540ez: return kEzLines;
+    case forms::kForm540nr: return full_main_lines<forms::f540nr::Names>();
+    default: return full_main_lines<forms::f540::Names>();
+  }
+}
+
+bool blank(const Lines& f, int i) { return f.blank(i, f.width(i)); }
+
+bool in_return(const calc::CalcContext& p, int form) { return p.form_table[form].copies_in_use > 0; }
+
+// The sales of Schedule D-1 whose dates the report checks: two in Part I (held more than a
+// year) and two in Part II, each a description, the date acquired and the date sold.
+constexpr int kSaleLines = 8;
+struct Sale {
+  int description;
+  bool held_over_a_year;
+};
+constexpr Sale kSales[] = {{forms::f17::kFirstSaleDescription, true},
+                           {forms::f17::kFirstSaleDescription + kSaleLines, true},
+                           {forms::f17::kFirstOrdinaryDescription, false},
+                           {forms::f17::kFirstOrdinaryDescription + kSaleLines, false}};
+static_assert(forms::f17::kFirstSaleDescription + 2 * kSaleLines == forms::f17::kInstallmentGain);
+static_assert(forms::f17::kFirstOrdinaryDescription + 2 * kSaleLines == forms::f17::kPartOneLossCarried);
+static_assert(forms::f17::kFirstSalePrice == forms::f17::kFirstSaleDescription + 3);
+
+// Schedule P's three write-in credits: a name and a code, then the credit's four amounts.
+constexpr int kWriteInRowLines = 6;
+constexpr int kWriteIns = 3;
+
+class Audit {
+ public:
+  explicit Audit(calc::CalcContext& p) : p_(p) {}
+
+  std::vector<Finding> run() {
+    main_form();
+    schedule_d1();
+    schedule_p();
+    ftb3800();
+    form5805();
+    minimum_tax_worksheet();
+    return findings_;
+  }
+
+ private:
+  void find(const char* code, std::string item = {}) { findings_.push_back({code, std::move(item)}); }
+
+  // Loads a supporting form in the return, so that its current copy's values are read.
+  bool load(int form) { return in_return(p_, form) && forms::load_form(p_, form) != 0; }
+
+  void main_form() {
+    int main_form = p_.forms.copies[0].form;
+    Lines m = Lines::main_form(p_);
+    if (main_form == forms::kForm540ez) {
+      bool unanswered = false;
+      for (int i = 0; i < kEligibilityQuestions; ++i) unanswered |= blank(m, forms::f540ez::kFirstEligibilityAnswer + i);
+      if (unanswered) find("016");
+    }
+    const MainLines x = main_lines_of(main_form);
+    if (blank(m, x.ssn)) find("014");
+    if (blank(m, x.address) || blank(m, x.city) || blank(m, x.state) || blank(m, x.zip)) find("005");
+    if (main_form == forms::kForm540 || main_form == forms::kForm540a || main_form == forms::kForm540nr)
+      filing_status(m, x);
+    for (int k = 0; k < 2 && x.fund_names[k] >= 0; ++k)
+      if (blank(m, x.fund_names[k]) != (m.amount(x.fund_amounts[k]) == 0)) find("008");
+  }
+
+  void filing_status(const Lines& m, const MainLines& x) {
+    char status = m.ch(x.filing_status);
+    bool spouse_named = !blank(m, x.spouse_first_name), spouse_number = !blank(m, x.spouse_ssn);
+    bool no_dependents = m.count(x.dependents) == 0;
+    if (spouse_named && status != '2') find("001");
+    if (!spouse_named && status == '2') find("002");
+    if (spouse_number && (status < '2' || status > '3')) find("003");
+    if (!spouse_number && (status == '2' || status == '3')) find("004");
+    if (status == '5' && blank(m, x.year_spouse_died)) find("007");
+    if (status == '5' && no_dependents) find("011");
+    if (status == '4' && blank(m, x.qualifying_person) && no_dependents) find("012");
+    if (status == '3' && blank(m, x.separate_spouse_name)) find("015");
+    if (status != '3' && !blank(m, x.separate_spouse_name)) find("006");
+  }
+
+  // The first finding of each sale with a description: its dates valid, the sale after the
+  // purchase, more than a year between them for a sale of Part I, and a sale in 1994.
+  void schedule_d1() {
+    if (!load(forms::kScheduleD1)) return;
+    Lines f = Lines::loaded(p_);
+    const int jan_first = calc::day_number("01-01-94");
+    for (const Sale& s : kSales) {
+      if (blank(f, s.description)) continue;
+      std::string acquired = f.text(s.description + 1), sold = f.text(s.description + 2);
+      std::string item = f.text(s.description);
+      // A word instead of the date acquired ("VARIOUS", "INHERIT") counts as the first day of the year.
+      int from = std::isalpha(static_cast<unsigned char>(acquired[0])) ? jan_first : calc::day_number(acquired);
+      int to = calc::day_number(sold);
+      if (from == 0 || to == 0) find("CAD1-1", item);
+      else if (to < from) find("CAD1-2", item);
+      else if (s.held_over_a_year && to - from < 366) find("CAD1-4", item);
+      else if (sold.compare(6, 2, "94") != 0) find("CAD1-5", item);
+    }
+  }
+
+  void schedule_p() {
+    if (!load(forms::kScheduleP)) return;
+    Lines f = Lines::loaded(p_);
+    for (int k = 0; k < kWriteIns; ++k) {
+      int name = forms::f19::kFirstWriteInName + k * kWriteInRowLines, code = name + 1;
+      if (blank(f, name) != (f.count(code) == 0)) {
+        find("CAP-1");
+        return;
+      }
+    }
+  }
+
+  // The parent's part of FTB 3800 rests on the parent's taxable income.
+  void ftb3800() {
+    if (!load(forms::kFtb3800)) return;
+    if (Lines::loaded(p_).amount(forms::f09::kParentTaxableIncome) == 0) find("CA3800-1");
+  }
+
+  void form5805() {
+    if (!load(forms::kForm5805)) return;
+    if (Lines::loaded(p_).amount(forms::f13::kPriorYearTax) == 0) find("5805-1");
+  }
+
+  void minimum_tax_worksheet() {
+    if (!load(forms::kMinimumTaxWorksheet)) return;
+    Lines f = Lines::loaded(p_);
+    if (f.amount(forms::f32::kTentativeMinimumTax) > f.amount(forms::f32::kRegularTax)) find("CAWS10-1");
+    if (f.amount(forms::f32::kRemainder) < 0) find("CAWS10-2");
+  }
+
+  calc::CalcContext& p_;
+  std::vector<Finding> findings_;
+};
+
+}  // namespace
+
+std::vector<Finding> audit_findings(calc::CalcContext& p) { return Audit(p).run(); }
+
+}  // namespace help
