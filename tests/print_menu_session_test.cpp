@@ -79,18 +79,20 @@ TEST(PrintMenuSession, SelectedCopiesPrintTheirNumbersInPasses) {
   d.s.press({key::kEnter});
   d.s.press({'4'});
   ASSERT_TRUE(d.s.screen_contains("SELECT FORMS TO PRINT")) << d.s.dump();
-  d.s.type("2");
-  d.s.press({key::kDown});
-  d.s.type("1");
+  // A digit marks the copy and moves to the next one.
+  d.s.type("21");
+  std::string listed = d.s.dump();
   d.s.press({key::kEnter});
   std::string out = d.s.read_file("ALPHA.LDT");
   size_t first_anna = out.find("ANNA");
-  ASSERT_NE(first_anna, std::string::npos);
+  ASSERT_NE(first_anna, std::string::npos) << listed;
   EXPECT_EQ(count(out, "ANNA"), 1u);
+  // The name line of Form 540's first page (the first name alone under its caption).
+  const std::string kFirstNameLine = "  ALPHA\r\n";
   // Form 540's first page twice: before the dependents in the first pass, after them in the second.
-  EXPECT_EQ(count(out, " ALPHA "), 2u);
-  EXPECT_LT(out.find(" ALPHA "), first_anna);
-  EXPECT_GT(out.rfind(" ALPHA "), first_anna);
+  EXPECT_EQ(count(out, kFirstNameLine), 2u);
+  EXPECT_LT(out.find(kFirstNameLine), first_anna);
+  EXPECT_GT(out.rfind(kFirstNameLine), first_anna);
   d.s.finish();
 }
 
