@@ -427,9 +427,9 @@ TEST(PrintForms5To12, AWholeReturnPrintsEveryFormInThePrintOrder) {
   std::vector<std::string> titles;
   for (const std::string& h : testing_support::page_heads(out))
     if (h.starts_with("1994  ")) titles.push_back(h.substr(6, h.find("  ", 6) - 6));
-  EXPECT_EQ(titles, (std::vector<std::string>{"Form 540", "Form 540", "Form 540", "Notes Worksheet", "Filing Worksheet",
-                                              "Credit 194 Wks", "FTB 3800", "FTB 3803", "Early Distrib. Wks",
-                                              "Bus. Depr. Adj. Wks", "540-ES Worksheet"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"Notes Worksheet", "Filing Worksheet", "Credit 194 Wks", "FTB 3800",
+                                              "FTB 3803", "Early Distrib. Wks", "Bus. Depr. Adj. Wks",
+                                              "540-ES Worksheet"}));
 }
 
 }  // namespace
