@@ -87,7 +87,7 @@ TEST(WorksheetsSession, AnAssetAddedToABusinessShowsItsDepreciationOnBoth) {
            {f24::kMethod, "2"}, {f24::kRecoveryPeriod, "5"}});
   EXPECT_EQ(shown(s, forms::kDepreciationAsset, f24::kMethodText, 7), "200DBHY") << s.dump();
   EXPECT_EQ(shown(s, forms::kDepreciationAsset, f24::kRate, 6), " 19.20") << s.dump();
-  EXPECT_EQ(shown(s, forms::kDepreciationAsset, f24::kDepreciation, 10), "   1920.00") << s.dump();
+  EXPECT_EQ(shown(s, forms::kDepreciationAsset, f24::kDepreciation, 12), "     1920.00") << s.dump();
 
   s.press({key::kEsc, key::kEsc});
   ASSERT_TRUE(s.screen_contains("DEPRECIATION AND AMORTIZATION ADJUSTMENTS")) << s.dump();
