@@ -5,6 +5,8 @@
 //   ca94c formlist SOURCE -o OUTPUT       the form list CAFORMS.S94
 //   ca94c print SOURCE -o OUTPUT [FORM SOURCE...]
 //                                         a form print file (CA540.P94 ...)
+//   ca94c graphic SOURCE -o OUTPUT [FORM SOURCE...]
+//                                         its Graphic print file (GXCA540.P94 ...)
 //   ca94c driver SOURCE -o OUTPUT         a print driver (EPSON9.DRV ...)
 //   ca94c laser SOURCE -o OUTPUT          a laser merge file (CA540P1.HP ...)
 //   ca94c help SOURCE -o OUTPUT           a help text (CASCRN1.H94 ...)
@@ -22,6 +24,7 @@ int usage() {
                "       ca94c forms -o OUTPUT [SOURCE...]\n"
                "       ca94c formlist SOURCE -o OUTPUT\n"
                "       ca94c print SOURCE -o OUTPUT [FORM SOURCE...]\n"
+               "       ca94c graphic SOURCE -o OUTPUT [FORM SOURCE...]\n"
                "       ca94c driver SOURCE -o OUTPUT\n"
                "       ca94c laser SOURCE -o OUTPUT\n"
                "       ca94c help SOURCE -o OUTPUT\n"
@@ -41,8 +44,9 @@ int main(int argc, char** argv) {
     else inputs.push_back(a);
   }
   bool one_input = mode == "screens" || mode == "formlist" || mode == "driver" || mode == "laser" || mode == "help" || mode == "topics";
-  if (output.empty() || (one_input && inputs.size() != 1) || (mode == "print" && inputs.empty()) ||
-      (!one_input && mode != "forms" && mode != "print"))
+  bool print = mode == "print" || mode == "graphic";
+  if (output.empty() || (one_input && inputs.size() != 1) || (print && inputs.empty()) ||
+      (!one_input && mode != "forms" && !print))
     return usage();
 
   std::vector<compiler::Source> sources(inputs.size());
@@ -60,9 +64,10 @@ int main(int argc, char** argv) {
   } else if (mode == "forms") {
     if (auto bytes = compiler::compile_form_file(sources, compiler::fixed_binding_check(), problems))
       result = std::string(bytes->begin(), bytes->end());
-  } else if (mode == "print") {
+  } else if (print) {
     std::vector<compiler::Source> forms(sources.begin() + 1, sources.end());
-    if (auto bytes = compiler::compile_print_file(sources[0], forms, problems))
+    auto compile = mode == "graphic" ? compiler::compile_graphic_print_file : compiler::compile_print_file;
+    if (auto bytes = compile(sources[0], forms, problems))
       result = std::string(bytes->begin(), bytes->end());
   } else if (mode == "driver") {
     result = compiler::compile_driver_file(sources[0], problems);

@@ -272,6 +272,10 @@ std::optional<std::string> compile_form_list(const Source& source, Diagnostics& 
 // form's lines.
 std::optional<Bytes> compile_print_file(const Source& source, const std::vector<Source>& form_sources,
                                         Diagnostics& out);
+// The Graphic print file ("GX" and the form's print name) from the same source: section "4",
+// which goes to the printer as it is read.
+std::optional<Bytes> compile_graphic_print_file(const Source& source, const std::vector<Source>& form_sources,
+                                                Diagnostics& out);
 // A print driver (".DRV") from its source.
 std::optional<std::string> compile_driver_file(const Source& source, Diagnostics& out);
 // The bytes that a driver or laser source spells out (decimal numbers, the names ESC, SI, DC2,

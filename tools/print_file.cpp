@@ -1,6 +1,8 @@
 // Form print files (".P94") from their sources: each page written once as the lines of the
 // printed form, values marked where they print. The Draft section ("1") prints the whole image,
-// the Data section ("2") the same values at the same places without the form's own texts.
+// the Data section ("2") the same values at the same places without the form's own texts. The
+// Graphic section ("4") of a "GX" file goes straight to the printer: each line's texts, a carriage
+// return, then its values over them, each moved to its column.
 #include <map>
 #include <sstream>
 
@@ -10,6 +12,7 @@
 namespace compiler {
 namespace {
 
+constexpr uint8_t kCarriageReturn = 220;
 constexpr uint8_t kEndOfLine = 221;
 constexpr uint8_t kColumn = 223;
 constexpr uint8_t kNotBlank = 224;
@@ -101,7 +104,7 @@ class PrintSourceParser {
   PrintSourceParser(const Source& source, const std::vector<Source>& form_sources, Diagnostics& out)
       : source_(source), form_sources_(form_sources), out_(out) {}
 
-  std::optional<Bytes> compile();
+  std::optional<Bytes> compile(bool graphic);
 
  private:
   bool fail(int line, const std::string& message) {
@@ -289,7 +292,36 @@ Bytes encode_section(const std::vector<PrintPage>& pages, char section) {
   return out;
 }
 
-std::optional<Bytes> PrintSourceParser::compile() {
+// Graphic output cannot move back along a line, so the texts go first and the values are
+// printed over them after a carriage return; the laser merge files have no place there.
+Bytes encode_graphic_section(const std::vector<PrintPage>& pages) {
+  Bytes out{'/', '/', '4'};
+  for (const PrintPage& page : pages) {
+    out.insert(out.end(), page.before.begin(), page.before.end());
+    out.push_back(kPageStart);
+    out.push_back(static_cast<uint8_t>(page.number));
+    for (const PrintLine& l : page.lines) {
+      size_t end = l.text.find_last_not_of(' ');
+      if (end != std::string::npos) {
+        Bytes b = encode_print_text(l.text.substr(0, end + 1));
+        out.insert(out.end(), b.begin(), b.end());
+      }
+      bool values = false;
+      for (const Marker& m : l.markers) {
+        if (m.codes[0] == kLaserMerge) continue;
+        if (!values) out.push_back(kCarriageReturn);
+        values = true;
+        out.insert(out.end(), {kColumn, static_cast<uint8_t>(m.column + 1)});
+        out.insert(out.end(), m.codes.begin(), m.codes.end());
+      }
+      out.push_back(kEndOfLine);
+    }
+    out.push_back(kEndOfPage);
+  }
+  return out;
+}
+
+std::optional<Bytes> PrintSourceParser::compile(bool graphic) {
   std::istringstream in(source_.text);
   std::string raw;
   bool ok = true;
@@ -328,6 +360,7 @@ std::optional<Bytes> PrintSourceParser::compile() {
     fail(1, "the print source has no page");
     return std::nullopt;
   }
+  if (graphic) return encode_graphic_section(pages_);
   Bytes out = encode_section(pages_, '1');
   Bytes data = encode_section(pages_, '2');
   out.insert(out.end(), data.begin(), data.end());
@@ -338,7 +371,12 @@ std::optional<Bytes> PrintSourceParser::compile() {
 
 std::optional<Bytes> compile_print_file(const Source& source, const std::vector<Source>& form_sources,
                                         Diagnostics& out) {
-  return PrintSourceParser(source, form_sources, out).compile();
+  return PrintSourceParser(source, form_sources, out).compile(false);
+}
+
+std::optional<Bytes> compile_graphic_print_file(const Source& source, const std::vector<Source>& form_sources,
+                                                Diagnostics& out) {
+  return PrintSourceParser(source, form_sources, out).compile(true);
 }
 
 }  // namespace compiler
