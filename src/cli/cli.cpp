@@ -49,7 +49,7 @@ int run(const std::vector<std::string>& arguments, const std::string& program_di
         ->check(CLI::Range(1, 256));
     return command;
   };
-  CLI::App* check = many("check", "print each return's tax and its refund or amount owed (no file changes)");
+  CLI::App* check = many("check", "print each return's tax, its refund or amount owed and its audit report findings (no file changes)");
   CLI::App* recalc = many("recalc", "recalculate each return and save it back");
   CLI::App* print = many("print", "print each return as the print menu prints the whole return, to its print file");
   bool to_print_file = true;

@@ -1,11 +1,16 @@
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "calc/recalc.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
+#include "help/audit_checks.h"
+#include "help/help_limits.h"
+#include "help/message_file.h"
 #include "platform/keys.h"
 #include "platform/new_files.h"
 #include "print/print.h"
@@ -38,13 +43,32 @@ std::string tax_line(Program& p, const ReturnFile& file) {
   return line + " owed " + money(main_amount(p, forms::f540::kOwedAfterContributions)) + "\n";
 }
 
+// The audit report's findings, one a line under the tax line: the code and the first line of
+// its explanation in the message file, then what it is about.
+std::string findings_lines(Program& p) {
+  std::string lines;
+  for (const help::Finding& f : help::audit_findings(p)) {
+    std::string explanation;
+    help::copy_message(p, explanation, f.code, "");
+    explanation.resize(std::min(explanation.find(static_cast<char>(help::kEndOfLine)), explanation.size()));
+    lines += "  " + f.code;
+    if (!explanation.empty()) lines += " " + explanation;
+    std::string_view item = f.item;
+    item = item.substr(0, item.find_last_not_of(' ') + 1);
+    if (!item.empty()) lines += " (" + std::string(item) + ")";
+    lines += "\n";
+  }
+  return lines;
+}
+
 }  // namespace
 
 FileResult check_return(Worker& worker, const ReturnFile& file) {
   if (std::string why = worker.load(file); !why.empty()) return failure(why);
   Program& p = worker.program();
   calc::recalc_all(p);
-  return done(tax_line(p, file));
+  std::string tax = tax_line(p, file);
+  return done(tax + findings_lines(p));
 }
 
 FileResult recalc_return(Worker& worker, const ReturnFile& file) {
