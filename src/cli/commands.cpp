@@ -84,13 +84,15 @@ FileResult recalc_return(Worker& worker, const ReturnFile& file) {
   return done(tax_line(p, file));
 }
 
-FileResult print_return(Worker& worker, const ReturnFile& file) {
+FileResult print_return(Worker& worker, const ReturnFile& file, PrintTo to) {
   if (std::string why = worker.load(file); !why.empty()) return failure(why);
   Program& p = worker.program();
-  // The whole return, to its print file; the job's pauses wait for nobody here. A form without
-  // a print file stops the job, as it does on the screen once a key is struck.
+  // The whole return, to its print file or PDF file; the job's pauses wait for nobody here. A
+  // form without a print file stops the job, as it does on the screen once a key is struck.
+  const bool pdf = to == PrintTo::kPdfFile;
   p.options.print_settings[print::kPrintKind] = '1';
   p.options.print_settings[print::kToPrinter] = 'N';
+  p.options.print_settings[print::kToPdf] = pdf ? 'Y' : 'N';
   std::string missing;
   p.print.report = [&](calc::CalcContext&, const print::ReportInfo& r) {
     if (r.what != print::Report::kMissingFile) return;
@@ -99,7 +101,7 @@ FileResult print_return(Worker& worker, const ReturnFile& file) {
   };
   p.print.driver.setup_bytes = print::parse_setup_string(p.options.printer_setup);
   print::PrintContext c{p, p.print};
-  std::string path = returns::make_path(p.options.print_path, p.session.return_file_name, ".LDT");
+  std::string path = returns::make_path(p.options.print_path, p.session.return_file_name, pdf ? ".PDF" : ".LDT");
   // Whatever goes wrong on the way shows as a message, as it would on the screen.
   p.screen.message_shown = false;
   int printed = print::print_return(c, path);
@@ -109,7 +111,8 @@ FileResult print_return(Worker& worker, const ReturnFile& file) {
     return failure("printing stopped at a form without a print file (" + missing + "); the pages before it are in " +
                    (host ? *host : path));
   if (printed == print::kStopped || p.screen.message_shown)
-    return failure("not printed: " + worker.message("the print file cannot be written"));
+    return failure("not printed: " +
+                   worker.message(pdf ? "the PDF file cannot be written" : "the print file cannot be written"));
   return done(file.shown + ": printed to " + (host ? *host : path) + "\n");
 }
 
