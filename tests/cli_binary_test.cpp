@@ -52,7 +52,8 @@ TEST_F(CliBinary, ADirectoryOfReturnsIsCheckedFromTheShell) {
   Shell r = run_program(fx, "check .");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out.rfind("./SMITH.CA4: tax ", 0), 0u) << r.out;
-  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+  EXPECT_EQ(r.out.substr(r.out.find('\n') + 1),
+            "  014 TAXPAYER'S SOCIAL SECURITY NUMBER IS MISSING.\n  005 ADDRESS IS INCOMPLETE.\n");
   EXPECT_EQ(r.err, "ca94: ./BROKEN.CA4: not a return file, or a damaged one: Error loading tax return\n");
 }
 

@@ -37,6 +37,11 @@ std::string expected_line(ReturnFixture& fx, const std::string& shown) {
   return line + " owed " + dollars(main_amount(p, forms::f540::kOwedAfterContributions)) + "\n";
 }
 
+// What check lists under the tax line of a simple return: no number and no address.
+const std::string kSimpleFindings =
+    "  014 TAXPAYER'S SOCIAL SECURITY NUMBER IS MISSING.\n"
+    "  005 ADDRESS IS INCOMPLETE.\n";
+
 struct TwoReturns : ::testing::Test {
   void SetUp() override {
     save_simple_return(fx, "SMITH", "ANN", 4500000, 400000);
@@ -57,7 +62,7 @@ TEST_F(TwoReturns, CheckShowsEachRecalculatedReturnInOrderAndChangesNoFile) {
   std::string before = fx.file("SMITH.CA4");
   CliRun r = run_cli(fx.session, {"check", path("SMITH.CA4"), path("JONES.CA4")});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, smith + jones);
+  EXPECT_EQ(r.out, smith + kSimpleFindings + jones + kSimpleFindings);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(fx.file("SMITH.CA4"), before);
 }
@@ -66,7 +71,7 @@ TEST_F(TwoReturns, ADirectoryStandsForItsReturnFilesInNameOrder) {
   fx.session.write_file("NOTES.TXT", "not a return");
   CliRun r = run_cli(fx.session, {"check", fx.session.dir().string()});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, jones + smith);
+  EXPECT_EQ(r.out, jones + kSimpleFindings + smith + kSimpleFindings);
 }
 
 TEST_F(TwoReturns, RecalcSavesTheComputedReturnBackUnderItsName) {

@@ -21,6 +21,12 @@ constexpr int kReturns = 40;
 
 std::string name_of(int k) { return "R" + std::to_string(100 + k); }
 
+int count_of(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 struct ManyReturns : ::testing::Test {
   void SetUp() override {
     for (int k = 0; k < kReturns; ++k)
@@ -41,7 +47,8 @@ TEST_F(ManyReturns, CheckOnManyThreadsGivesWhatOneThreadGives) {
   CliRun many = run_cli(fx.session, {"check", "-j", "8", dir("ONE")});
   ASSERT_EQ(one.status, 0) << one.err;
   EXPECT_EQ(many.status, 0) << many.err;
-  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), kReturns);
+  // One tax line a return; its findings follow it indented.
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n') - count_of(one.out, "\n  "), kReturns);
   EXPECT_EQ(many.out, one.out);
 }
 

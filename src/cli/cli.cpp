@@ -49,11 +49,16 @@ int run(const std::vector<std::string>& arguments, const std::string& program_di
         ->check(CLI::Range(1, 256));
     return command;
   };
-  CLI::App* check = many("check", "print each return's tax and its refund or amount owed (no file changes)");
+  CLI::App* check =
+      many("check", "print each return's tax, refund or amount owed and audit report findings (no file changes)");
   CLI::App* recalc = many("recalc", "recalculate each return and save it back");
-  CLI::App* print = many("print", "print each return as the print menu prints the whole return, to its print file");
-  bool to_print_file = true;
-  print->add_flag("--ldt", to_print_file, "to the print file: print path + name + .LDT (the default)");
+  CLI::App* print =
+      many("print", "print each return as the print menu prints the whole return, to its print file or a PDF file");
+  bool to_pdf = false;
+  CLI::Option* ldt =
+      print->add_flag("--ldt")->description("to the print file: print path + name + .LDT (the default)");
+  print->add_flag("--pdf", to_pdf, "to a PDF file, as the print option \"print to a PDF file\" does")
+      ->excludes(ldt);
 
   std::string file, json_file, name;
   bool replace = false;
@@ -86,7 +91,11 @@ int run(const std::vector<std::string>& arguments, const std::string& program_di
     const char* verb;
   };
   for (const Command& c : {Command{check, check_return, "check"}, Command{recalc, recalc_return, "recalc"},
-                           Command{print, print_return, "print"}}) {
+                           Command{print,
+                                   [&](Worker& w, const ReturnFile& f) {
+                                     return print_return(w, f, to_pdf ? PrintTo::kPdfFile : PrintTo::kPrintFile);
+                                   },
+                                   "print"}}) {
     if (!c.app->parsed()) continue;
     int failed = run_batch(list.files, jobs, setup, c.task, c.verb, streams);
     return failed > 0 || !list.problems.empty() ? 1 : 0;

@@ -1,11 +1,16 @@
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "calc/recalc.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
+#include "help/audit_checks.h"
+#include "help/help_limits.h"
+#include "help/message_file.h"
 #include "platform/keys.h"
 #include "platform/new_files.h"
 #include "print/print.h"
@@ -38,13 +43,32 @@ std::string tax_line(Program& p, const ReturnFile& file) {
   return line + " owed " + money(main_amount(p, forms::f540::kOwedAfterContributions)) + "\n";
 }
 
+// The audit report's findings, one a line under the tax line: the code and the first line of
+// its explanation in the message file, then what it is about.
+std::string findings_lines(Program& p) {
+  std::string lines;
+  for (const help::Finding& f : help::audit_findings(p)) {
+    std::string explanation;
+    help::copy_message(p, explanation, f.code, "");
+    explanation.resize(std::min(explanation.find(static_cast<char>(help::kEndOfLine)), explanation.size()));
+    lines += "  " + f.code;
+    if (!explanation.empty()) lines += " " + explanation;
+    std::string_view item = f.item;
+    item = item.substr(0, item.find_last_not_of(' ') + 1);
+    if (!item.empty()) lines += " (" + std::string(item) + ")";
+    lines += "\n";
+  }
+  return lines;
+}
+
 }  // namespace
 
 FileResult check_return(Worker& worker, const ReturnFile& file) {
   if (std::string why = worker.load(file); !why.empty()) return failure(why);
   Program& p = worker.program();
   calc::recalc_all(p);
-  return done(tax_line(p, file));
+  std::string tax = tax_line(p, file);
+  return done(tax + findings_lines(p));
 }
 
 FileResult recalc_return(Worker& worker, const ReturnFile& file) {
@@ -60,13 +84,15 @@ FileResult recalc_return(Worker& worker, const ReturnFile& file) {
   return done(tax_line(p, file));
 }
 
-FileResult print_return(Worker& worker, const ReturnFile& file) {
+FileResult print_return(Worker& worker, const ReturnFile& file, PrintTo to) {
   if (std::string why = worker.load(file); !why.empty()) return failure(why);
   Program& p = worker.program();
-  // The whole return, to its print file; the job's pauses wait for nobody here. A form without
-  // a print file stops the job, as it does on the screen once a key is struck.
+  // The whole return, to its print file or PDF file; the job's pauses wait for nobody here. A
+  // form without a print file stops the job, as it does on the screen once a key is struck.
+  const bool pdf = to == PrintTo::kPdfFile;
   p.options.print_settings[print::kPrintKind] = '1';
   p.options.print_settings[print::kToPrinter] = 'N';
+  p.options.print_settings[print::kToPdf] = pdf ? 'Y' : 'N';
   std::string missing;
   p.print.report = [&](calc::CalcContext&, const print::ReportInfo& r) {
     if (r.what != print::Report::kMissingFile) return;
@@ -75,7 +101,7 @@ FileResult print_return(Worker& worker, const ReturnFile& file) {
   };
   p.print.driver.setup_bytes = print::parse_setup_string(p.options.printer_setup);
   print::PrintContext c{p, p.print};
-  std::string path = returns::make_path(p.options.print_path, p.session.return_file_name, ".LDT");
+  std::string path = returns::make_path(p.options.print_path, p.session.return_file_name, pdf ? ".PDF" : ".LDT");
   // Whatever goes wrong on the way shows as a message, as it would on the screen.
   p.screen.message_shown = false;
   int printed = print::print_return(c, path);
@@ -85,7 +111,8 @@ FileResult print_return(Worker& worker, const ReturnFile& file) {
     return failure("printing stopped at a form without a print file (" + missing + "); the pages before it are in " +
                    (host ? *host : path));
   if (printed == print::kStopped || p.screen.message_shown)
-    return failure("not printed: " + worker.message("the print file cannot be written"));
+    return failure("not printed: " +
+                   worker.message(pdf ? "the PDF file cannot be written" : "the print file cannot be written"));
   return done(file.shown + ": printed to " + (host ? *host : path) + "\n");
 }
 

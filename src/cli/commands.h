@@ -14,8 +14,9 @@ namespace cli {
 FileResult check_return(Worker& worker, const ReturnFile& file);
 // recalc: the return recalculated and saved back under its own name, as the program saves.
 FileResult recalc_return(Worker& worker, const ReturnFile& file);
+enum class PrintTo { kPrintFile, kPdfFile };
 // print: the whole return printed by the print options, to its print file (print path + name
-// + ".LDT").
-FileResult print_return(Worker& worker, const ReturnFile& file);
+// + ".LDT") or to a PDF file (print path + name + ".PDF").
+FileResult print_return(Worker& worker, const ReturnFile& file, PrintTo to);
 
 }  // namespace cli

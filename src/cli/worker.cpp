@@ -56,7 +56,9 @@ std::string Worker::load(const ReturnFile& file) {
   FILE* readable = std::fopen(file.host.c_str(), "rb");
   if (!readable) return "cannot read the file (" + std::string(std::strerror(errno)) + ")";
   std::fclose(readable);
-  if (!frame::prepare_temp_file(p, '2')) return "no temp storage file: " + message("the temp path cannot be used");
+  // The file of the return before is emptied for this one rather than deleted and claimed anew:
+  // claiming searches the temp path for a free name while the other workers claim theirs.
+  if (!forms::empty_temp_file(p) && !frame::prepare_temp_file(p, '2')) return "no temp storage file: " + message("the temp path cannot be used");
   frame::clear_return_state(p);
   std::string name = file.name;
   name.resize(returns::kFileNameLength, ' ');

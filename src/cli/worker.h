@@ -1,6 +1,6 @@
 // A program context of its own for one thread of a command: the program started on the
 // headless console in the program directory, with the user's options and drives, and a temp
-// storage file of its own for each return it loads.
+// storage file of its own, emptied for each return it loads.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,8 @@
 #include "forms/storage_file.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,12 @@ void delete_temp_file(FormsContext& p) {
   p.fs.discard_claimed(p.session.temp_file, p.session.temp_file_name);
   p.session.temp_file = nullptr;
   p.session.temp_file_name.clear();
+}
+
+bool empty_temp_file(FormsContext& p) {
+  if (!p.session.temp_file) return false;
+  p.forms.swapped_records.clear();
+  return std::fflush(p.session.temp_file) == 0 && ftruncate(fileno(p.session.temp_file), 0) == 0;
 }
 
 void move_temp_file(FormsContext& p) {

@@ -14,6 +14,9 @@ struct FormsContext;
 bool create_temp_file(FormsContext& p);
 // Closes and deletes this program's temp storage file, when it has one.
 void delete_temp_file(FormsContext& p);
+// Empties this program's temp storage file and the records held with it for another return,
+// keeping the file and its name; false when there is no file or it could not be emptied.
+bool empty_temp_file(FormsContext& p);
 // Moves this program's temp storage file, when it has one, with its contents into the
 // directory of the temp storage file path (set to the new temp path first). When that is
 // impossible, message 19 and the old file stays in use.
