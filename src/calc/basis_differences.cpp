@@ -2,6 +2,7 @@
 // basis, the gains and losses added up into the copy's entries of the per-copy result tables,
 // which the capital gain and loss adjustment schedule totals.
 #include "calc/computations.h"
+#include "calc/difference_rows.h"
 #include "calc/record_lines.h"
 #include "forms/layouts/schedule_ca.h"
 #include "calc/calc_context.h"
@@ -13,17 +14,9 @@ void compute_basis_differences(CalcContext& p, int copy_index, int) {
   Lines f = Lines::loaded(p);
   Amount first_over_second = 0, second_over_first = 0;
   for (int k = 0; k < kRows; ++k) {
-    forms::DifferenceRow r = row(k);
-    Amount first = f.amount(r.first), second = f.amount(r.second);
-    if (first >= second) {
-      f.set_amount(r.first_over_second, first - second);
-      f.set_amount(r.second_over_first, 0);
-      first_over_second += first - second;
-    } else {
-      f.set_amount(r.second_over_first, second - first);
-      f.set_amount(r.first_over_second, 0);
-      second_over_first += second - first;
-    }
+    Excesses e = split_difference(f, row(k));
+    first_over_second += e.first_over_second;
+    second_over_first += e.second_over_first;
   }
   int n = p.forms.copies[copy_index].copy_number;
   if (n < 1 || n > kCopyEntries) return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "calc/computations.h"
+#include "calc/difference_rows.h"
 #include "calc/main_return_parts.h"
 #include "calc/record_lines.h"
 #include "forms/layouts/schedule_ca.h"
@@ -29,17 +30,9 @@ void compute_gain_adjustment(CalcContext& p, int, int) {
   Amount gains = 0, losses = 0;
   if (main_return::attached(p, forms::kScheduleD1)) f.set_text(row(kRows - 1).description, kFromScheduleD1);
   for (int k = 0; k < kRows; ++k) {
-    forms::DifferenceRow r = row(k);
-    Amount first = f.amount(r.first), second = f.amount(r.second);
-    if (second >= first) {
-      f.set_amount(r.second_over_first, second - first);
-      f.set_amount(r.first_over_second, 0);
-      losses += second - first;
-    } else {
-      f.set_amount(r.first_over_second, first - second);
-      f.set_amount(r.second_over_first, 0);
-      gains += first - second;
-    }
+    Excesses e = split_difference(f, row(k));
+    gains += e.first_over_second;
+    losses += e.second_over_first;
   }
   f.set_amount(kSchedulesLoss, main_return::sum_of_copies(p, forms::kBasisDifferences, p.results.basis_second_over_first));
   f.set_amount(kSchedulesGain, main_return::sum_of_copies(p, forms::kBasisDifferences, p.results.basis_first_over_second));
