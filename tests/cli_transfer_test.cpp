@@ -154,8 +154,8 @@ TEST(CliTransfer, ImportRefusesWhatIsNoJsonAndKeepsAnExistingReturn) {
   fx.session.write_file("TORN.JSON", R"({"forms": [{"form": 1,)");
   CliRun torn = run_cli(fx.session, {"import", path(fx, "TORN.JSON"), path(fx, "SMITH"), "--replace"});
   EXPECT_EQ(torn.status, 1);
-  EXPECT_EQ(torn.err.rfind("ca94: " + path(fx, "TORN.JSON") + ": not JSON: parse error at line 1, column 23", 0), 0u)
-      << torn.err;
+  EXPECT_EQ(torn.err, "ca94: " + path(fx, "TORN.JSON") +
+                          ": not JSON: it ends early, at line 1 column 23 (string literal expected)\n");
   CliRun exported = run_cli(fx.session, {"export", path(fx, "SMITH.CA4")});
   fx.session.write_file("SMITH.JSON", exported.out);
   CliRun again = run_cli(fx.session, {"import", path(fx, "SMITH.JSON"), path(fx, "SMITH")});

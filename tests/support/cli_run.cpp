@@ -9,10 +9,11 @@
 
 namespace testing_support {
 
-CliRun run_cli(const Session& session, const std::vector<std::string>& arguments) {
+CliRun run_cli(const Session& session, const std::vector<std::string>& arguments, const std::string& input) {
   std::ostringstream out, err;
+  std::istringstream in(input);
   CliRun r;
-  r.status = cli::run(arguments, session.dir().string(), "", out, err, false);
+  r.status = cli::run(arguments, session.dir().string(), "", out, err, false, in);
   r.out = out.str();
   r.err = err.str();
   return r;
