@@ -145,7 +145,7 @@ std::string copy_label(const CopyDifference& c) {
   return c.title + (c.numbered ? " copy " + std::to_string(c.copy) : "");
 }
 
-// "Refund 979.00" or "Owed 12.00", as check tells the return's end.
+// "refund" and the refund, or "owed" and the amount owed, as check tells the return's end.
 std::pair<std::string, int32_t> end_of(const ReturnSummary& s) {
   return s.overpaid > 0 ? std::pair<std::string, int32_t>{"refund", s.refund}
                         : std::pair<std::string, int32_t>{"owed", s.owed};
@@ -170,14 +170,10 @@ std::string text_report(const Differences& d, const Compared& a, const Compared&
   out += "Tax: " + change(a.summary.tax, b.summary.tax) + "\n";
   auto [end_a, amount_a] = end_of(a.summary);
   auto [end_b, amount_b] = end_of(b.summary);
-  if (end_a == end_b) {
-    end_a[0] = static_cast<char>(end_a[0] - 'a' + 'A');
-    out += end_a + ": " + change(amount_a, amount_b) + "\n";
-  } else {
-    out += "Refund or owed: " + end_a + " " + amount_text(amount_a) + " -> " + end_b + " " + amount_text(amount_b) +
-           "\n";
-  }
-  return out;
+  end_a[0] = static_cast<char>(end_a[0] - 'a' + 'A');
+  if (end_a == "Refund" ? b.summary.overpaid > 0 : b.summary.overpaid <= 0)
+    return out + end_a + ": " + change(amount_a, amount_b) + "\n";
+  return out + end_a + " " + amount_text(amount_a) + " -> " + end_b + " " + amount_text(amount_b) + "\n";
 }
 
 ordered_json json_report(const Differences& d, const Compared& a, const Compared& b) {
@@ -218,6 +214,7 @@ ordered_json json_report(const Differences& d, const Compared& a, const Compared
 std::string read_return(Worker& worker, const std::string& argument, Compared& into) {
   std::error_code error;
   if (std::filesystem::is_directory(argument, error)) return "diff compares two return files, not a directory";
+  if (!std::filesystem::exists(argument, error)) return "no such file";
   FileList list = return_files({argument});
   const ReturnFile& file = list.files.front();
   if (!file.problem.empty()) return file.problem;
