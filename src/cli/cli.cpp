@@ -120,6 +120,7 @@ int run(const std::vector<std::string>& arguments, const std::string& program_di
   diff->add_option("A", first, "the first return file")->required();
   diff->add_option("B", second, "the second return file")->required();
   diff->add_flag("--json", json, "the differences as one JSON document");
+  diff->footer("Exit status: 0 when the returns are the same, 1 when they differ, 2 when one cannot be read.");
 
   try {
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
