@@ -39,7 +39,10 @@ struct ThousandReturns {
     std::ostringstream out, err;
     cli::Streams streams{out, err, false};
     auto start = std::chrono::steady_clock::now();
-    int failed = cli::run_batch(files, jobs, setup, cli::recalc_return, "recalc", streams);
+    auto recalc_text = [](cli::Worker& w, const cli::ReturnFile& f) {
+      return cli::recalc_return(w, f, cli::Output::kText);
+    };
+    int failed = cli::run_batch(files, jobs, setup, recalc_text, "recalc", streams);
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return failed == 0;
   }

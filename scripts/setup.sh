@@ -3,7 +3,7 @@
 set -euo pipefail
 
 CA94_PACKAGES=(g++ cmake make pkg-config libncurses-dev libcairo2-dev fonts-dejavu-core libgtest-dev libbenchmark-dev
-               libcli11-dev nlohmann-json3-dev poppler-utils tmux)
+               libcli11-dev nlohmann-json3-dev poppler-utils qpdf ncurses-term parallel tmux)
 
 install_missing_packages() {
   local missing=()

@@ -1,40 +1,23 @@
 // The real program from a shell: commands keep the full screen away, results alone go to the
 // standard output, and the exit status says whether every return was done.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/cli_run.h"
 
+using testing_support::CliRun;
 using testing_support::ReturnFixture;
+using testing_support::run_shell;
 using testing_support::save_simple_return;
 
 namespace {
 
-struct Shell {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string contents(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Runs the program copied into the session's program directory, from the returns directory.
-Shell run_program(const ReturnFixture& fx, const std::string& arguments) {
-  const std::filesystem::path dir = fx.session.dir();
-  std::string command = "cd '" + (dir / "RETURNS").string() + "' && '" + (dir / "ca94").string() + "' " + arguments +
-                        " >'" + (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "' </dev/null";
-  int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contents(dir / "out.txt"), contents(dir / "err.txt")};
+CliRun run_program(const ReturnFixture& fx, const std::string& arguments) {
+  return run_shell(fx.session.dir() / "RETURNS", "'" + (fx.session.dir() / "ca94").string() + "' " + arguments);
 }
 
 struct CliBinary : ::testing::Test {
@@ -49,7 +32,7 @@ struct CliBinary : ::testing::Test {
 };
 
 TEST_F(CliBinary, ADirectoryOfReturnsIsCheckedFromTheShell) {
-  Shell r = run_program(fx, "check .");
+  CliRun r = run_program(fx, "check .");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out.rfind("./SMITH.CA4: tax ", 0), 0u) << r.out;
   EXPECT_EQ(r.out.substr(r.out.find('\n') + 1),
@@ -58,30 +41,57 @@ TEST_F(CliBinary, ADirectoryOfReturnsIsCheckedFromTheShell) {
 }
 
 TEST_F(CliBinary, ExportGoesToTheStandardOutputAndFilesNamedFromTheCallersDirectory) {
-  Shell r = run_program(fx, "export SMITH.CA4");
+  CliRun r = run_program(fx, "export SMITH.CA4");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("{\n  \"description\"", 0), 0u) << r.out;
   std::ofstream(fx.session.dir() / "RETURNS" / "SMITH.JSON") << r.out;
-  Shell imported = run_program(fx, "import SMITH.JSON copy");
+  CliRun imported = run_program(fx, "import SMITH.JSON copy");
   EXPECT_EQ(imported.status, 0) << imported.err;
   EXPECT_TRUE(std::filesystem::exists(fx.session.dir() / "RETURNS" / "COPY.CA4"));
 }
 
 TEST_F(CliBinary, HelpVersionAndBadArguments) {
-  Shell help = run_program(fx, "--help");
+  CliRun help = run_program(fx, "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("Usage: ca94 [OPTIONS] SUBCOMMAND"), std::string::npos) << help.out;
   EXPECT_NE(help.out.find("recalc"), std::string::npos);
-  Shell version = run_program(fx, "--version");
+  CliRun version = run_program(fx, "--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "ca94 CA94PER.1226\n");
-  Shell bad = run_program(fx, "check --frobnicate SMITH.CA4");
+  CliRun bad = run_program(fx, "check --frobnicate SMITH.CA4");
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
   EXPECT_NE(bad.err.find("--frobnicate"), std::string::npos) << bad.err;
-  Shell none = run_program(fx, "recalc");
+  CliRun none = run_program(fx, "recalc");
   EXPECT_EQ(none.status, 2);
   EXPECT_EQ(none.out, "");
+}
+
+// A word of two letters or more that is no command is said to be none, with the command it was
+// most likely meant for, and never opens the full screen; one letter is still a main-menu key.
+// (Without a terminal, the full screen cannot open at all: setsid takes the terminal away.)
+TEST_F(CliBinary, AMistypedCommandIsNamedAndOneLetterIsAMenuKey) {
+  struct Case {
+    const char* arguments;
+    int status;
+    const char* message;
+  };
+  for (const Case& c : {
+           Case{"chek taxes", 2,
+                "ca94: unknown command \"chek\"; did you mean \"check\"? (ca94 --help lists the commands)\n"},
+           Case{"PRINT SMITH.CA4", 2,
+                "ca94: unknown command \"PRINT\"; did you mean \"print\"? (ca94 --help lists the commands)\n"},
+           Case{"taxes", 2, "ca94: unknown command \"taxes\" (ca94 --help lists the commands)\n"},
+           Case{"1", 1, "ca94: no terminal to run on\n"},
+           Case{"-I", 1, "ca94: no terminal to run on\n"},
+       }) {
+    SCOPED_TRACE(c.arguments);
+    CliRun r = run_shell(fx.session.dir() / "RETURNS",
+                         "setsid -w '" + (fx.session.dir() / "ca94").string() + "' " + c.arguments);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.message);
+  }
 }
 
 }  // namespace

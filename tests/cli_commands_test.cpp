@@ -136,7 +136,8 @@ TEST_F(TwoReturns, AFileThatCannotBeReadFailsAloneWithAPlainMessage) {
   };
   for (const Case& c : {Case{path("GONE.CA4"), "cannot read the file (No such file or directory)"},
                         Case{path("BROKEN.CA4"), "not a return file, or a damaged one: Error loading tax return"},
-                        Case{path("much too long.CA4"), ""}}) {
+                        Case{path("much too long.CA4"), ""},
+                        Case{path("NO/SUCH/DIR"), "no such directory"}}) {
     for (const char* command : {"check", "recalc"}) {
       SCOPED_TRACE(std::string(command) + " " + c.file);
       CliRun r = run_cli(fx.session, {command, c.file, path("JONES.CA4")});

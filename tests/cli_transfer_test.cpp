@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -154,9 +155,17 @@ TEST(CliTransfer, ImportRefusesWhatIsNoJsonAndKeepsAnExistingReturn) {
   fx.session.write_file("TORN.JSON", R"({"forms": [{"form": 1,)");
   CliRun torn = run_cli(fx.session, {"import", path(fx, "TORN.JSON"), path(fx, "SMITH"), "--replace"});
   EXPECT_EQ(torn.status, 1);
-  EXPECT_EQ(torn.err.rfind("ca94: " + path(fx, "TORN.JSON") + ": not JSON: parse error at line 1, column 23", 0), 0u)
-      << torn.err;
+  EXPECT_EQ(torn.err, "ca94: " + path(fx, "TORN.JSON") +
+                          ": not JSON: it ends early, at line 1 column 23 (string literal expected)\n");
   CliRun exported = run_cli(fx.session, {"export", path(fx, "SMITH.CA4")});
+  // An export cut off inside its results: one line says where, not the thousands of digits read.
+  fx.session.write_file("CUT.JSON", exported.out.substr(0, exported.out.find("\"results\"") + 300));
+  CliRun cut = run_cli(fx.session, {"import", path(fx, "CUT.JSON"), path(fx, "SMITH"), "--replace"});
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_EQ(cut.err.rfind("ca94: " + path(fx, "CUT.JSON") + ": not JSON: it ends early, at line ", 0), 0u) << cut.err;
+  EXPECT_NE(cut.err.find(", inside a text ('\"' expected)\n"), std::string::npos) << cut.err;
+  EXPECT_EQ(std::count(cut.err.begin(), cut.err.end(), '\n'), 1);
+  EXPECT_LT(cut.err.size(), 200u) << cut.err;
   fx.session.write_file("SMITH.JSON", exported.out);
   CliRun again = run_cli(fx.session, {"import", path(fx, "SMITH.JSON"), path(fx, "SMITH")});
   EXPECT_EQ(again.status, 1);

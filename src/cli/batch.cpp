@@ -28,8 +28,9 @@ FileResult run_guarded(Worker& worker, const ReturnFile& file, const FileTask& t
 
 class Batch {
  public:
-  Batch(const std::vector<ReturnFile>& files, const std::string& verb, Streams& streams)
-      : files_(files), results_(files.size()), verb_(verb), streams_(streams) {}
+  Batch(const std::vector<ReturnFile>& files, const std::string& verb, Streams& streams,
+        const FailureOutput& failure_output)
+      : files_(files), results_(files.size()), verb_(verb), streams_(streams), failure_output_(failure_output) {}
 
   void work(const Setup& setup, const FileTask& task) {
     Worker worker(setup);
@@ -45,7 +46,7 @@ class Batch {
         if (next_file_ >= files_.size()) return;
         i = next_file_++;
       }
-      FileResult r = run_guarded(worker, files_[i], task);
+      FileResult r = with_failure_output(run_guarded(worker, files_[i], task), files_[i]);
       std::lock_guard lock(mutex_);
       results_[i] = std::move(r);
       ++done_;
@@ -55,7 +56,8 @@ class Batch {
 
   // Files no worker could take, because none started.
   void fail_rest() {
-    for (size_t i = next_file_; i < files_.size(); ++i) results_[i] = failure(start_failure_);
+    for (size_t i = next_file_; i < files_.size(); ++i)
+      results_[i] = with_failure_output(failure(start_failure_), files_[i]);
     show_ready();
   }
 
@@ -66,6 +68,11 @@ class Batch {
   int failed() const { return failed_; }
 
  private:
+  FileResult with_failure_output(FileResult r, const ReturnFile& file) const {
+    if (!r.error.empty() && failure_output_) r.output = failure_output_(file, r.error);
+    return r;
+  }
+
   // Under the lock: writes the results that stand next in the files' order.
   void show_ready() {
     bool wrote = false;
@@ -94,6 +101,7 @@ class Batch {
   std::vector<std::optional<FileResult>> results_;
   const std::string& verb_;
   Streams& streams_;
+  const FailureOutput& failure_output_;
   std::mutex mutex_;
   size_t next_file_ = 0, shown_ = 0, done_ = 0;
   size_t progress_width_ = 0;
@@ -104,8 +112,8 @@ class Batch {
 }  // namespace
 
 int run_batch(const std::vector<ReturnFile>& files, int jobs, const Setup& setup, const FileTask& task,
-              const std::string& verb, Streams& streams) {
-  Batch batch(files, verb, streams);
+              const std::string& verb, Streams& streams, const FailureOutput& failure_output) {
+  Batch batch(files, verb, streams, failure_output);
   size_t threads = std::clamp<size_t>(static_cast<size_t>(std::max(jobs, 1)), 1, std::max<size_t>(files.size(), 1));
   std::vector<std::thread> workers;
   for (size_t t = 0; t < threads; ++t) workers.emplace_back([&] { batch.work(setup, task); });

@@ -37,9 +37,12 @@ inline FileResult done(std::string output) {
 }
 
 using FileTask = std::function<FileResult(Worker&, const ReturnFile&)>;
+// The output's own line for a file that was not done, in an output that names every file (the
+// error stream says why in any case).
+using FailureOutput = std::function<std::string(const ReturnFile&, const std::string& why)>;
 
 // Runs the task on every file with up to `jobs` threads; the number of files that failed.
 int run_batch(const std::vector<ReturnFile>& files, int jobs, const Setup& setup, const FileTask& task,
-              const std::string& verb, Streams& streams);
+              const std::string& verb, Streams& streams, const FailureOutput& failure_output = {});
 
 }  // namespace cli

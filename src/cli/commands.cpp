@@ -1,16 +1,7 @@
 #include "cli/commands.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <string_view>
-
 #include "calc/recalc.h"
-#include "forms/formhdlr.h"
-#include "forms/layouts/main_forms.h"
-#include "help/audit_checks.h"
-#include "help/help_limits.h"
-#include "help/message_file.h"
+#include "cli/return_summary.h"
 #include "platform/keys.h"
 #include "platform/new_files.h"
 #include "print/print.h"
@@ -19,59 +10,25 @@
 namespace cli {
 namespace {
 
-// Hundredths as dollars and cents, "-1234.05"; the mark of a line that overflowed as such.
-std::string money(int32_t cents) {
-  if (cents == forms::kOverflowedAmount) return "overflowed";
-  char s[32];
-  int64_t v = cents;
-  std::snprintf(s, sizeof s, "%s%lld.%02lld", v < 0 ? "-" : "", static_cast<long long>(std::llabs(v) / 100),
-                static_cast<long long>(std::llabs(v) % 100));
-  return s;
-}
-
-// The main form's amount by its Form 540 line: every main form keeps the total tax, the
-// amount overpaid and the amounts after contributions in the same places.
-int32_t main_amount(Program& p, int line) {
-  return forms::get_amount(p.forms.main_record.data() + forms::fixed_binding(forms::kForm540)[line].offset);
-}
-
-// "FILE: tax 1234.00 refund 56.00" (or "owed 78.00"), as the status line shows the return.
-std::string tax_line(Program& p, const ReturnFile& file) {
-  std::string line = file.shown + ": tax " + money(main_amount(p, forms::f540::kTotalTax));
-  if (main_amount(p, forms::f540::kOverpaid) > 0)
-    return line + " refund " + money(main_amount(p, forms::f540::kRefundAfterContributions)) + "\n";
-  return line + " owed " + money(main_amount(p, forms::f540::kOwedAfterContributions)) + "\n";
-}
-
-// The audit report's findings, one a line under the tax line: the code and the first line of
-// its explanation in the message file, then what it is about.
-std::string findings_lines(Program& p) {
-  std::string lines;
-  for (const help::Finding& f : help::audit_findings(p)) {
-    std::string explanation;
-    help::copy_message(p, explanation, f.code, "");
-    explanation.resize(std::min(explanation.find(static_cast<char>(help::kEndOfLine)), explanation.size()));
-    lines += "  " + f.code;
-    if (!explanation.empty()) lines += " " + explanation;
-    std::string_view item = f.item;
-    item = item.substr(0, item.find_last_not_of(' ') + 1);
-    if (!item.empty()) lines += " (" + std::string(item) + ")";
-    lines += "\n";
-  }
-  return lines;
+// The result of check or recalc in the output's form: the tax line (and the findings) for a
+// reader, or one JSON line.
+FileResult summary_result(const ReturnFile& file, const ReturnSummary& s, Output output, bool with_findings) {
+  return done(output == Output::kJsonLines ? summary_json_line(file.shown, s, with_findings)
+                                           : summary_lines(file.shown, s));
 }
 
 }  // namespace
 
-FileResult check_return(Worker& worker, const ReturnFile& file) {
+FileResult check_return(Worker& worker, const ReturnFile& file, Output output) {
   if (std::string why = worker.load(file); !why.empty()) return failure(why);
   Program& p = worker.program();
   calc::recalc_all(p);
-  std::string tax = tax_line(p, file);
-  return done(tax + findings_lines(p));
+  ReturnSummary s = summary_of(p);
+  s.findings = findings_of(p);
+  return summary_result(file, s, output, true);
 }
 
-FileResult recalc_return(Worker& worker, const ReturnFile& file) {
+FileResult recalc_return(Worker& worker, const ReturnFile& file, Output output) {
   if (std::string why = worker.load(file); !why.empty()) return failure(why);
   Program& p = worker.program();
   std::string directory = worker.directory_of(file);
@@ -81,7 +38,7 @@ FileResult recalc_return(Worker& worker, const ReturnFile& file) {
   calc::recalc_all(p);
   if (returns::replace_with_new(p, directory, file.name, file.extension) != 1)
     return failure("not saved: " + worker.message("the save failed"));
-  return done(tax_line(p, file));
+  return summary_result(file, summary_of(p), output, false);
 }
 
 FileResult print_return(Worker& worker, const ReturnFile& file, PrintTo to) {

@@ -5,18 +5,13 @@
 #include <fstream>
 
 #include "calc/recalc.h"
+#include "cli/json_problem.h"
 #include "cli/return_json.h"
 #include "frame/frame.h"
 #include "returns/returns.h"
 
 namespace cli {
 namespace {
-
-// nlohmann's messages begin with their own code in brackets, which says nothing to a preparer.
-std::string plain(const std::string& what) {
-  size_t close = what.starts_with("[") ? what.find("] ") : std::string::npos;
-  return close == std::string::npos ? what : what.substr(close + 2);
-}
 
 int fail(Streams& streams, const std::string& where, const std::string& why) {
   streams.err << "ca94: " << where << ": " << why << "\n";
@@ -37,17 +32,15 @@ std::optional<ReturnFile> target_of(const std::string& name) {
   std::error_code error;
   std::filesystem::path host = std::filesystem::absolute(path.parent_path() / (base + ".CA4"), error);
   if (error) return std::nullopt;
-  return ReturnFile{name, host, base, ".CA4"};
+  return ReturnFile{name, host, base, ".CA4", std::string()};
 }
 
 }  // namespace
 
 int export_return(const Setup& setup, const std::string& file, Streams& streams) {
   FileList list = return_files({file});
-  if (!list.problems.empty()) {
-    streams.err << "ca94: " << list.problems.front() << "\n";
-    return 1;
-  }
+  if (list.files.size() == 1 && !list.files.front().problem.empty())
+    return fail(streams, file, list.files.front().problem);
   if (list.files.size() != 1) return fail(streams, file, "export takes one return file, not a directory");
   Worker worker(setup);
   if (!worker.failure().empty()) return fail(streams, file, worker.failure());
@@ -65,8 +58,8 @@ int import_return(const Setup& setup, const std::string& json_file, const std::s
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
-    return fail(streams, json_file, "not JSON: " + plain(e.what()));
+  } catch (const nlohmann::json::parse_error& e) {
+    return fail(streams, json_file, "not JSON: " + json_parse_problem(e));
   }
 
   Worker worker(setup);

@@ -1,5 +1,10 @@
 #include "support/cli_run.h"
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
 #include <sstream>
 
 #include "calc/record_lines.h"
@@ -9,12 +14,32 @@
 
 namespace testing_support {
 
-CliRun run_cli(const Session& session, const std::vector<std::string>& arguments) {
+CliRun run_cli(const Session& session, const std::vector<std::string>& arguments, const std::string& input) {
   std::ostringstream out, err;
+  std::istringstream in(input);
   CliRun r;
-  r.status = cli::run(arguments, session.dir().string(), "", out, err, false);
+  r.status = cli::run(arguments, session.dir().string(), "", out, err, false, in);
   r.out = out.str();
   r.err = err.str();
+  return r;
+}
+
+CliRun run_shell(const std::filesystem::path& dir, const std::string& command) {
+  std::random_device rd;
+  std::filesystem::path out = std::filesystem::temp_directory_path() / ("ca94-shell-" + std::to_string(rd()));
+  std::filesystem::path err = out.string() + ".err";
+  std::string line = "cd '" + dir.string() + "' && { " + command + " ; } >'" + out.string() + "' 2>'" + err.string() +
+                     "' </dev/null";
+  int raw = std::system(line.c_str());
+  auto contents = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  CliRun r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contents(out), contents(err)};
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
   return r;
 }
 

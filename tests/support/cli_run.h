@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,12 @@ struct CliRun {
   std::string err;
 };
 
-// The command line's arguments, with the session's directory as the program directory.
-CliRun run_cli(const Session& session, const std::vector<std::string>& arguments);
+// The command line's arguments, with the session's directory as the program directory and the
+// input as the standard input.
+CliRun run_cli(const Session& session, const std::vector<std::string>& arguments, const std::string& input = "");
+
+// The shell command run in the directory, with nothing on its standard input, and what it wrote.
+CliRun run_shell(const std::filesystem::path& dir, const std::string& command);
 
 // A new return of the main form (Form 540 unless told) of a single filer: first name, federal
 // AGI and withholding in cents, saved as NAME.CA4 in the program directory without being
