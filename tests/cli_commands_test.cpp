@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/recalc.h"
+#include "calc/record_lines.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
 #include "returns/returns.h"
@@ -65,6 +66,28 @@ TEST_F(TwoReturns, CheckShowsEachRecalculatedReturnInOrderAndChangesNoFile) {
   EXPECT_EQ(r.out, smith + kSimpleFindings + jones + kSimpleFindings);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(fx.file("SMITH.CA4"), before);
+}
+
+// A contribution takes part of the overpayment: the line names both, the overpaid amount first.
+TEST(CheckAmounts, ARefundSmallerThanTheOverpaymentIsShownBesideIt) {
+  ReturnFixture fx;
+  fx.new_return(forms::kForm540);
+  calc::Lines m = calc::Lines::main_form(fx.p());
+  m.set_ch(forms::f540::kFilingStatus, '1');
+  m.set_amount(forms::f540::kFederalAgi, 4500000);
+  m.set_amount(forms::f540::kWithholding, 400000);
+  m.set_amount(forms::f540::kFirstFundAmount, 2500);
+  save_as(fx, "GIVER");
+  Program& p = fx.p();
+  calc::recalc_all(p);
+  int32_t overpaid = main_amount(p, forms::f540::kOverpaid);
+  ASSERT_GT(overpaid, 2500);
+  ASSERT_EQ(main_amount(p, forms::f540::kRefundAfterContributions), overpaid - 2500);
+  CliRun r = run_cli(fx.session, {"check", (fx.session.dir() / "GIVER.CA4").string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1),
+            (fx.session.dir() / "GIVER.CA4").string() + ": tax " + dollars(main_amount(p, forms::f540::kTotalTax)) +
+                " overpaid " + dollars(overpaid) + " refund " + dollars(overpaid - 2500) + "\n");
 }
 
 TEST_F(TwoReturns, ADirectoryStandsForItsReturnFilesInNameOrder) {

@@ -72,6 +72,9 @@ ReturnSummary summary_of(Program& p) {
 
 std::string summary_lines(const std::string& file, const ReturnSummary& s) {
   std::string lines = file + ": tax " + money(s.tax);
+  // The refund is what is left of the overpayment after the contributions and the part applied
+  // to next year's estimated tax; where they take something, both amounts are shown.
+  if (s.overpaid > 0 && s.refund != s.overpaid) lines += " overpaid " + money(s.overpaid);
   lines += s.overpaid > 0 ? " refund " + money(s.refund) + "\n" : " owed " + money(s.owed) + "\n";
   for (const FindingText& f : s.findings) {
     lines += "  " + f.code;
