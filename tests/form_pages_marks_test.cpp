@@ -2,6 +2,7 @@
 // left of the line, so no text of a page may stand there on a line that opens a form.
 #include <gtest/gtest.h>
 
+#include "forms/limits.h"
 #include "forms/formhdlr.h"
 #include "screen/screen.h"
 #include "support/session.h"
@@ -14,7 +15,7 @@ TEST(FormPages, NoTextStandsWhereAnAttachedCopyIsMarked) {
   Session s;
   Program& p = s.program();
   ASSERT_EQ(forms::read_form_list(p), 1);
-  for (int form = 1; form <= 32; ++form) {
+  for (int form = 1; form <= forms::kLastForm; ++form) {
     if (p.form_table[form].definition_offset == 0) continue;
     ASSERT_EQ(forms::load_form(p, form), 1) << form;
     for (int page = 1; page <= p.form_table[form].last_page; ++page) {

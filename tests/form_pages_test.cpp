@@ -2,6 +2,7 @@
 // no text of a page may stand in the column just before or just after an enterable line.
 #include <gtest/gtest.h>
 
+#include "forms/limits.h"
 #include "forms/formhdlr.h"
 #include "forms/navigation.h"
 #include "screen/screen.h"
@@ -15,7 +16,7 @@ TEST(FormPages, NoTextTouchesALineThatIsEdited) {
   Session s;
   Program& p = s.program();
   ASSERT_EQ(forms::read_form_list(p), 1);
-  for (int form = 1; form <= 32; ++form) {
+  for (int form = 1; form <= forms::kLastForm; ++form) {
     if (p.form_table[form].definition_offset == 0) continue;
     ASSERT_EQ(forms::load_form(p, form), 1) << form;
     for (int page = 1; page <= p.form_table[form].last_page; ++page) {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "forms/limits.h"
 #include "help/help_text.h"
 #include "help/message_file.h"
 #include "support/return_fixture.h"
@@ -53,7 +54,7 @@ TEST(HelpFiles, EveryFormHasATopicWithAMarkForEachOfItsPages) {
   ASSERT_GT(file.size(), 4u * help::kIndexedTopics);
   const std::map<int, int> pages = form_pages();
   EXPECT_GE(pages.size(), 9u);
-  for (int form = 1; form <= 32; ++form) {
+  for (int form = 1; form <= forms::kLastForm; ++form) {
     SCOPED_TRACE(form);
     uint32_t offset = offset_of(file, form);
     ASSERT_NE(offset, 0u);

@@ -5,6 +5,7 @@
 #include "calc/computations.h"
 #include "calc/main_return_parts.h"
 #include "forms/layouts/main_forms.h"
+#include "forms/formhdlr.h"
 #include "forms/layouts/other_forms.h"
 #include "forms/registry.h"
 #include "calc/calc_context.h"
@@ -18,7 +19,7 @@ constexpr Amount kLossDeductionLimitRate = 9000;
 
 void compute_amt_worksheet_nr(CalcContext& p, int, int) {
   using namespace forms::f21;
-  if (p.forms.copies[0].form != forms::kForm540nr) return;
+  if (!forms::belongs_to(forms::kAmtWorksheetNr, p.forms.copies[0].form)) return;
   Lines f = Lines::loaded(p);
   f.set_amount(kCaSourceAgi, Lines::main_form(p).amount(forms::f540nr::kCaliforniaSourceAgi));
   if (main_return::attached(p, forms::kScheduleCaNr) && !f.guarded(kScheduleCaAmount))

@@ -36,8 +36,8 @@ constexpr std::array<Credit, 32> kSecondList = second_list();
 }  // namespace
 
 std::span<const Credit> credit_list(int main_form) {
-  if (main_form == forms::kForm540nr) return kSecondList;
-  return kFirstList;
+  const forms::MainFormLines* lines = forms::form_info(main_form).main_lines;
+  return lines && lines->nonresident ? std::span<const Credit>(kSecondList) : std::span<const Credit>(kFirstList);
 }
 
 std::optional<std::string_view> credit_name(int main_form, int code) {

@@ -33,22 +33,6 @@ Amount at_least_zero(Amount v) { return std::max(v, Amount{0}); }
 
 int installment_line(int k) { return f05::kFirstInstallment + kInstallmentLines * k; }
 
-// The lines of the main form the worksheet reads, whichever main form the return has.
-struct MainLines {
-  int agi, exemption_credits, tax_after_credits, applied;
-};
-MainLines main_lines(int form) {
-  switch (form) {
-    case forms::kForm540a:
-      return {f540a::kAgi, f540a::kExemptionCredits, f540a::kTaxAfterCredits, f540a::kAppliedToEstimatedTax};
-    case forms::kForm540nr:
-      return {f540nr::kCaliforniaAgi, f540nr::kExemptionCredits, f540nr::kTaxAfterCredits,
-              f540nr::kAppliedToEstimatedTax};
-    default:
-      return {f540::kCaliforniaAgi, f540::kExemptionCredits, f540::kTaxAfterCredits, f540::kAppliedToEstimatedTax};
-  }
-}
-
 bool is_estimate_credit(int code) { return std::ranges::find(kEstimateCreditCodes, code) != std::end(kEstimateCreditCodes); }
 
 // Form 540's credits that count against next year's tax: those of the codes above that
@@ -63,24 +47,17 @@ Amount form540_estimate_credits(const CalcContext& p, const Lines& m) {
 }
 
 // Lines 1, 2a and 9 from this year's return.
-void copy_this_year(const CalcContext& p, Lines& f, const Lines& m, const MainLines& x) {
+void copy_this_year(const CalcContext& p, Lines& f, const Lines& m, const forms::MainFormLines& x) {
   f.set_amount(f05::kAgi, m.amount(x.agi));
+  if (x.nonresident) f.set_amount(f05::kCaliforniaSourceAgi, m.amount(x.california_source_agi));
   Amount itemized = 0;
-  switch (m.form()) {
-    case forms::kForm540a:
-      itemized = m.amount(f540a::kItemizedRemaining);
-      break;
-    case forms::kForm540nr:
-      f.set_amount(f05::kCaliforniaSourceAgi, m.amount(f540nr::kCaliforniaSourceAgi));
-      if (main_return::attached(p, forms::kScheduleCaNr)) itemized = amount_of(p.results.itemized_deductions);
-      break;
-    default:
-      if (main_return::attached(p, forms::kScheduleCa)) itemized = amount_of(p.results.itemized_deductions);
-      break;
-  }
+  if (x.itemized_remaining != forms::kNoLine)
+    itemized = m.amount(x.itemized_remaining);
+  else if (x.schedule_ca != 0 && main_return::attached(p, x.schedule_ca))
+    itemized = amount_of(p.results.itemized_deductions);
   f.set_amount(f05::kItemizedDeductions, itemized);
   if (!f.guarded(f05::kCredits))
-    f.set_amount(f05::kCredits, m.form() == forms::kForm540 ? m.amount(f540::kTotalCredits) : 0);
+    f.set_amount(f05::kCredits, x.total_credits != forms::kNoLine ? m.amount(x.total_credits) : 0);
 }
 
 // Each installment is the rest of the year's balance spread over the installments left; the
@@ -113,8 +90,8 @@ void compute_estimate_worksheet(CalcContext& p, int, int) {
   using namespace f05;
   Lines f = Lines::loaded(p);
   Lines m = Lines::main_form(p);
-  const MainLines x = main_lines(m.form());
-  const bool nonresident = m.form() == forms::kForm540nr;
+  const forms::MainFormLines& x = main_form_lines(p);
+  const bool nonresident = x.nonresident;
   char status = m.ch(forms::filing_status_line(m.form()));
   char rounding = p.options.rounding();
   if (f.ch(kUseThisYear) == 'X') {
@@ -138,9 +115,9 @@ void compute_estimate_worksheet(CalcContext& p, int, int) {
 
   if (!f.guarded(kCredits)) {
     Amount credits = 0;
-    if (m.form() == forms::kForm540) {
+    if (x.estimate_credits == forms::EstimateCredits::kCreditSlots) {
       credits = form540_estimate_credits(p, m);
-    } else if (nonresident) {
+    } else if (x.estimate_credits == forms::EstimateCredits::kProratedCredits) {
       Amount prorated = 0;
       for (int i = f540nr::kFirstProratedCredit; i <= f540nr::kLastProratedCredit; ++i) prorated += m.amount(i);
       credits = apply_rate(prorated, ratio, rounding);
@@ -152,11 +129,11 @@ void compute_estimate_worksheet(CalcContext& p, int, int) {
 
   Amount rate = f.ch(kFarmerFisherman) == 'X' ? kFarmerFishermanRate : kRequiredRate;
   f.set_amount(kRequiredPayment, apply_rate(f.amount(kEstimatedTax), rate, rounding));
-  if (!f.guarded(kLastYearTax)) f.set_amount(kLastYearTax, m.amount(x.tax_after_credits));
+  if (!f.guarded(kLastYearTax)) f.set_amount(kLastYearTax, m.amount(x.payments.tax_after_credits));
   f.set_amount(kEstimate, std::min(f.amount(kRequiredPayment), f.amount(kLastYearTax)));
 
   Amount balance = at_least_zero(f.amount(kEstimate) - f.amount(kWithholding));
-  Amount overpayment = m.amount(x.applied);
+  Amount overpayment = m.amount(x.payments.applied_to_estimated_tax);
   f.set_amount(kBalance, balance);
   f.set_amount(kOverpaymentApplied, overpayment);
   f.set_amount(kBalanceDue, at_least_zero(balance - overpayment));

@@ -25,7 +25,7 @@ namespace {
 
 using namespace forms::f13;
 
-constexpr int kNoLine = -1;
+using forms::kNoLine;
 constexpr int kInstallments = 4;
 constexpr Amount kNoPenaltyBelow = 10000;
 constexpr Amount kEightyPercentRate = 8000;
@@ -52,25 +52,7 @@ constexpr int kCharged[] = {kNoLine, kSecondCharged, kSecondCharged + 1, kSecond
 constexpr int kShortfall[] = {kNoLine, kSecondShortfall, kSecondShortfall + 1, kNoLine};
 
 // The main form's lines that the form reads and the penalty line it writes.
-struct MainLines {
-  int tax_after_credits, withholding, excess_sdi, estimated_payments, amount_owed, penalty;
-};
-template <class N>
-constexpr MainLines main_lines(int excess_sdi) {
-  return {N::kTaxAfterCredits, N::kWithholding, excess_sdi, N::kEstimatedPayments, N::kAmountOwed, N::kPenalty};
-}
-constexpr MainLines k540Lines = main_lines<forms::f540::Names>(forms::f540::kExcessSdi);
-constexpr MainLines k540aLines = main_lines<forms::f540a::Names>(kNoLine);
-constexpr MainLines k540nrLines = main_lines<forms::f540nr::Names>(forms::f540nr::kExcessSdi);
-
-const MainLines* main_lines_of(int form) {
-  switch (form) {
-    case forms::kForm540: return &k540Lines;
-    case forms::kForm540a: return &k540aLines;
-    case forms::kForm540nr: return &k540nrLines;
-    default: return nullptr;
-  }
-}
+using MainLines = forms::PaymentLines;
 
 // An underpayment (or its product with days) times the factors, in single precision: truncated
 // to cents, then rounded as the option says.
@@ -356,9 +338,9 @@ class Form5805 {
 }  // namespace
 
 void compute_5805(CalcContext& p, int, int) {
-  const MainLines* x = main_lines_of(p.forms.copies[0].form);
-  if (!x) return;
-  Form5805(p, *x).compute();
+  const MainLines& x = main_form_lines(p).payments;
+  if (x.penalty == kNoLine) return;
+  Form5805(p, x).compute();
 }
 
 }  // namespace calc

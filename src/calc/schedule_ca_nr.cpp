@@ -138,7 +138,7 @@ Amount itemized_deductions(CalcContext& p, int copy_index, int user_copy) {
 }  // namespace
 
 void compute_schedule_ca_nr(CalcContext& p, int copy_index, int user_copy) {
-  if (p.forms.copies[0].form != forms::kForm540nr) return;
+  if (!forms::belongs_to(forms::kScheduleCaNr, p.forms.copies[0].form)) return;
   Lines f = Lines::loaded(p);
   // California taxes none of these.
   for (auto [b, a] : {std::pair{kRefundsB, kRefundsA}, std::pair{kUnemploymentB, kUnemploymentA},

@@ -35,7 +35,7 @@ void refresh_schedule_ca(CalcContext& p, int schedule_ca, int copy_index, int us
 }  // namespace
 
 void compute_schedule_p(CalcContext& p, int copy_index, int user_copy) {
-  if (p.forms.copies[0].form != forms::kForm540) return;
+  if (!forms::belongs_to(forms::kScheduleP, p.forms.copies[0].form)) return;
   refresh_schedule_ca(p, forms::kScheduleCa, copy_index, user_copy);
   Lines f = Lines::loaded(p);
   Lines m = Lines::main_form(p);
@@ -49,7 +49,7 @@ void compute_schedule_p(CalcContext& p, int copy_index, int user_copy) {
 
 void compute_schedule_p_nr(CalcContext& p, int copy_index, int user_copy) {
   using namespace forms::f20;
-  if (p.forms.copies[0].form != forms::kForm540nr) return;
+  if (!forms::belongs_to(forms::kSchedulePNr, p.forms.copies[0].form)) return;
   refresh_schedule_ca(p, forms::kScheduleCaNr, copy_index, user_copy);
   if (!main_return::attached(p, forms::kAmtWorksheetNr)) forms::add_copy_by_reference(p, forms::kAmtWorksheetNr);
   main_return::compute_attached(p, forms::kAmtWorksheetNr, user_copy);

@@ -16,14 +16,6 @@ constexpr int kStates = 3;
 constexpr int kStateLines = 3;  // name, income in California AGI, income in the state's AGI
 constexpr Amount kWholeShare = 10000;
 
-struct MainLines {
-  int tax_with_additional_taxes, california_agi, credit;
-};
-constexpr MainLines k540Lines{forms::f540::kTaxWithAdditionalTaxes, forms::f540::kCaliforniaAgi,
-                              forms::f540::kScheduleSCredit};
-constexpr MainLines k540nrLines{forms::f540nr::kTaxWithAdditionalTaxes, forms::f540nr::kCaliforniaSourceAgi,
-                                forms::f540nr::kScheduleSCredit};
-
 Amount share(Amount part, Amount whole) { return std::min(ratio_of(part, whole), kWholeShare); }
 
 }  // namespace
@@ -31,8 +23,8 @@ Amount share(Amount part, Amount whole) { return std::min(ratio_of(part, whole),
 void compute_schedule_s(CalcContext& p, int, int) {
   using namespace forms::f22;
   Lines m = Lines::main_form(p);
-  if (m.form() != forms::kForm540 && m.form() != forms::kForm540nr) return;
-  const MainLines& mx = m.form() == forms::kForm540 ? k540Lines : k540nrLines;
+  const forms::MainFormLines& mx = main_form_lines(p);
+  if (mx.schedule_s_credit == forms::kNoLine) return;
   Lines f = Lines::loaded(p);
   char rounding = p.options.rounding();
 
@@ -47,7 +39,7 @@ void compute_schedule_s(CalcContext& p, int, int) {
   Amount tax = m.amount(mx.tax_with_additional_taxes) - amount_of(p.results.other_credits_total);
   f.set_amount(kTaxLessOtherCredits, std::max(tax, Amount{0}));
   f.set_amount(kDoubleTaxedIncome, california);
-  if (!f.guarded(kCaliforniaAgi)) f.set_amount(kCaliforniaAgi, m.amount(mx.california_agi));
+  if (!f.guarded(kCaliforniaAgi)) f.set_amount(kCaliforniaAgi, m.amount(mx.california_source_agi));
   f.set_amount(kCaliforniaShare, share(california, f.amount(kCaliforniaAgi)));
   f.set_amount(kCaliforniaTax, apply_rate(f.amount(kTaxLessOtherCredits), f.amount(kCaliforniaShare), rounding));
 
@@ -55,7 +47,7 @@ void compute_schedule_s(CalcContext& p, int, int) {
   f.set_amount(kStateShare, share(state, f.amount(kStateAgi)));
   f.set_amount(kStateTax, apply_rate(f.amount(kStateNetTax), f.amount(kStateShare), rounding));
   f.set_amount(kCredit, std::min(f.amount(kCaliforniaTax), f.amount(kStateTax)));
-  m.set_amount(mx.credit, f.amount(kCredit));
+  m.set_amount(mx.schedule_s_credit, f.amount(kCredit));
 }
 
 }  // namespace calc

@@ -83,7 +83,7 @@ void minimum_tax_540a(CalcContext& p, int, int) {
   using namespace forms::f32;
   Lines f = Lines::loaded(p);
   Lines m = Lines::main_form(p);
-  if (m.form() != forms::kForm540a) return;
+  if (!forms::belongs_to(forms::kMinimumTaxWorksheet, m.form())) return;
   Amount income = m.amount(forms::f540a::kAgi);
   Amount exemption = minimum_tax_exemption(m.ch(forms::f540a::kFilingStatus));
   f.set_amount(kIncome, income);

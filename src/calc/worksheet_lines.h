@@ -3,16 +3,16 @@
 // two forms keep these lines in the same places under different line indexes.
 #pragma once
 
+#include "forms/registry.h"
+
 namespace calc {
 
-struct WorksheetLines {
-  int filing_status, federal_agi, california_agi, taxable_income;
-  int ftb3800_tax, tax, additional_taxes;
-  int counted_credits_box, phase_out_box, schedule_p_box, exemption_credits;
-  int credit_194;
-};
+using WorksheetLines = forms::WorksheetLines;
 
 // The lines of the return's main form, or null for a main form the worksheets do not hang on.
-const WorksheetLines* worksheet_lines(int main_form);
+inline const WorksheetLines* worksheet_lines(int main_form) {
+  const forms::MainFormLines* lines = forms::form_info(main_form).main_lines;
+  return lines ? lines->worksheets : nullptr;
+}
 
 }  // namespace calc

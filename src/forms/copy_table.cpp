@@ -27,12 +27,25 @@ int copy_of(const FormsContext& p, int form, int k) {
   return i;
 }
 
-bool attachment_valid(const FormsContext& p, int row) {
+namespace {
+
+bool row_belongs_to(size_t row, int main_form) {
   int parent = kXref[row].parent_form;
-  int main_form = p.forms.copies[0].form;
   if (is_main_form(parent)) return parent == main_form;
   for (size_t r = 0; r < kXref.size(); ++r)
-    if (kXref[r].form == parent && attachment_valid(p, static_cast<int>(r))) return true;
+    if (kXref[r].form == parent && row_belongs_to(r, main_form)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool attachment_valid(const FormsContext& p, int row) {
+  return row_belongs_to(static_cast<size_t>(row), p.forms.copies[0].form);
+}
+
+bool belongs_to(int form, int main_form) {
+  for (size_t r = 0; r < kXref.size(); ++r)
+    if (kXref[r].form == form && row_belongs_to(r, main_form)) return true;
   return false;
 }
 

@@ -150,11 +150,11 @@ void bind_lines(FormsContext& p, int form, screen::DefinitionSet& set) {
 }
 
 void blank_form(FormsContext& p, int form) {
-  // The other main forms lay their lines over Form 540's record: it is blanked first.
-  if (is_main_form(form) && form != kForm540) {
-    if (load_form(p, kForm540)) {
-      blank_form(p, kForm540);
-      p.form_table[kForm540].copies_in_use = 0;
+  // A main form that lays its lines over another's record blanks that form first.
+  if (int base = form_info(form).lays_over; base != 0) {
+    if (load_form(p, base)) {
+      blank_form(p, base);
+      p.form_table[base].copies_in_use = 0;
     }
     load_form(p, form);
   }

@@ -15,6 +15,8 @@ struct FormsContext;
 // Form data model.
 int copy_of(const FormsContext& p, int form, int k);
 bool attachment_valid(const FormsContext& p, int row);
+// The form can be in a return of the main form: it hangs on it, or on a form that can.
+bool belongs_to(int form, int main_form);
 struct Attachment {
   int parent_form = 0;
   int parent_line = 0;

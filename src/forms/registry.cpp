@@ -21,30 +21,107 @@ constexpr int k540ezOverridable[] = {f540ez::kStandardDeduction};
 constexpr int k540nrOverridable[] = {f540nr::kDeduction, f540nr::kProratedTax};
 constexpr int k540nrFromSupportingForm[] = {f540nr::kExemptionCredits, f540nr::kFurtherCredits};
 
+template <class N>
+constexpr IdentityLines identity_lines() {
+  return {.ssn = N::kSsn, .address = N::kAddress, .city = N::kCity, .state = N::kState, .zip = N::kZip,
+          .spouse_first_name = N::kSpouseFirstName, .spouse_ssn = N::kSpouseSsn,
+          .separate_spouse_name = N::kSeparateSpouseName, .qualifying_person = N::kQualifyingPerson,
+          .year_spouse_died = N::kYearSpouseDied, .dependents_count = N::kDependentsCount,
+          .fund_names = {N::kFirstFundName, N::kSecondFundName},
+          .fund_amounts = {N::kFirstFundAmount, N::kSecondFundAmount}};
+}
+
+template <class N>
+constexpr DependentLines dependent_lines() {
+  return {N::kDependentBox,        N::kDependentEarnedIncome,      N::kFirstDependentName,
+          N::kFirstDependentRelationship, N::kSecondDependentName, N::kSecondDependentRelationship};
+}
+
+template <class N>
+constexpr PaymentLines payment_lines(int excess_sdi) {
+  return {N::kTaxAfterCredits, N::kWithholding, excess_sdi, N::kEstimatedPayments, N::kAmountOwed, N::kPenalty,
+          N::kAppliedToEstimatedTax};
+}
+
+template <class N>
+constexpr WorksheetLines worksheet_lines() {
+  return {N::kFilingStatus,       N::kFederalAgi,  N::kCaliforniaAgi,   N::kTaxableIncome,
+          N::kFtb3800Tax,         N::kTax,         N::kAdditionalTaxes, N::kCountedCreditsBox,
+          N::kPhaseOutBox,        N::kSchedulePBox, N::kExemptionCredits, N::kCredit194};
+}
+constexpr WorksheetLines k540Worksheets = worksheet_lines<f540::Names>();
+constexpr WorksheetLines k540nrWorksheets = worksheet_lines<f540nr::Names>();
+
 constexpr MainFormLines k540Lines{
-    f540::kFilingStatus,
-    {f540::kFederalAgi, f540::kCaliforniaAgi, f540::kDeduction, f540::kTaxableIncome, f540::kTax,
-     f540::kExemptionCredits, f540::kTotalTax, f540::kTotalPayments, f540::kOverpaid,
-     f540::kRefundAfterContributions, f540::kOwedAfterContributions},
-    k540Overridable, k540FromSupportingForm};
+    .filing_status = f540::kFilingStatus,
+    .summary = {f540::kFederalAgi, f540::kCaliforniaAgi, f540::kDeduction, f540::kTaxableIncome, f540::kTax,
+                f540::kExemptionCredits, f540::kTotalTax, f540::kTotalPayments, f540::kOverpaid,
+                f540::kRefundAfterContributions, f540::kOwedAfterContributions},
+    .overridable = k540Overridable,
+    .from_supporting_form = k540FromSupportingForm,
+    .schedule_ca = kScheduleCa,
+    .identity = identity_lines<f540::Names>(),
+    .dependents = dependent_lines<f540::Names>(),
+    .payments = payment_lines<f540::Names>(f540::kExcessSdi),
+    .agi = f540::kCaliforniaAgi,
+    .california_source_agi = f540::kCaliforniaAgi,
+    .exemption_credits = f540::kExemptionCredits,
+    .total_credits = f540::kTotalCredits,
+    .estimate_credits = EstimateCredits::kCreditSlots,
+    .tax_with_additional_taxes = f540::kTaxWithAdditionalTaxes,
+    .schedule_s_credit = f540::kScheduleSCredit,
+    .state_wages = f540::kStateWages,
+    .worksheets = &k540Worksheets};
 constexpr MainFormLines k540aLines{
-    f540a::kFilingStatus,
-    {f540a::kFederalAgi, f540a::kAgi, f540a::kDeduction, f540a::kTaxableIncome, f540a::kTax,
-     f540a::kExemptionCredits, f540a::kTaxAfterCredits, f540a::kTotalPayments, f540a::kOverpaid,
-     f540a::kRefundAfterContributions, f540a::kOwedAfterContributions},
-    k540aOverridable, k540aFromSupportingForm};
+    .filing_status = f540a::kFilingStatus,
+    .summary = {f540a::kFederalAgi, f540a::kAgi, f540a::kDeduction, f540a::kTaxableIncome, f540a::kTax,
+                f540a::kExemptionCredits, f540a::kTaxAfterCredits, f540a::kTotalPayments, f540a::kOverpaid,
+                f540a::kRefundAfterContributions, f540a::kOwedAfterContributions},
+    .overridable = k540aOverridable,
+    .from_supporting_form = k540aFromSupportingForm,
+    .identity = identity_lines<f540a::Names>(),
+    .dependents = dependent_lines<f540a::Names>(),
+    .payments = payment_lines<f540a::Names>(kNoLine),
+    .agi = f540a::kAgi,
+    .exemption_credits = f540a::kExemptionCredits,
+    .itemized_remaining = f540a::kItemizedRemaining,
+    .gain_adjustment = f540a::kFirstAdjustment + 3};
+// Form 540EZ has the identification and the address only (no spouse checks, no contributions),
+// and the import fills none of its dependents' lines.
 constexpr MainFormLines k540ezLines{
-    f540ez::kFilingStatus,
-    {f540ez::kFederalAgi, f540ez::kFederalAgi, f540ez::kStandardDeduction, f540ez::kTaxableIncome,
-     f540ez::kTax, f540ez::kExemptionCredits, f540ez::kTaxAfterCredits, f540ez::kTotalPayments,
-     f540ez::kOverpaid, f540ez::kRefundAfterContributions, f540ez::kOwedAfterContributions},
-    k540ezOverridable, {}};
+    .filing_status = f540ez::kFilingStatus,
+    .summary = {f540ez::kFederalAgi, f540ez::kFederalAgi, f540ez::kStandardDeduction, f540ez::kTaxableIncome,
+                f540ez::kTax, f540ez::kExemptionCredits, f540ez::kTaxAfterCredits, f540ez::kTotalPayments,
+                f540ez::kOverpaid, f540ez::kRefundAfterContributions, f540ez::kOwedAfterContributions},
+    .overridable = k540ezOverridable,
+    .from_supporting_form = {},
+    .last_filing_status = '2',
+    .identity = {.ssn = f540ez::kSsn, .address = f540ez::kAddress, .city = f540ez::kCity, .state = f540ez::kState,
+                 .zip = f540ez::kZip, .first_eligibility_answer = f540ez::kFirstEligibilityAnswer},
+    .payments = {.tax_after_credits = f540ez::kTaxAfterCredits, .withholding = f540ez::kWithholding,
+                 .excess_sdi = kNoLine, .estimated_payments = kNoLine, .amount_owed = f540ez::kAmountOwed,
+                 .penalty = kNoLine, .applied_to_estimated_tax = kNoLine},
+    .exemption_credits = f540ez::kExemptionCredits};
 constexpr MainFormLines k540nrLines{
-    f540nr::kFilingStatus,
-    {f540nr::kFederalAgi, f540nr::kCaliforniaAgi, f540nr::kDeduction, f540nr::kTaxableIncome,
-     f540nr::kTax, f540nr::kExemptionCredits, f540nr::kTotalTax, f540nr::kTotalPayments,
-     f540nr::kOverpaid, f540nr::kRefundAfterContributions, f540nr::kOwedAfterContributions},
-    k540nrOverridable, k540nrFromSupportingForm};
+    .filing_status = f540nr::kFilingStatus,
+    .summary = {f540nr::kFederalAgi, f540nr::kCaliforniaAgi, f540nr::kDeduction, f540nr::kTaxableIncome,
+                f540nr::kTax, f540nr::kExemptionCredits, f540nr::kTotalTax, f540nr::kTotalPayments,
+                f540nr::kOverpaid, f540nr::kRefundAfterContributions, f540nr::kOwedAfterContributions},
+    .overridable = k540nrOverridable,
+    .from_supporting_form = k540nrFromSupportingForm,
+    .nonresident = true,
+    .schedule_ca = kScheduleCaNr,
+    .identity = identity_lines<f540nr::Names>(),
+    .dependents = dependent_lines<f540nr::Names>(),
+    .payments = payment_lines<f540nr::Names>(f540nr::kExcessSdi),
+    .agi = f540nr::kCaliforniaAgi,
+    .california_source_agi = f540nr::kCaliforniaSourceAgi,
+    .exemption_credits = f540nr::kExemptionCredits,
+    .estimate_credits = EstimateCredits::kProratedCredits,
+    .tax_with_additional_taxes = f540nr::kTaxWithAdditionalTaxes,
+    .schedule_s_credit = f540nr::kScheduleSCredit,
+    .state_wages = f540nr::kStateWages,
+    .worksheets = &k540nrWorksheets};
 
 // A Schedule D-1 attachment is named by its property's description.
 static_assert(f18::kBinding[f18::kDescription].offset == 20);
@@ -60,17 +137,22 @@ constexpr CopyName kNamedByFirstText{CopyName::kText, 0};
 constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   std::array<FormInfo, kFormNumbers> r{};
   r[kForm540] = {.data_size = f540::kDataSize, .main_form = true, .binding = f540::kBinding, .main_lines = &k540Lines};
-  r[kForm540a] = {.data_size = f540a::kDataSize, .main_form = true, .binding = f540a::kBinding, .main_lines = &k540aLines};
-  r[kForm540ez] = {.data_size = f540ez::kDataSize, .main_form = true, .binding = f540ez::kBinding, .main_lines = &k540ezLines};
-  r[kForm540nr] = {.data_size = f540nr::kDataSize, .main_form = true, .binding = f540nr::kBinding, .main_lines = &k540nrLines};
+  r[kForm540a] = {.data_size = f540a::kDataSize, .main_form = true, .binding = f540a::kBinding, .main_lines = &k540aLines,
+                  .lays_over = kForm540};
+  r[kForm540ez] = {.data_size = f540ez::kDataSize, .main_form = true, .binding = f540ez::kBinding, .main_lines = &k540ezLines,
+                   .lays_over = kForm540};
+  r[kForm540nr] = {.data_size = f540nr::kDataSize, .main_form = true, .binding = f540nr::kBinding, .main_lines = &k540nrLines,
+                   .lays_over = kForm540};
   r[kEstimateWorksheet] = {.data_size = f05::kDataSize, .binding = f05::kBinding};
   r[kNotesWorksheet] = {.data_size = f6::kDataSize};
   r[kFilingWorksheet] = {.data_size = f7::kDataSize};
   r[kCredit194Worksheet] = {.data_size = f08::kDataSize, .binding = f08::kBinding};
   r[kFtb3800] = {.data_size = f09::kDataSize, .binding = f09::kBinding};
-  r[kFtb3803] = {.data_size = f10::kDataSize, .binding = f10::kBinding, .copy_name = kNamedByFirstText};
+  r[kFtb3803] = {.data_size = f10::kDataSize, .binding = f10::kBinding, .copy_name = kNamedByFirstText,
+                 .copy_per_federal_copy = true};
   r[kEarlyDistribution] = {.data_size = f11::kDataSize, .binding = f11::kBinding,
-                           .copy_name = {CopyName::kOwner, 0}};
+                           .copy_name = {CopyName::kOwner, 0},
+                           .copy_per_federal_copy = true};
   r[kDepreciationAdjustment] = {.data_size = f12::kDataSize, .binding = f12::kBinding,
                                 .copy_name = kNamedByFirstText,
                                 .results = CopyResults::kDepreciationAdjustment};

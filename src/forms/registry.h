@@ -71,7 +71,49 @@ enum class CopyResults : uint8_t {
   kAssetDepreciation,       // early, later, amortization
 };
 
-// The lines that code reads on whichever main form the return has.
+// A role's line on a main form that has no such line.
+constexpr int kNoLine = -1;
+
+// The main-form lines that the worksheets hanging on Form 540 and Form 540NR read and write:
+// the exemption credit screening worksheet, the credit 194 worksheet and FTB 3800.
+struct WorksheetLines {
+  int filing_status, federal_agi, california_agi, taxable_income;
+  int ftb3800_tax, tax, additional_taxes;
+  int counted_credits_box, phase_out_box, schedule_p_box, exemption_credits;
+  int credit_194;
+};
+
+// Who the taxpayer is: the lines the audit report checks.
+struct IdentityLines {
+  int ssn, address, city, state, zip;
+  int spouse_first_name = kNoLine, spouse_ssn = kNoLine, separate_spouse_name = kNoLine;
+  int qualifying_person = kNoLine, year_spouse_died = kNoLine, dependents_count = kNoLine;
+  std::array<int, 2> fund_names = {kNoLine, kNoLine}, fund_amounts = {kNoLine, kNoLine};
+  // Form 540EZ: the first of the questions that say whether the return may use the form.
+  int first_eligibility_answer = kNoLine;
+};
+
+// The dependents' lines of the main form that the import fills.
+struct DependentLines {
+  int box = kNoLine, earned_income = kNoLine;
+  int first_name = kNoLine, first_relationship = kNoLine, second_name = kNoLine, second_relationship = kNoLine;
+};
+
+// The tax after credits and the payments, as Form 5805 and the 540-ES worksheet read them.
+struct PaymentLines {
+  int tax_after_credits, withholding, excess_sdi, estimated_payments, amount_owed, penalty;
+  int applied_to_estimated_tax;
+};
+
+// Which of this year's credits the 540-ES worksheet counts against next year's tax.
+enum class EstimateCredits : uint8_t {
+  kNone,
+  kCreditSlots,     // the estimate credits that Schedule P claims, or the first credit slot's
+  kProratedCredits  // the credits Form 540NR prorates, by the California ratio
+};
+
+// The lines that code reads on whichever main form the return has, by what they hold; kNoLine
+// where the form has no such line.
 constexpr int kSummaryLines = 11;
 struct MainFormLines {
   int filing_status;
@@ -83,6 +125,35 @@ struct MainFormLines {
   // marked them overridden, and computed from the supporting form F6 opens on them.
   std::span<const int> overridable;
   std::span<const int> from_supporting_form;
+
+  // Form 540NR: a part-year resident's or nonresident's return, whose tax, credits and estimate
+  // are prorated by the California ratio and which takes the nonresident credit list.
+  bool nonresident = false;
+  // The highest filing status of a form that offers fewer than the five; 0 for all five.
+  char last_filing_status = 0;
+  // The Schedule CA whose itemized deductions the return takes; 0 for none.
+  int schedule_ca = 0;
+
+  IdentityLines identity;
+  DependentLines dependents = {};
+  PaymentLines payments = {};
+  // The adjusted gross income that next year's estimate starts from, and the part of it from
+  // California sources (all of it for a resident).
+  int agi = kNoLine, california_source_agi = kNoLine;
+  int exemption_credits = kNoLine;
+  // Form 540A: the itemized deductions typed on the form.
+  int itemized_remaining = kNoLine;
+  // Form 540: the total of this year's credits, which the estimate takes as its credits.
+  int total_credits = kNoLine;
+  EstimateCredits estimate_credits = EstimateCredits::kNone;
+  // The tax with the additional taxes and the credit for tax paid to another state, as
+  // Schedule S reads and writes them.
+  int tax_with_additional_taxes = kNoLine, schedule_s_credit = kNoLine;
+  // What the import fills: the state wages; on Form 540A both federal gain totals on one of its
+  // adjustment lines. Form 540 takes every employer's wages, Form 540NR the California wages only.
+  int state_wages = kNoLine, gain_adjustment = kNoLine;
+  // The worksheets' lines, on the main forms they hang on.
+  const WorksheetLines* worksheets = nullptr;
 };
 
 struct FormInfo {
@@ -99,6 +170,12 @@ struct FormInfo {
   // A supporting form's lines that the cursor stops on but the computation always writes,
   // unless F9 has marked them overridden.
   std::span<const int> overridable = {};
+  // The form whose record this main form lays its lines over (its own lines in Form 540's
+  // places), and which is blanked first; 0 for a form with a record of its own.
+  int lays_over = 0;
+  // The import makes one copy of the form for each federal copy it reads, and takes the copies
+  // of an earlier import away before it begins.
+  bool copy_per_federal_copy = false;
 };
 
 // The rows, by form number (registry.cpp), and the empty row of a number outside 0 to 33.
@@ -110,6 +187,7 @@ inline const FormInfo& form_info(int form) {
 }
 
 inline bool is_main_form(int form) { return form_info(form).main_form; }
+inline const MainFormLines& main_form_lines(int main_form) { return *form_info(main_form).main_lines; }
 // A form that hangs on the main form or on another supporting form: every form of the form list
 // but the main forms.
 inline bool is_supporting_form(int form) { return form > 0 && form <= kLastForm && !is_main_form(form); }

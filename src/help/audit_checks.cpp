@@ -14,47 +14,8 @@ namespace {
 
 using calc::Lines;
 
-// The main-form lines the checks read; -1 for a line the main form does not have.
-struct MainLines {
-  int ssn, address, city, state, zip;
-  int spouse_first_name = -1, spouse_ssn = -1, filing_status = -1;
-  int separate_spouse_name = -1, qualifying_person = -1, year_spouse_died = -1, dependents = -1;
-  int fund_names[2] = {-1, -1}, fund_amounts[2] = {-1, -1};
-};
-
-template <class N>
-constexpr MainLines full_main_lines() {
-  return {N::kSsn,
-          N::kAddress,
-          N::kCity,
-          N::kState,
-          N::kZip,
-          N::kSpouseFirstName,
-          N::kSpouseSsn,
-          N::kFilingStatus,
-          N::kSeparateSpouseName,
-          N::kQualifyingPerson,
-          N::kYearSpouseDied,
-          N::kDependentsCount,
-          {N::kFirstFundName, N::kSecondFundName},
-          {N::kFirstFundAmount, N::kSecondFundAmount}};
-}
-
 constexpr int kEligibilityQuestions = 9;
 static_assert(forms::f540ez::kFirstEligibilityAnswer + kEligibilityQuestions == forms::f540ez::kEligibilityResult);
-
-// Form 540EZ has the identification and the address only: no spouse checks, no contributions.
-constexpr MainLines kEzLines = {forms::f540ez::kSsn, forms::f540ez::kAddress, forms::f540ez::kCity,
-                                forms::f540ez::kState, forms::f540ez::kZip};
-
-MainLines main_lines_of(int main_form) {
-  switch (main_form) {
-    case forms::kForm540a: return full_main_lines<forms::f540a::Names>();
-    case forms::kForm540ez: return kEzLines;
-    case forms::kForm540nr: return full_main_lines<forms::f540nr::Names>();
-    default: return full_main_lines<forms::f540::Names>();
-  }
-}
 
 bool blank(const Lines& f, int i) { return f.blank(i, f.width(i)); }
 
@@ -100,26 +61,25 @@ class Audit {
   bool load(int form) { return in_return(p_, form) && forms::load_form(p_, form) != 0; }
 
   void main_form() {
-    int main_form = p_.forms.copies[0].form;
+    const forms::MainFormLines& lines = forms::main_form_lines(p_.forms.copies[0].form);
+    const forms::IdentityLines& x = lines.identity;
     Lines m = Lines::main_form(p_);
-    if (main_form == forms::kForm540ez) {
+    if (x.first_eligibility_answer != forms::kNoLine) {
       bool unanswered = false;
-      for (int i = 0; i < kEligibilityQuestions; ++i) unanswered |= blank(m, forms::f540ez::kFirstEligibilityAnswer + i);
+      for (int i = 0; i < kEligibilityQuestions; ++i) unanswered |= blank(m, x.first_eligibility_answer + i);
       if (unanswered) find("016");
     }
-    const MainLines x = main_lines_of(main_form);
     if (blank(m, x.ssn)) find("014");
     if (blank(m, x.address) || blank(m, x.city) || blank(m, x.state) || blank(m, x.zip)) find("005");
-    if (main_form == forms::kForm540 || main_form == forms::kForm540a || main_form == forms::kForm540nr)
-      filing_status(m, x);
-    for (int k = 0; k < 2 && x.fund_names[k] >= 0; ++k)
+    if (x.spouse_first_name != forms::kNoLine) filing_status(m, x, lines.filing_status);
+    for (int k = 0; k < 2 && x.fund_names[k] != forms::kNoLine; ++k)
       if (blank(m, x.fund_names[k]) != (m.amount(x.fund_amounts[k]) == 0)) find("008");
   }
 
-  void filing_status(const Lines& m, const MainLines& x) {
-    char status = m.ch(x.filing_status);
+  void filing_status(const Lines& m, const forms::IdentityLines& x, int filing_status_line) {
+    char status = m.ch(filing_status_line);
     bool spouse_named = !blank(m, x.spouse_first_name), spouse_number = !blank(m, x.spouse_ssn);
-    bool no_dependents = m.count(x.dependents) == 0;
+    bool no_dependents = m.count(x.dependents_count) == 0;
     if (spouse_named && status != '2') find("001");
     if (!spouse_named && status == '2') find("002");
     if (spouse_number && (status < '2' || status > '3')) find("003");

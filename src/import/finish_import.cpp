@@ -66,29 +66,6 @@ void delete_first(returns::ReturnsContext& p, int form) {
   forms::compact_copies(p);
 }
 
-// The main form's lines the finish fills, by the main form's names.
-struct MainLines {
-  int state_wages = -1, withholding, qualifying_person = -1, dependent_box = -1, dependent_earned_income = -1;
-  int first_dependent_name = -1, first_dependent_relationship = -1, second_dependent_name = -1,
-      second_dependent_relationship = -1;
-};
-template <class N>
-constexpr MainLines full_lines() {
-  return {-1, N::kWithholding, N::kQualifyingPerson, N::kDependentBox, N::kDependentEarnedIncome,
-          N::kFirstDependentName, N::kFirstDependentRelationship, N::kSecondDependentName,
-          N::kSecondDependentRelationship};
-}
-MainLines main_lines(int main_form) {
-  MainLines x;
-  switch (main_form) {
-    case forms::kForm540: x = full_lines<forms::f540::Names>(); x.state_wages = forms::f540::kStateWages; break;
-    case forms::kForm540a: x = full_lines<forms::f540a::Names>(); break;
-    case forms::kForm540nr: x = full_lines<forms::f540nr::Names>(); x.state_wages = forms::f540nr::kStateWages; break;
-    default: x.withholding = forms::f540ez::kWithholding; break;
-  }
-  return x;
-}
-
 }  // namespace
 
 void Importer::finish() {
@@ -163,8 +140,15 @@ bool Importer::schedule_ca_holds_only_import(const std::set<int>& filled) {
 void Importer::fill_schedule_ca() {
   const bool needed = w_.kind_d_total != 0 || w_.gain70 != 0 || w_.loss70 != 0 || w_.gain71 != 0 || w_.loss71 != 0 ||
                       w_.federal[89] != 0 || w_.federal[100] != 0 || w_.federal[102] != 0;
-  if (main_form_ == forms::kForm540 && needed && !has(p_, forms::kScheduleCa))
-    forms::add_copy_by_reference(p_, forms::kScheduleCa);
+  const forms::MainFormLines& x = forms::main_form_lines(main_form_);
+  // Form 540NR always needs its schedule: its California ratio comes from it.
+  if (x.nonresident) {
+    if (!has(p_, x.schedule_ca)) forms::add_copy_by_reference(p_, x.schedule_ca);
+    if (has(p_, x.schedule_ca)) move_federal_column(x.schedule_ca);
+    return;
+  }
+  if (x.schedule_ca == 0) return;
+  if (needed && !has(p_, forms::kScheduleCa)) forms::add_copy_by_reference(p_, forms::kScheduleCa);
   if (has(p_, forms::kScheduleCa)) {
     move_federal_column(forms::kScheduleCa);
     // A schedule without California differences goes, unless it holds what the preparer put
@@ -176,30 +160,27 @@ void Importer::fill_schedule_ca() {
     if (!needed && !has(p_, forms::kScheduleD1) && schedule_ca_holds_only_import(filled))
       delete_first(p_, forms::kScheduleCa);
   }
-  if (main_form_ == forms::kForm540nr) {
-    if (!has(p_, forms::kScheduleCaNr)) forms::add_copy_by_reference(p_, forms::kScheduleCaNr);
-    if (has(p_, forms::kScheduleCaNr)) move_federal_column(forms::kScheduleCaNr);
-  }
 }
 
 void Importer::fill_main_form() {
-  const MainLines x = main_lines(main_form_);
+  const forms::MainFormLines& x = forms::main_form_lines(main_form_);
   const OwnerTotals &you = w_.owners[0], &spouse = w_.owners[1];
   calc::load_copy(p_, 0);
   Lines m = Lines::main_form(p_);
-  if (main_form_ == forms::kForm540)
-    m.set_amount(x.state_wages, you.california_wages + spouse.california_wages + you.other_wages + spouse.other_wages);
-  if (main_form_ == forms::kForm540nr) m.set_amount(x.state_wages, you.california_wages + spouse.california_wages);
-  m.set_amount(x.withholding, you.withholding + spouse.withholding);
-  // Form 540A takes both gain totals on the adjustment line for them.
-  if (main_form_ == forms::kForm540a) m.set_amount(forms::f540a::kFirstAdjustment + 3, w_.gain70 + w_.gain71);
-  if (x.qualifying_person >= 0) m.set_text(x.qualifying_person, w_.kind_e_text.substr(4));
-  if (main_form_ == forms::kForm540ez && m.ch(forms::f540ez::kFilingStatus) > '2') m.set_ch(forms::f540ez::kFilingStatus, '1');
-  if (x.dependent_box >= 0 && m.ch(x.dependent_box) != 'X') m.set_amount(x.dependent_earned_income, 0);
+  if (x.state_wages != forms::kNoLine) {
+    calc::Amount wages = you.california_wages + spouse.california_wages;
+    if (!x.nonresident) wages += you.other_wages + spouse.other_wages;
+    m.set_amount(x.state_wages, wages);
+  }
+  m.set_amount(x.payments.withholding, you.withholding + spouse.withholding);
+  if (x.gain_adjustment != forms::kNoLine) m.set_amount(x.gain_adjustment, w_.gain70 + w_.gain71);
+  if (x.identity.qualifying_person != forms::kNoLine) m.set_text(x.identity.qualifying_person, w_.kind_e_text.substr(4));
+  if (x.last_filing_status != 0 && m.ch(x.filing_status) > x.last_filing_status) m.set_ch(x.filing_status, '1');
+  if (x.dependents.box != forms::kNoLine && m.ch(x.dependents.box) != 'X') m.set_amount(x.dependents.earned_income, 0);
 }
 
 void Importer::fill_screening_and_schedule_p() {
-  if (main_form_ != forms::kForm540 && main_form_ != forms::kForm540nr) return;
+  if (!forms::belongs_to(forms::kScreeningWorksheet, main_form_)) return;
   if (!has(p_, forms::kScreeningWorksheet)) forms::add_copy_by_reference(p_, forms::kScreeningWorksheet);
   if (load_first(p_, forms::kScreeningWorksheet) && bound(p_, 1)) {
     bool items = w_.federal[91] != 0 || w_.federal[92] != 0 || w_.federal[98] != 0 || w_.federal[99] != 0;
@@ -210,7 +191,7 @@ void Importer::fill_screening_and_schedule_p() {
 }
 
 void Importer::fill_excess_sdi() {
-  if (main_form_ != forms::kForm540 && main_form_ != forms::kForm540nr) return;
+  if (!forms::belongs_to(forms::kExcessSdiForm, main_form_)) return;
   const calc::Amount you = w_.owners[0].sdi, spouse = w_.owners[1].sdi;
   constexpr calc::Amount kMaximum = 41297;
   if (you > kMaximum || spouse > kMaximum) {
@@ -225,8 +206,8 @@ void Importer::fill_excess_sdi() {
 }
 
 void Importer::move_dependents() {
-  const MainLines x = main_lines(main_form_);
-  if (x.first_dependent_name < 0 || !load_first(p_, forms::kDependentsStatement)) return;
+  const forms::DependentLines& x = forms::main_form_lines(main_form_).dependents;
+  if (x.first_name == forms::kNoLine || !load_first(p_, forms::kDependentsStatement)) return;
   Lines statement = Lines::loaded(p_);
   struct Dependent {
     std::string name, relationship;
@@ -240,26 +221,25 @@ void Importer::move_dependents() {
   if (found.size() < 3) delete_first(p_, forms::kDependentsStatement);
   calc::load_copy(p_, 0);
   Lines m = Lines::main_form(p_);
-  for (int line : {x.first_dependent_name, x.first_dependent_relationship, x.second_dependent_name,
-                   x.second_dependent_relationship})
+  for (int line : {x.first_name, x.first_relationship, x.second_name, x.second_relationship})
     m.set_text(line, "");
   if (found.size() >= 3) {
-    m.set_text(x.first_dependent_name, "See Statement");
+    m.set_text(x.first_name, "See Statement");
     return;
   }
   if (found.size() > 0) {
-    m.set_text(x.first_dependent_name, found[0].name);
-    m.set_text(x.first_dependent_relationship, found[0].relationship);
+    m.set_text(x.first_name, found[0].name);
+    m.set_text(x.first_relationship, found[0].relationship);
   }
   if (found.size() > 1) {
-    m.set_text(x.second_dependent_name, found[1].name);
-    m.set_text(x.second_dependent_relationship, found[1].relationship);
+    m.set_text(x.second_name, found[1].name);
+    m.set_text(x.second_relationship, found[1].relationship);
   }
 }
 
 void Importer::name_copies() {
-  for (int form : {forms::kFtb3803, forms::kEarlyDistribution})
-    for (int k = 1; k <= p_.form_table[form].copies_in_use; ++k) {
+  for (int form = 1; form <= forms::kLastForm; ++form)
+    for (int k = 1; forms::form_info(form).copy_per_federal_copy && k <= p_.form_table[form].copies_in_use; ++k) {
       int c = forms::copy_of(p_, form, k);
       calc::load_copy(p_, c);
       forms::name_copy(p_, form, c);

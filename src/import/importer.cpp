@@ -47,7 +47,6 @@ std::string state_code(const FederalLine& l) {
   return s;
 }
 
-bool multi_copy(int form) { return form == forms::kFtb3803 || form == forms::kEarlyDistribution; }
 
 }  // namespace
 
@@ -56,8 +55,8 @@ Importer::Importer(returns::ReturnsContext& p, std::span<const MappingEntry> tab
     : p_(p), main_form_(p.forms.copies[0].form), table_(table), values_(values) {}
 
 void Importer::clear_earlier_import() {
-  for (int form : {forms::kFtb3803, forms::kEarlyDistribution})
-    while (p_.form_table[form].copies_in_use > 0) {
+  for (int form = 1; form <= forms::kLastForm; ++form)
+    while (forms::form_info(form).copy_per_federal_copy && p_.form_table[form].copies_in_use > 0) {
       forms::delete_copy(p_, forms::copy_of(p_, form, 1), true);
       forms::compact_copies(p_);
     }
@@ -92,7 +91,7 @@ void Importer::read(const FederalReturn& federal) {
 
 int Importer::state_copy(int form, int copy_number) {
   if (forms::is_main_form(form)) return 0;
-  int wanted = multi_copy(form) ? std::max(copy_number, 1) : 1;
+  int wanted = forms::form_info(form).copy_per_federal_copy ? std::max(copy_number, 1) : 1;
   while (p_.form_table[form].copies_in_use < wanted)
     if (forms::add_copy_by_reference(p_, form) < 0) return -1;
   return forms::copy_of(p_, form, wanted);

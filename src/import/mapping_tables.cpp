@@ -2,6 +2,7 @@
 // kind, each entry a federal field and the state line (or work value) it fills.
 #include "import/mapping_tables.h"
 
+#include <array>
 #include <vector>
 
 #include "forms/registry.h"
@@ -78,7 +79,7 @@ std::vector<Pair> with(std::vector<Pair> a, const std::vector<Pair>& b) {
 }
 
 std::vector<Row> form_540_rows(int16_t main) {
-  bool nr = main == forms::kForm540nr;
+  bool nr = forms::main_form_lines(main).nonresident;
   int16_t d = nr ? -1 : 0;  // Form 540NR's lines from the address on sit one lower
   std::vector<Row> rows = {
       {3, main, {{'$', {{12, kNone}, {13, kNone}}}}},
@@ -225,17 +226,17 @@ std::vector<Row> federal_value_rows() {
 }  // namespace
 
 std::span<const MappingEntry> main_form_table(int main_form) {
-  static const std::vector<MappingEntry> k540 = main_entries(form_540_rows(forms::kForm540));
-  static const std::vector<MappingEntry> k540a = main_entries(form_540a_rows());
-  static const std::vector<MappingEntry> k540ez = main_entries(form_540ez_rows());
-  static const std::vector<MappingEntry> k540nr = main_entries(form_540_rows(forms::kForm540nr));
-  switch (main_form) {
-    case forms::kForm540: return k540;
-    case forms::kForm540a: return k540a;
-    case forms::kForm540ez: return k540ez;
-    case forms::kForm540nr: return k540nr;
-    default: return {};
-  }
+  // Each main form's table, by form number.
+  static const std::array<std::vector<MappingEntry>, forms::kFormNumbers> kTables = [] {
+    std::array<std::vector<MappingEntry>, forms::kFormNumbers> t;
+    t[forms::kForm540] = main_entries(form_540_rows(forms::kForm540));
+    t[forms::kForm540a] = main_entries(form_540a_rows());
+    t[forms::kForm540ez] = main_entries(form_540ez_rows());
+    t[forms::kForm540nr] = main_entries(form_540_rows(forms::kForm540nr));
+    return t;
+  }();
+  if (main_form < 0 || main_form >= forms::kFormNumbers) return {};
+  return kTables[static_cast<size_t>(main_form)];
 }
 
 std::span<const MappingEntry> federal_values_table() {
