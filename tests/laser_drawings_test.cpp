@@ -109,9 +109,9 @@ std::vector<PrintedPage> printed_pages(const fs::path& source) {
     if (!raw.starts_with("|")) {
       words >> keyword >> arg;
       if (keyword == "print") form = std::stoi(arg);
-      if (keyword == "page") {
-        pages.push_back({names.at(form) + "p" + arg + ".hp.txt", 0, {}});
-      }
+      // A page's drawing is named after the form it prints, which a print file serving two
+      // forms switches with "print".
+      if (keyword == "page") pages.push_back({names.at(form) + "p" + arg + ".hp.txt", 0, {}});
       continue;
     }
     PrintedPage& page = pages.back();
@@ -133,17 +133,15 @@ std::vector<PrintedPage> printed_pages(const fs::path& source) {
         page.rows += kDepreciationStatementRows;
         continue;
       }
-      int width = 1;
-      if (inside.starts_with("X:")) {
-        width = 1;
-      } else if (!inside.starts_with("*")) {
+      int width = 1;  // a check mark's, or the first column of a named item
+      if (!inside.starts_with("X:") && !inside.starts_with("*")) {
         const FormLines& f = forms.at(form);
         bool number = inside.find_first_not_of("0123456789") == std::string::npos;
         width = f.widths.at(number ? std::stoi(inside) : f.index.at(inside));
       }
       // Laser mode prints two columns left of the print source; the page's edge holds the rest.
       int first = std::max(at, kFirstColumn);
-      page.values.push_back({page.rows, first, std::min(first + width - 1, kLastColumn + 2), inside});
+      page.values.push_back({page.rows, first, first + width - 1, inside});
     }
   }
   return pages;
@@ -161,7 +159,7 @@ struct Drawing {
   std::vector<Place> boxes, rules;
 };
 
-// The faces the PDF draws a drawing's fonts in.
+// A caption's width in the face the PDF draws its font in.
 double advance(const std::string& face, double points, bool bold, const std::string& text) {
   static std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
@@ -272,7 +270,8 @@ TEST(LaserDrawings, TheAttachedStatementPagesHaveTheirFrame) {
   const std::string text = read_text(path);
   compiler::Diagnostics compiled;
   EXPECT_TRUE(compiler::compile_laser_file({"castmtp1.hp.txt", text}, compiled));
-  // The heading, the name line and its number, and the rule under them.
+  // The heading rows of a statement page: the name line (52 characters from position 5) and the
+  // social security number (11 from position 64) on row 6, three columns right on the Laser page.
   PrintedPage page{"castmtp1.hp.txt", 8, {{6, 8, 59, "name line"}, {6, 67, 77, "SSN"}}};
   EXPECT_EQ(problems_of(read_drawing(text), page), std::vector<std::string>{});
 }
