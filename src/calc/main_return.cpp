@@ -175,9 +175,18 @@ void credit_slots(CalcContext& p, Lines& m, const CreditLines& x, int user_copy)
     compute_attached(p, x.schedule_p, user_copy);
     return;
   }
+  // A listed code names its slot. A write-in code keeps the name the preparer typed, and shows
+  // its list name until one is typed; a slot without a code loses the name a code gave it.
   for (int k = 0; k < forms::f540::kCreditSlots; ++k) {
     int code = m.count(slot_code(x, k));
-    if (code <= 0) continue;
+    std::string typed = m.text(slot_name(x, k));
+    bool named_by_list = is_listed_name(m.form(), typed);
+    if (code <= 0) {
+      if (named_by_list) m.set_text(slot_name(x, k), "");
+      continue;
+    }
+    bool preparers_name = !named_by_list && typed.find_first_not_of(' ') != std::string::npos;
+    if (code >= kFirstWriteInCode && preparers_name) continue;
     if (auto name = credit_name(m.form(), code)) m.set_text(slot_name(x, k), *name);
   }
   m.set_amount(x.further_credits, 0);
