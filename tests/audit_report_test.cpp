@@ -98,7 +98,12 @@ void every_540a_finding(ReturnFixture& r) {
   p.set_count(forms::f19::kFirstWriteInName + 1, 996);
   p.set_text(forms::f19::kFirstWriteInName + 6, "WATER");
   add_form(r, forms::kFtb3800).set_amount(forms::f09::kParentTax, 100000);
-  add_form(r, forms::kForm5805).set_amount(forms::f13::kCurrentTax, 100000);
+  calc::Lines penalty = add_form(r, forms::kForm5805);
+  penalty.set_amount(forms::f13::kCurrentTax, 100000);
+  // Payments with amounts but no dates to read: one left blank, one mistyped.
+  penalty.set_amount(forms::f13::kFirstInstallmentPayment + 2, 10000);
+  penalty.set_amount(forms::f13::kFourthInstallmentPayment, 5000);
+  penalty.set_text(forms::f13::kFourthInstallmentDate, "13/45/94");
   calc::Lines ws = add_form(r, forms::kMinimumTaxWorksheet);
   ws.set_amount(forms::f32::kRegularTax, 15000);
   ws.set_amount(forms::f32::kTentativeMinimumTax, 595000);
@@ -129,6 +134,8 @@ const CraftedReturn kCrafted[] = {
       {"CAP-1", ""},
       {"CA3800-1", ""},
       {"5805-1", ""},
+      {"5805-2", "Second installment payment"},
+      {"5805-2", "Fourth installment payment"},
       {"CAWS10-1", ""},
       {"CAWS10-2", ""}}},
     {"540, joint without the spouse",
@@ -189,7 +196,7 @@ TEST(AuditReport, CraftedReturnsFindEveryCheckInItsOrderWithItsItem) {
   const std::set<std::string> every = {"016",    "014",    "005",    "001",      "002",    "003",
                                        "004",    "007",    "011",    "012",      "015",    "006",
                                        "008",    "CAD1-1", "CAD1-2", "CAD1-4",   "CAD1-5", "CAP-1",
-                                       "CA3800-1", "5805-1", "CAWS10-1", "CAWS10-2"};
+                                       "CA3800-1", "5805-1", "5805-2", "CAWS10-1", "CAWS10-2"};
   EXPECT_EQ(found, every);
 }
 

@@ -76,6 +76,21 @@ static_assert(forms::f17::kFirstSaleDescription + 2 * kSaleLines == forms::f17::
 static_assert(forms::f17::kFirstOrdinaryDescription + 2 * kSaleLines == forms::f17::kPartOneLossCarried);
 static_assert(forms::f17::kFirstSalePrice == forms::f17::kFirstSaleDescription + 3);
 
+// The payments of Form 5805, each an amount with its date on the line after it.
+struct DatedLine {
+  int amount;
+  const char* name;
+};
+constexpr DatedLine kDatedPayments[] = {{forms::f13::kOtherPayment, "Other payment"},
+                                        {forms::f13::kFirstInstallmentPayment, "First installment payment"},
+                                        {forms::f13::kFirstInstallmentPayment + 2, "Second installment payment"},
+                                        {forms::f13::kFirstInstallmentPayment + 4, "Third installment payment"},
+                                        {forms::f13::kBalancePaid, "Balance paid with the return"},
+                                        {forms::f13::kFourthInstallmentPayment, "Fourth installment payment"}};
+static_assert(forms::f13::kOtherPaymentDate == forms::f13::kOtherPayment + 1);
+static_assert(forms::f13::kBalanceDate == forms::f13::kBalancePaid + 1);
+static_assert(forms::f13::kFourthInstallmentDate == forms::f13::kFourthInstallmentPayment + 1);
+
 // Schedule P's three write-in credits: a name and a code, then the credit's four amounts.
 constexpr int kWriteInRowLines = 6;
 constexpr int kWriteIns = 3;
@@ -181,9 +196,13 @@ class Audit {
     if (Lines::loaded(p_).amount(forms::f09::kParentTaxableIncome) == 0) find("CA3800-1");
   }
 
+  // The penalty runs from the day each payment was made: a payment needs a date to be read by.
   void form5805() {
     if (!load(forms::kForm5805)) return;
-    if (Lines::loaded(p_).amount(forms::f13::kPriorYearTax) == 0) find("5805-1");
+    Lines f = Lines::loaded(p_);
+    if (f.amount(forms::f13::kPriorYearTax) == 0) find("5805-1");
+    for (const DatedLine& d : kDatedPayments)
+      if (f.amount(d.amount) != 0 && calc::day_number(f.text(d.amount + 1)) == 0) find("5805-2", d.name);
   }
 
   void minimum_tax_worksheet() {
