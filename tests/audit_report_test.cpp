@@ -7,9 +7,11 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "calc/recalc.h"
 #include "calc/record_lines.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
@@ -96,7 +98,12 @@ void every_540a_finding(ReturnFixture& r) {
   p.set_count(forms::f19::kFirstWriteInName + 1, 996);
   p.set_text(forms::f19::kFirstWriteInName + 6, "WATER");
   add_form(r, forms::kFtb3800).set_amount(forms::f09::kParentTax, 100000);
-  add_form(r, forms::kForm5805).set_amount(forms::f13::kCurrentTax, 100000);
+  calc::Lines penalty = add_form(r, forms::kForm5805);
+  penalty.set_amount(forms::f13::kCurrentTax, 100000);
+  // Payments with amounts but no dates to read: one left blank, one mistyped.
+  penalty.set_amount(forms::f13::kFirstInstallmentPayment + 2, 10000);
+  penalty.set_amount(forms::f13::kFourthInstallmentPayment, 5000);
+  penalty.set_text(forms::f13::kFourthInstallmentDate, "13/45/94");
   calc::Lines ws = add_form(r, forms::kMinimumTaxWorksheet);
   ws.set_amount(forms::f32::kRegularTax, 15000);
   ws.set_amount(forms::f32::kTentativeMinimumTax, 595000);
@@ -127,6 +134,8 @@ const CraftedReturn kCrafted[] = {
       {"CAP-1", ""},
       {"CA3800-1", ""},
       {"5805-1", ""},
+      {"5805-2", "Second installment payment"},
+      {"5805-2", "Fourth installment payment"},
       {"CAWS10-1", ""},
       {"CAWS10-2", ""}}},
     {"540, joint without the spouse",
@@ -187,7 +196,7 @@ TEST(AuditReport, CraftedReturnsFindEveryCheckInItsOrderWithItsItem) {
   const std::set<std::string> every = {"016",    "014",    "005",    "001",      "002",    "003",
                                        "004",    "007",    "011",    "012",      "015",    "006",
                                        "008",    "CAD1-1", "CAD1-2", "CAD1-4",   "CAD1-5", "CAP-1",
-                                       "CA3800-1", "5805-1", "CAWS10-1", "CAWS10-2"};
+                                       "CA3800-1", "5805-1", "5805-2", "CAWS10-1", "CAWS10-2"};
   EXPECT_EQ(found, every);
 }
 
@@ -247,6 +256,45 @@ TEST(AuditReport, ScheduleD1SalesByTheirDates) {
     calc::Lines d1 = add_form(r, forms::kScheduleD1);
     sale(d1, c.description, c.text, c.acquired, c.sold);
     EXPECT_EQ(report_of(r), c.code ? expected(r, {{c.code, c.text}}) : "NOTHING TO REPORT" + std::string(1, kEol));
+  }
+}
+
+// The properties of the Schedule D-1 attachments are sales of either holding period.
+TEST(AuditReport, ScheduleD1AttachmentsByTheirDates) {
+  const struct {
+    const char* text;
+    const char* acquired;
+    const char* sold;
+    const char* code;  // null: nothing to report
+  } kCases[] = {
+      {"Warehouse", "01/10/93", "02/01/94", nullptr},
+      {"Warehouse", "03/15/94", "06/30/94", nullptr},
+      {"Warehouse", "13/45/93", "02/01/94", "CAD1-1"},
+      {"Warehouse", "06/30/94", "06/29/94", "CAD1-2"},
+      {"Warehouse", "01/10/93", "02/01/95", "CAD1-5"},
+      {"", "13/45/99", "", nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " " + c.acquired + " " + c.sold);
+    ReturnFixture r(forms::kForm540);
+    identify<forms::f540::Names>(r);
+    int d1 = forms::add_copy(r.p(), forms::kScheduleD1, 0, 0);
+    ASSERT_GT(d1, 0);
+    r.open_copy(d1);
+    // A blank attachment first: every copy is read, not the current one only.
+    for (int k = 0; k < 2; ++k) {
+      int a = forms::add_copy(r.p(), forms::kD1Attachment, d1, forms::f17::kAttachments);
+      ASSERT_GT(a, 0);
+      r.open_copy(a);
+    }
+    calc::load_copy(r.p(), forms::copy_of(r.p(), forms::kD1Attachment, 2));
+    calc::Lines property = calc::Lines::loaded(r.p());
+    sale(property, forms::f18::kDescription, c.text, c.acquired, c.sold);
+    calc::load_copy(r.p(), forms::copy_of(r.p(), forms::kD1Attachment, 1));
+    std::string report = report_of(r);
+    EXPECT_EQ(report, c.code ? expected(r, {{c.code, c.text}}) : "NOTHING TO REPORT" + std::string(1, kEol));
+    // The dates read as every other date of the program.
+    if (c.code && std::string_view(c.code) == "CAD1-1") EXPECT_NE(report.find("Enter both dates as MM-DD-YY"), std::string::npos);
   }
 }
 

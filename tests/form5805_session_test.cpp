@@ -48,6 +48,9 @@ TEST(Form5805Session, PenaltyFromTheKeysSavedAndLoaded) {
   s.press(s.keys_to_line(1, f540::kPenalty));
   s.press({key::kF6});
   ASSERT_TRUE(s.screen_contains("UNDERPAYMENT OF ESTIMATED TAX BY INDIVIDUALS - 1994")) << s.dump();
+  // The note names the payments as the preparer knows them, not by a form number.
+  EXPECT_TRUE(s.screen_contains("With the estimated tax payments attached, the 1993 overpayment")) << s.dump();
+  EXPECT_FALSE(s.screen_contains("Form 26")) << s.dump();
   enter(s, 13, f13::kPriorYearTax, "1600");
   EXPECT_EQ(shown(s, 13, f13::kRequiredPayment), "1531.20") << s.dump();  // 80 % of $1,914.00
   s.press({key::kEsc});

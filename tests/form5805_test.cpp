@@ -242,6 +242,28 @@ TEST(Form5805, FourthInstallmentPaidInJanuary1995Counts) {
   EXPECT_EQ(std::string(last.date.data()), "04/15/95");
 }
 
+// Paid toward the fourth installment only: applied in date order, the payment pays the first
+// installment late. Without a date it can be read by, it counts as paid on the fourth due date,
+// never before the first.
+TEST(Form5805, AFourthInstallmentWithoutADateCountsAsPaidOnItsDueDate) {
+  auto penalty_with = [](const char* date) {
+    Return r;
+    r.m().set_ch(f540::kFilingStatus, '1');
+    r.m().set_amount(f540::kFederalAgi, 4000000);
+    r.attach(forms::kEstimatedPaymentsForm);
+    Lines::loaded(r.p).set_amount(forms::f26::kFirstInstallment + 3, 40000);
+    r.f().set_amount(f13::kPriorYearTax, 40000);
+    r.f().set_text(f13::kFourthInstallmentDate, date);
+    calc::recalc_all(r.p);
+    EXPECT_EQ(r.line(f13::kFourthInstallmentPayment), 40000);
+    EXPECT_EQ(r.text(f13::kFirstDatePaid), "01/18/95") << date;
+    return r.penalty();
+  };
+  Money on_due_date = penalty_with("01/18/95");
+  EXPECT_GT(on_due_date, 0);
+  for (const char* undated : {"", "13/45/94"}) EXPECT_EQ(penalty_with(undated), on_due_date) << undated;
+}
+
 // The 1993 tax is the user's entry: a return whose tax falls below the $100.00 limit for a
 // while keeps it, so the penalty comes back with the tax.
 TEST(Form5805, PriorYearTaxOutlivesATaxBelowTheLimit) {

@@ -106,3 +106,22 @@ TEST(HelpSession, AMissingHelpFileSaysSoAndLeavesTheForm) {
 }
 
 }  // namespace
+
+// A key the help menu does not take is refused on the message line, and the menu stays for
+// the next key.
+TEST(HelpSession, AKeyTheHelpMenuDoesNotTakeIsAnInvalidValue) {
+  const int kRefused[] = {'9', 'X', key::kPgDn, key::kF5};
+  for (int refused : kRefused) {
+    SCOPED_TRACE(refused);
+    Session s;
+    s.start();
+    s.type("11");
+    s.press({key::kF1});
+    ASSERT_TRUE(s.screen_contains("HELP MENU")) << s.dump();
+    s.press({refused});
+    EXPECT_EQ(s.text(24, 3, 15), "Invalid value") << s.dump();
+    EXPECT_TRUE(s.screen_contains("HELP MENU")) << s.dump();
+    s.press({'1'});
+    EXPECT_EQ(window_row(s, 3), "FORM 540  California Resident Income Tax Return") << s.dump();
+  }
+}

@@ -311,6 +311,29 @@ TEST(AmtWorksheetNr, TheLossDeductionTakesAtMostNinetyPercent) {
   }
 }
 
+// Under the real Schedule P (540NR), a whole recalculation of a return whose stored
+// California-source AGI is stale (as an edited or imported file may hold it) limits the loss
+// deduction by this run's minimum taxable income: $50,000.00 against $40,000.00 is cut to
+// $36,000.00, leaving $4,000.00.
+TEST(AmtWorksheetNr, AStaleCaliforniaSourceAgiNeverCutsTheLossDeduction) {
+  for (Money stale : {Money{0}, Money{-1000000}, Money{9000000}}) {
+    SCOPED_TRACE(stale);
+    Nonresident r(4000000, 4000000);
+    r.attach(forms::kSchedulePNr);
+    r.recalc();
+    int w = forms::copy_of(r.p, forms::kAmtWorksheetNr, 1);
+    ASSERT_GT(w, 0);
+    r.enter(w, {{f21::kLossDeduction, 5000000}});
+    calc::load_copy(r.p, 0);
+    r.m().set_amount(f540nr::kCaliforniaSourceAgi, stale);
+    r.recalc();
+    EXPECT_EQ(r.on(w, f21::kMinimumTaxableIncome), 4000000);
+    EXPECT_EQ(r.on(w, f21::kLossDeduction), 3600000);
+    EXPECT_EQ(r.on(w, f21::kCaSourceMinimumTaxableIncome), 400000);
+    EXPECT_EQ(r.p.results.ca_source_min_taxable_income, 400000);
+  }
+}
+
 TEST(AmtWorksheetNr, AddsTheScheduleAmountAndTheAdjustments) {
   Worksheet w;
   w.enter(w.schedule, {{f15::kNolDeductionE, -300000}});

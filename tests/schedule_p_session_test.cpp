@@ -118,3 +118,33 @@ TEST(SchedulePSession, TheMinimumTaxReachesLine35AndSurvivesSavingAndLoading) {
 }
 
 }  // namespace
+namespace {
+
+// Without Schedule P the preparer names a write-in credit on the slot itself: its code shows
+// the list's name until one is typed, and clearing the code takes the list's name away.
+TEST(SchedulePSession, AWriteInCreditSlotTakesATypedNameAndLosesItsListNameWithItsCode) {
+  Session s;
+  s.start();
+  s.press({'1', '1'});
+  type_at(s, forms::kForm540, f540::kFederalAgi, "60000");
+  type_at(s, forms::kForm540, f540::kFirstCreditCode, "996");
+  type_at(s, forms::kForm540, f540::kSecondCreditCode, "997");
+  EXPECT_EQ(shown(s, forms::kForm540, f540::kFirstCreditSlot, 12), "WRITE IN 1  ") << s.dump();
+  EXPECT_EQ(shown(s, forms::kForm540, f540::kSecondCreditName, 12), "WRITE IN 2  ") << s.dump();
+
+  s.press(s.keys_to_line(forms::kForm540, f540::kFirstCreditSlot));
+  s.press({key::kCtrlEnd});
+  s.type("SOLAR WATER");
+  s.press({key::kEnter});
+  type_at(s, forms::kForm540, f540::kFirstCreditAmount, "100");
+  EXPECT_EQ(shown(s, forms::kForm540, f540::kFirstCreditSlot, 12), "SOLAR WATER ") << s.dump();
+  EXPECT_EQ(shown(s, forms::kForm540, f540::kTotalCredits, 12), "      100.00") << s.dump();
+
+  s.press(s.keys_to_line(forms::kForm540, f540::kSecondCreditCode));
+  s.press({key::kCtrlEnd, key::kEnter});
+  EXPECT_EQ(shown(s, forms::kForm540, f540::kSecondCreditName, 12), std::string(12, '_')) << s.dump();
+  EXPECT_EQ(shown(s, forms::kForm540, f540::kFirstCreditSlot, 12), "SOLAR WATER ") << s.dump();
+  s.finish();
+}
+
+}  // namespace

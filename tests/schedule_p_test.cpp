@@ -187,21 +187,40 @@ TEST(ScheduleP, MarriedFilingSeparatelyAddsAQuarterAbove155000UpTo20000) {
   }
 }
 
-TEST(ScheduleP, AStandardDeductionFilerAddsItBackAndSubtractsARefundOfTaxes) {
-  WithScheduleP r;
-  Lines f = r.open(r.schedule_p);
-  f.set_amount(f19::kFirstItemizedAdjustment, 50000);  // no itemized items without itemizing
-  f.set_amount(f19::kTaxRefund, -30000);
-  f.set_amount(f19::kFirstOtherAdjustment, 100000);
-  f.set_amount(f19::kLastOtherAdjustment, 20000);
-  r.recalc();
-  r.open(r.schedule_p);
-  EXPECT_EQ(f.amount(f19::kStandardDeduction), 243100);
-  EXPECT_EQ(f.amount(f19::kFirstItemizedAdjustment), 0);
-  EXPECT_EQ(f.amount(f19::kTaxRefund), 30000);
-  EXPECT_EQ(f.amount(f19::kOtherAdjustments), 120000);
-  EXPECT_EQ(f.amount(f19::kTotalAdjustments), 243100 - 30000 + 120000);
-  EXPECT_EQ(f.amount(f19::kCombinedIncome), 4000000 + 243100 - 30000 + 120000);
+// A standard deduction filer adds it back and has no itemized lines nor a refund of the taxes
+// deducted; an itemizer (here the deduction line overridden above the standard deduction) keeps
+// them, the refund subtracted whatever its sign.
+TEST(ScheduleP, TheStandardDeductionClearsTheItemizedLinesAndTheRefundOfTaxes) {
+  struct Case {
+    const char* what;
+    Money deduction;  // 0: computed, the standard deduction
+    Money standard, itemized, refund;
+  };
+  const Case cases[] = {{"standard deduction", 0, 243100, 0, 0}, {"itemized", 500000, 0, 50000, 30000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WithScheduleP r;
+    if (c.deduction != 0) {
+      r.m().set_amount(f540::kDeduction, c.deduction);
+      r.p.forms.line_flags[forms::kForm540][f540::kDeduction] |= forms::kOverrideBit;
+    }
+    Lines f = r.open(r.schedule_p);
+    f.set_amount(f19::kFirstItemizedAdjustment, 50000);
+    f.set_amount(f19::kLastItemizedAdjustment, 50000);
+    f.set_amount(f19::kTaxRefund, -30000);
+    f.set_amount(f19::kFirstOtherAdjustment, 100000);
+    f.set_amount(f19::kLastOtherAdjustment, 20000);
+    r.recalc();
+    r.open(r.schedule_p);
+    EXPECT_EQ(f.amount(f19::kStandardDeduction), c.standard);
+    for (int i = f19::kFirstItemizedAdjustment; i <= f19::kLastItemizedAdjustment; ++i)
+      EXPECT_EQ(f.amount(i), i == f19::kFirstItemizedAdjustment || i == f19::kLastItemizedAdjustment ? c.itemized : 0);
+    EXPECT_EQ(f.amount(f19::kTaxRefund), c.refund);
+    EXPECT_EQ(f.amount(f19::kOtherAdjustments), 120000);
+    Money total = c.standard + 2 * c.itemized - c.refund + 120000;
+    EXPECT_EQ(f.amount(f19::kTotalAdjustments), total);
+    EXPECT_EQ(f.amount(f19::kCombinedIncome), f.amount(f19::kTaxableIncome) + total);
+  }
 }
 
 TEST(ScheduleP, TheAlternativeTaxNetOperatingLossIsLimitedTo90Percent) {

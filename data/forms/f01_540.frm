@@ -154,17 +154,17 @@ field 15 65 $ 12 support=22 string="26" line=66 name=ScheduleSCredit
 text 16 2 "27 Credit code 194 (worksheet); goes on a credit line"
 field 16 65 $ 12 support=8 string="27" line=67 name=Credit194
 text 17 2 "28 Credit"
-field 17 12 A 12 protected line=68 name=FirstCreditSlot bytes=14
+field 17 12 A 12 line=68 name=FirstCreditSlot bytes=14
 text 17 27 "Code"
 field 17 32 I 3 line=69 name=FirstCreditCode
 field 17 65 $ 12 line=70 name=FirstCreditAmount
 text 18 2 "29 Credit"
-field 18 12 A 12 protected line=71 name=SecondCreditName bytes=14
+field 18 12 A 12 line=71 name=SecondCreditName bytes=14
 text 18 27 "Code"
 field 18 32 I 3 line=72 name=SecondCreditCode
 field 18 65 $ 12 line=73 name=SecondCreditAmount
 text 19 2 "30 Credit"
-field 19 12 A 12 protected line=74 name=ThirdCreditName bytes=14
+field 19 12 A 12 line=74 name=ThirdCreditName bytes=14
 text 19 27 "Code"
 field 19 32 I 3 line=75 name=ThirdCreditCode
 field 19 65 $ 12 line=76 name=ThirdCreditAmount

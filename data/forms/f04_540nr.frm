@@ -167,15 +167,15 @@ text 8 3 "    Credit code 194 (F6 for its worksheet) .............."
 field 8 64 $ 12 support=8 line=72 name=Credit194 at=Credit194
 text 10 3 "    Other credits      Name            Code"
 text 11 3 "35"
-field 11 22 A 12 protected line=73 name=FirstCreditSlot at=FirstCreditSlot
+field 11 22 A 12 line=73 name=FirstCreditSlot at=FirstCreditSlot
 field 11 38 I 3 line=74 at=FirstCreditCode
 field 11 64 $ 12 line=75 at=FirstCreditAmount
 text 12 3 "36"
-field 12 22 A 12 protected line=76 at=SecondCreditName
+field 12 22 A 12 line=76 at=SecondCreditName
 field 12 38 I 3 line=77 at=SecondCreditCode
 field 12 64 $ 12 line=78 at=SecondCreditAmount
 text 13 3 "37"
-field 13 22 A 12 protected line=79 at=ThirdCreditName
+field 13 22 A 12 line=79 at=ThirdCreditName
 field 13 38 I 3 line=80 at=ThirdCreditCode
 field 13 64 $ 12 line=81 at=ThirdCreditAmount
 text 14 3 "38  Credits from Schedule P (540NR) (F6) ................"

@@ -31,7 +31,7 @@ field 12 65 $ 12 protected line=6 name=FourthWithholding
 text 14 2 title "Credited on the first due date"
 text 15 2 "1993 overpayment applied to 1994 estimated tax ..............."
 field 15 65 $ 12 line=7 name=PriorYearCredit
-text 18 2 "With estimated tax payments (Form 26) attached, the 1993 overpayment"
+text 18 2 "With the estimated tax payments attached, the 1993 overpayment"
 text 19 2 "and the payments come from it: enter their dates on page 2 (the"
 text 20 2 "fourth installment's on page 5)."
 

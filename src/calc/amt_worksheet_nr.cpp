@@ -4,6 +4,7 @@
 
 #include "calc/computations.h"
 #include "calc/main_return_parts.h"
+#include "calc/recalc.h"
 #include "forms/layouts/main_forms.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts/other_forms.h"
@@ -17,9 +18,15 @@ constexpr Amount kLossDeductionLimitRate = 9000;
 
 }  // namespace
 
-void compute_amt_worksheet_nr(CalcContext& p, int, int) {
+void compute_amt_worksheet_nr(CalcContext& p, int copy_index, int user_copy) {
   using namespace forms::f21;
   if (!forms::belongs_to(forms::kAmtWorksheetNr, p.forms.copies[0].form)) return;
+  // The California-source AGI comes from Schedule CA (540NR): figured first, so that a stale
+  // one (a return as its file held it) never cuts the loss deduction the preparer entered.
+  if (main_return::attached(p, forms::kScheduleCaNr)) {
+    main_return::compute_attached(p, forms::kScheduleCaNr, user_copy);
+    load_copy(p, copy_index);
+  }
   Lines f = Lines::loaded(p);
   f.set_amount(kCaSourceAgi, Lines::main_form(p).amount(forms::f540nr::kCaliforniaSourceAgi));
   if (main_return::attached(p, forms::kScheduleCaNr) && !f.guarded(kScheduleCaAmount))

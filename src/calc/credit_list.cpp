@@ -46,4 +46,11 @@ std::optional<std::string_view> credit_name(int main_form, int code) {
   return std::nullopt;
 }
 
+bool is_listed_name(int main_form, std::string_view name) {
+  name = name.substr(0, name.find_last_not_of(' ') + 1);
+  for (const Credit& c : credit_list(main_form))
+    if (c.name == name) return true;
+  return false;
+}
+
 }  // namespace calc

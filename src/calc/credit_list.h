@@ -26,5 +26,7 @@ std::span<const Credit> credit_list(int main_form);
 // The name of a credit code in the list of the given main form; nothing when the code is not in
 // that list.
 std::optional<std::string_view> credit_name(int main_form, int code);
+// Whether a slot's name (blanks after it dropped) is one the list gives a code.
+bool is_listed_name(int main_form, std::string_view name);
 
 }  // namespace calc

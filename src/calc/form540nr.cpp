@@ -22,14 +22,16 @@ constexpr FullReturnLines kLines = full_return_lines<Names>(forms::kScheduleCaNr
 
 void compute_540nr(CalcContext& p, int, int user_copy) {
   Lines m = Lines::main_form(p);
+  // The additional taxes are part of the regular tax that the screening worksheet and Schedule P
+  // (540NR) set against the minimum tax, so they stand before the exemption credits are figured.
+  m.set_box(kAdditionalTaxBox, m.amount(kAdditionalTax) != 0);
+  m.set_amount(kAdditionalTaxes, m.amount(kAdditionalTax));
   tax_less_exemption_credits(p, m, kLines, user_copy);
   // The schedule prorates from the tax after exemption credits, so it runs again now.
   compute_attached(p, forms::kScheduleCaNr, user_copy);
   if (!m.guarded(kProratedTax))
     m.set_amount(kProratedTax, apply_rate(m.amount(kTaxLessExemptionCredits), m.amount(kCaliforniaRatio),
                                           p.options.rounding()));
-  m.set_box(kAdditionalTaxBox, m.amount(kAdditionalTax) != 0);
-  m.set_amount(kAdditionalTaxes, m.amount(kAdditionalTax));
   m.set_amount(kTaxWithAdditionalTaxes, m.amount(kProratedTax) + m.amount(kAdditionalTaxes));
   m.set_amount(kTaxWithAdditionalTaxesCopy, m.amount(kTaxWithAdditionalTaxes));
   Amount prorating = 0;

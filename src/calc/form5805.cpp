@@ -158,6 +158,14 @@ class Form5805 {
     return w;
   }
 
+  // The payment toward the fourth installment without a date it can be read by counts as paid
+  // on its due date, not before every due date; the audit report names it.
+  std::string fourth_installment_date() const {
+    std::string date = f_.text(kFourthInstallmentDate);
+    bool undated = f_.amount(kFourthInstallmentPayment) != 0 && day_number(date) == 0;
+    return undated ? kDueDates[kInstallments - 1] : date;
+  }
+
   // Every payment with its date: the four estimated payments, the balance paid with the return,
   // the withholding of each installment on its due date (the first with the 1993 overpayment)
   // and the payment toward the fourth installment.
@@ -171,7 +179,7 @@ class Form5805 {
             dated(p_, f_.amount(kFirstWithholding + 1), kDueDates[1]),
             dated(p_, f_.amount(kFirstWithholding + 2), kDueDates[2]),
             dated(p_, f_.amount(kFourthWithholding), kDueDates[3]),
-            dated(p_, f_.amount(kFourthInstallmentPayment), f_.text(kFourthInstallmentDate))};
+            dated(p_, f_.amount(kFourthInstallmentPayment), fourth_installment_date())};
   }
 
   // Each later payment dated strictly earlier than the one at i changes places with it.

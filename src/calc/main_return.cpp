@@ -34,11 +34,13 @@ int slot_name(const CreditLines& x, int k) { return x.first_slot + forms::f540::
 int slot_code(const CreditLines& x, int k) { return slot_name(x, k) + 1; }
 int slot_amount(const CreditLines& x, int k) { return slot_name(x, k) + 2; }
 
-// The credit goes to the first slot that is free or already holds its code.
+// The credit goes to the first slot that is free or already holds its code. A slot with an
+// amount but no code is the preparer's, not free: its amount counts among the other credits.
 void place_credit(Lines& m, const CreditLines& x, int code, Amount amount) {
   for (int k = 0; k < forms::f540::kCreditSlots; ++k) {
     int held = m.count(slot_code(x, k));
-    if (held != 0 && held != code) continue;
+    bool free = held == 0 && m.amount(slot_amount(x, k)) == 0;
+    if (!free && held != code) continue;
     m.set_count(slot_code(x, k), static_cast<int16_t>(code));
     m.set_amount(slot_amount(x, k), amount);
     return;
@@ -153,17 +155,22 @@ void exemption_credit_forms(CalcContext& p, const CreditLines& x, int user_copy)
 
 void credit_slots(CalcContext& p, Lines& m, const CreditLines& x, int user_copy) {
   bool schedule_p = attached(p, x.schedule_p);
-  if (attached(p, forms::kScheduleS) && !schedule_p) {
+  bool schedule_s = attached(p, forms::kScheduleS) && !schedule_p;
+  // Schedule S takes the tax less the credits on the other slots.
+  auto other_state_credit = [&] {
     Amount others = 0;
     for (int k = 0; k < forms::f540::kCreditSlots; ++k)
       if (m.count(slot_code(x, k)) != kScheduleSCode) others += m.amount(slot_amount(x, k));
     p.results.other_credits_total = held_amount(p, others);
     compute_attached(p, forms::kScheduleS, user_copy);
     place_credit(m, x, kScheduleSCode, m.amount(x.schedule_s_credit));
-  }
+  };
+  if (schedule_s) other_state_credit();
   if (attached(p, forms::kCredit194Worksheet) && !schedule_p) {
     compute_attached(p, forms::kCredit194Worksheet, user_copy);
     place_credit(m, x, kCredit194Code, m.amount(x.credit_194));
+    // The credit 194 just placed is one of the other credits too.
+    if (schedule_s) other_state_credit();
   }
   if (schedule_p) {
     // Schedule P orders the credits itself and fills the slots from its own list.
@@ -175,9 +182,18 @@ void credit_slots(CalcContext& p, Lines& m, const CreditLines& x, int user_copy)
     compute_attached(p, x.schedule_p, user_copy);
     return;
   }
+  // A listed code names its slot. A write-in code keeps the name the preparer typed, and shows
+  // its list name until one is typed; a slot without a code loses the name a code gave it.
   for (int k = 0; k < forms::f540::kCreditSlots; ++k) {
     int code = m.count(slot_code(x, k));
-    if (code <= 0) continue;
+    std::string typed = m.text(slot_name(x, k));
+    bool named_by_list = is_listed_name(m.form(), typed);
+    if (code <= 0) {
+      if (named_by_list) m.set_text(slot_name(x, k), "");
+      continue;
+    }
+    bool preparers_name = !named_by_list && typed.find_first_not_of(' ') != std::string::npos;
+    if (code >= kFirstWriteInCode && preparers_name) continue;
     if (auto name = credit_name(m.form(), code)) m.set_text(slot_name(x, k), *name);
   }
   m.set_amount(x.further_credits, 0);

@@ -142,14 +142,17 @@ void minimum_taxable_income(CalcContext& p, Lines& f, const ScheduleLines& x, co
   Lines m = Lines::main_form(p);
   char rounding = p.options.rounding();
   // The standard deduction was taken unless Schedule CA's itemized deductions exceed it, or
-  // the deduction line holds more than it.
+  // the deduction line holds more than it. A filer who took it has no itemized deductions to
+  // adjust, nor a refund of the taxes deducted.
   Amount standard = amount_of(p.results.standard_deduction);
   bool itemized = main_return::attached(p, schedule_ca) ? amount_of(p.results.itemized_deductions) > standard
                                                         : m.amount(mx.deduction) > standard;
   if (!f.guarded(x.standard_deduction)) {
     f.set_amount(x.standard_deduction, itemized ? 0 : standard);
-    if (!itemized)
+    if (!itemized) {
       for (int i = x.first_itemized; i <= x.last_itemized; ++i) f.set_amount(i, 0);
+      f.set_amount(x.tax_refund, 0);
+    }
   }
   // The refund of taxes is kept as the amount it is and subtracted.
   f.set_amount(x.tax_refund, std::abs(f.amount(x.tax_refund)));

@@ -443,6 +443,9 @@ int edit_field(FormsContext& p, int line_index) {
   if (e.changed) {
     p.session.saved = false;
     e.store();
+    // A text line is drawn as the page draws it: left blank (also by moving through it with
+    // Tab), it shows its underscores and separators again.
+    if (f.value_type() == kText) e.buf = line_picture(p, line_index);
   }
   if (e.width != 0) e.draw(f.is_bright() ? p.screen.attr.bright : p.screen.attr.field);
   screen::show_cursor(p, true);

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "calc/arithmetic.h"
+#include "calc/recalc.h"
 #include "calc/record_lines.h"
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
@@ -35,6 +36,21 @@ constexpr Sale kSales[] = {{forms::f17::kFirstSaleDescription, true},
 static_assert(forms::f17::kFirstSaleDescription + 2 * kSaleLines == forms::f17::kInstallmentGain);
 static_assert(forms::f17::kFirstOrdinaryDescription + 2 * kSaleLines == forms::f17::kPartOneLossCarried);
 static_assert(forms::f17::kFirstSalePrice == forms::f17::kFirstSaleDescription + 3);
+
+// The payments of Form 5805, each an amount with its date on the line after it.
+struct DatedLine {
+  int amount;
+  const char* name;
+};
+constexpr DatedLine kDatedPayments[] = {{forms::f13::kOtherPayment, "Other payment"},
+                                        {forms::f13::kFirstInstallmentPayment, "First installment payment"},
+                                        {forms::f13::kFirstInstallmentPayment + 2, "Second installment payment"},
+                                        {forms::f13::kFirstInstallmentPayment + 4, "Third installment payment"},
+                                        {forms::f13::kBalancePaid, "Balance paid with the return"},
+                                        {forms::f13::kFourthInstallmentPayment, "Fourth installment payment"}};
+static_assert(forms::f13::kOtherPaymentDate == forms::f13::kOtherPayment + 1);
+static_assert(forms::f13::kBalanceDate == forms::f13::kBalancePaid + 1);
+static_assert(forms::f13::kFourthInstallmentDate == forms::f13::kFourthInstallmentPayment + 1);
 
 // Schedule P's three write-in credits: a name and a code, then the credit's four amounts.
 constexpr int kWriteInRowLines = 6;
@@ -92,23 +108,34 @@ class Audit {
   }
 
   // The first finding of each sale with a description: its dates valid, the sale after the
-  // purchase, more than a year between them for a sale of Part I, and a sale in 1994.
+  // purchase, more than a year between them for a sale of Part I, and a sale in 1994. The
+  // properties of the Schedule D-1 attachments are sales too, of either holding period.
   void schedule_d1() {
-    if (!load(forms::kScheduleD1)) return;
-    Lines f = Lines::loaded(p_);
-    const int jan_first = calc::day_number("01-01-94");
-    for (const Sale& s : kSales) {
-      if (blank(f, s.description)) continue;
-      std::string acquired = f.text(s.description + 1), sold = f.text(s.description + 2);
-      std::string item = f.text(s.description);
-      // A word instead of the date acquired ("VARIOUS", "INHERIT") counts as the first day of the year.
-      int from = std::isalpha(static_cast<unsigned char>(acquired[0])) ? jan_first : calc::day_number(acquired);
-      int to = calc::day_number(sold);
-      if (from == 0 || to == 0) find("CAD1-1", item);
-      else if (to < from) find("CAD1-2", item);
-      else if (s.held_over_a_year && to - from < 366) find("CAD1-4", item);
-      else if (sold.compare(6, 2, "94") != 0) find("CAD1-5", item);
+    if (load(forms::kScheduleD1)) {
+      Lines f = Lines::loaded(p_);
+      for (const Sale& s : kSales)
+        if (!blank(f, s.description))
+          sale_dates(f.text(s.description), f.text(s.description + 1), f.text(s.description + 2), s.held_over_a_year);
     }
+    using namespace forms::f18;
+    for (int k = 1; k <= p_.form_table[forms::kD1Attachment].copies_in_use; ++k) {
+      calc::load_copy(p_, forms::copy_of(p_, forms::kD1Attachment, k));
+      Lines f = Lines::loaded(p_);
+      if (!blank(f, kDescription))
+        sale_dates(f.text(kDescription), f.text(kDescription + 1), f.text(kDescription + 2), false);
+    }
+  }
+
+  void sale_dates(const std::string& item, const std::string& acquired, const std::string& sold,
+                  bool held_over_a_year) {
+    // A word instead of the date acquired ("VARIOUS", "INHERIT") counts as the first day of the year.
+    int from = std::isalpha(static_cast<unsigned char>(acquired[0])) ? calc::day_number("01-01-94")
+                                                                      : calc::day_number(acquired);
+    int to = calc::day_number(sold);
+    if (from == 0 || to == 0) find("CAD1-1", item);
+    else if (to < from) find("CAD1-2", item);
+    else if (held_over_a_year && to - from < 366) find("CAD1-4", item);
+    else if (sold.compare(6, 2, "94") != 0) find("CAD1-5", item);
   }
 
   void schedule_p() {
@@ -129,9 +156,13 @@ class Audit {
     if (Lines::loaded(p_).amount(forms::f09::kParentTaxableIncome) == 0) find("CA3800-1");
   }
 
+  // The penalty runs from the day each payment was made: a payment needs a date to be read by.
   void form5805() {
     if (!load(forms::kForm5805)) return;
-    if (Lines::loaded(p_).amount(forms::f13::kPriorYearTax) == 0) find("5805-1");
+    Lines f = Lines::loaded(p_);
+    if (f.amount(forms::f13::kPriorYearTax) == 0) find("5805-1");
+    for (const DatedLine& d : kDatedPayments)
+      if (f.amount(d.amount) != 0 && calc::day_number(f.text(d.amount + 1)) == 0) find("5805-2", d.name);
   }
 
   void minimum_tax_worksheet() {

@@ -40,33 +40,39 @@ void help_menu(Printing& out, int form, int page) {
   screen::draw_key_bar(p);
   screen::draw_screen(p, kMenuScreen);
   p.screen.remembered_choice = 0;
-  int k = screen::run_menu(p, kMenuScreen);
-  switch (k) {
-    case '1':
-      show(out, form, kFormHelp, page);
-      break;
-    case '2':
-      audit_report(out);
-      break;
-    case '3':
-    case '4':
-    case '5':
-    case '7':
-    case '8':
-      show(out, 0, kScreenHelp, k - '0' - 2);
-      break;
-    case '6':
-      show(out, 0, kPrintingHelp, kPrintingPage);
-      break;
-    case key::kEsc:
-    case 'Q':
-    case 'q':
-    case key::kF2:
-    case key::kF10:
-      break;
-    default:
-      screen::show_message(p, screen::Msg::kInvalidValue);
-      break;
+  // Every key comes back, so that one the menu does not take is refused with a message and the
+  // menu stays for the next.
+  for (bool chosen = false; !chosen;) {
+    int k = screen::run_menu_selection(p, kMenuScreen, true);
+    chosen = true;
+    switch (k) {
+      case '1':
+        show(out, form, kFormHelp, page);
+        break;
+      case '2':
+        audit_report(out);
+        break;
+      case '3':
+      case '4':
+      case '5':
+      case '7':
+      case '8':
+        show(out, 0, kScreenHelp, k - '0' - 2);
+        break;
+      case '6':
+        show(out, 0, kPrintingHelp, kPrintingPage);
+        break;
+      case key::kEsc:
+      case 'Q':
+      case 'q':
+      case key::kF2:
+      case key::kF10:
+        break;
+      default:
+        screen::show_message(p, screen::Msg::kInvalidValue);
+        chosen = false;
+        break;
+    }
   }
   screen::switch_screen_file(p, "CASCRN1.S94");
 }
