@@ -88,8 +88,10 @@ void draw_tax_summary(FormsContext& p);
 // "INS" on line 24 while insert mode is on, blanks otherwise.
 void draw_insert_mode(FormsContext& p);
 
-// Field entry.
-int edit_field(FormsContext& p, int line_index);
+// Field entry. A character typed into the last place of a full field ends the edit as Tab
+// when the automatic-advance option is on and the line may advance; the last line of a page or
+// screen may not, since Tab would take the rest of the typing back to its first line.
+int edit_field(FormsContext& p, int line_index, bool may_advance);
 // A value put on the line would not stay (a supporting form is attached, or the computation
 // writes the line): shows why and returns true. False when the line takes a value.
 bool refuses_entry(FormsContext& p, int line_index);
