@@ -61,6 +61,10 @@ int read_copy(FormsContext& p, int copy_index);
 // Adding and deleting copies.
 // Forgets every copy: no form of a return is in use.
 void clear_copies(FormsContext& p);
+// Whether the form holds as many copies as the form list allows it: no copy may be added, and
+// a return with more is one that no load accepts.
+bool has_all_its_copies(const FormsContext& p, int form);
+// Both additions refuse a form that has all its copies, or a full copy table, with message 16.
 int add_copy(FormsContext& p, int form, int parent_index, int line_index);
 // Tags a copy with the first three characters of its parent line's field string (no tag for null).
 void tag_copy(FormCopy& c, const char* tag);

@@ -93,8 +93,14 @@ void Importer::read(const FederalReturn& federal) {
 int Importer::state_copy(int form, int copy_number) {
   if (forms::is_main_form(form)) return 0;
   int wanted = multi_copy(form) ? std::max(copy_number, 1) : 1;
-  while (p_.form_table[form].copies_in_use < wanted)
+  while (p_.form_table[form].copies_in_use < wanted) {
+    // The federal copies past the form's last are left out, and the import says so once.
+    if (forms::has_all_its_copies(p_, form)) {
+      left_out_.insert(form);
+      return -1;
+    }
     if (forms::add_copy_by_reference(p_, form) < 0) return -1;
+  }
   return forms::copy_of(p_, form, wanted);
 }
 
