@@ -4,6 +4,8 @@
 #include "import/importer.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "calc/record_lines.h"
 #include "calc/recalc.h"
@@ -45,6 +47,15 @@ std::string state_code(const FederalLine& l) {
   std::string s = value_text(l);
   s.resize(2, ' ');
   return s;
+}
+
+// The character of a text that fits a one-character line: one character, or none (a blank),
+// before any trailing blanks.
+std::optional<char> one_character(const std::string& text) {
+  size_t end = text.find_last_not_of(' ');
+  if (end == std::string::npos) return ' ';
+  if (end == 0) return text[0];
+  return std::nullopt;
 }
 
 bool multi_copy(int form) { return form == forms::kFtb3803 || form == forms::kEarlyDistribution; }
@@ -138,11 +149,16 @@ void Importer::apply_state_entry(const MappingEntry& e, int copy_number, const F
   int i = e.state_field;
   if (i >= forms::line_count(p_) || !p_.forms.current_set->fields[i].value) return;
   Lines m = Lines::loaded(p_);
-  // A value goes only into a line that holds its kind: text never overruns an amount's place.
+  // A value goes only into a line that holds its kind: text never overruns an amount's place,
+  // and a one-character line (Y/N, a box, a code) takes a text of one character.
   const char type = m.type(i);
   const bool amount_line = type != 'A' && type != 'B' && type != 'Y' && type != 'I';
+  const bool char_line = type == 'B' || type == 'Y';
   if (is_amount_kind(e.kind) && amount_line) m.set_amount(i, m.amount(i) + rounded);
   else if (e.kind == 'A' && type == 'A') m.set_text(i, value_text(line));
+  else if (e.kind == 'A' && char_line) {
+    if (std::optional<char> c = one_character(value_text(line))) m.set_ch(i, *c);
+  }
   else if (e.kind == 'I' && type == 'I') m.set_count(i, static_cast<int16_t>(m.count(i) + value16(line)));
   else if ((e.kind == 'B' || e.kind == 'Y') && (type == 'B' || type == 'Y')) m.set_ch(i, value_char(line));
 }
