@@ -139,7 +139,8 @@ int add_copy_by_reference(FormsContext& p, int form) {
 void add_new_return_copies(FormsContext& p) {
   bool saved = p.session.saved;
   for (int form = 1; form <= kLastForm; ++form)
-    if (form_info(form).with_new_return && !attach_check(p, form)) add_copy_by_reference(p, form);
+    if (form_info(form).with_new_return && p.form_table[form].copies_in_use == 0 && !attach_check(p, form))
+      add_copy_by_reference(p, form);
   p.session.saved = saved;
 }
 

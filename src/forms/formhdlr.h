@@ -70,7 +70,7 @@ int add_copy(FormsContext& p, int form, int parent_index, int line_index);
 void tag_copy(FormCopy& c, const char* tag);
 int add_copy_by_reference(FormsContext& p, int form);
 // The copies that a new return of the main form in copy 0 starts with (their registry rows say
-// which); the return stays saved, for they are part of it, not changes.
+// which), those it lacks; the return stays saved, for they are part of it, not changes.
 void add_new_return_copies(FormsContext& p);
 void delete_copy(FormsContext& p, int copy_index, bool zero_parent_lines);
 void compact_copies(FormsContext& p);
