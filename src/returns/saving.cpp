@@ -172,6 +172,7 @@ int save_screen(ReturnsContext& p) {
     }
     // The path is checked when the cursor leaves it; one kept from before, or left by F2
     // from another field, is checked here. A bare drive becomes its root.
+    forms::select_tables(p, 0);
     fields[begin].value = path.data();
     bool path_usable = forms::check_screen_field(p, begin, kSaveScreen) == 1;
     fields[begin].value = nullptr;
