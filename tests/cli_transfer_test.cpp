@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/recalc.h"
+#include "calc/record_lines.h"
 #include "forms/layouts/main_forms.h"
+#include "forms/registry.h"
 #include "support/cli_run.h"
 #include "support/largest_return.h"
 
@@ -56,9 +59,13 @@ TEST(CliTransfer, ExportNamesEachStoredLineWithItsTypeValueAndFlags) {
   EXPECT_EQ(j["forms"].size(), 1u + testing_support::kNewReturnCopies);
 }
 
+// The import computes the return it saves; a return saved as the program saves it, computed,
+// computes to itself and comes back byte for byte.
 TEST(CliTransfer, ExportThenImportGivesTheSameReturnFile) {
   ReturnFixture fx;
   save_simple_return(fx, "SMITH", "ANN", 4500000, 400000);
+  calc::recalc_all(fx.p());
+  save_as(fx, "SMITH");
   round_trip(fx, "SMITH");
   EXPECT_EQ(without_stamp(fx.file("COPY.CA4")), without_stamp(fx.file("SMITH.CA4")));
 }
@@ -66,6 +73,7 @@ TEST(CliTransfer, ExportThenImportGivesTheSameReturnFile) {
 TEST(CliTransfer, TheLargestReturnRoundTripsByteForByte) {
   LargestReturn largest;
   ReturnFixture& fx = largest.fx;
+  calc::recalc_all(fx.p());
   save_as(fx, "LARGEST");
   round_trip(fx, "LARGEST");
   ASSERT_GT(fx.file("LARGEST.CA4").size(), 20000u);
@@ -86,6 +94,68 @@ TEST(CliTransfer, ImportWithoutResultsComputesTheReturn) {
   for (const nlohmann::json& line : j["forms"][0]["lines"])
     if (line.value("name", "") == "TaxAfterCredits") taxed = line["value"].get<int>() > 0;
   EXPECT_TRUE(taxed) << checked.out;
+}
+
+// The main form's line at the index in an exported return.
+nlohmann::json& main_line(nlohmann::json& j, int index) {
+  for (nlohmann::json& line : j["forms"][0]["lines"])
+    if (line["index"] == index) return line;
+  throw std::runtime_error("no such line");
+}
+
+// An exported return whose withholding was changed is computed when it is imported: it prints
+// as the return typed with that withholding does, not with the figures it was exported with.
+TEST(CliTransfer, AnEditedExportIsComputedBeforeItIsSaved) {
+  ReturnFixture fx;
+  for (auto [name, withheld] : {std::pair{"SMITH", 400000}, std::pair{"TYPED", 500000}}) {
+    save_simple_return(fx, name, "ANN", 4500000, withheld);
+    calc::recalc_all(fx.p());
+    save_as(fx, name);
+  }
+  CliRun exported = run_cli(fx.session, {"export", path(fx, "SMITH.CA4")});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  nlohmann::json j = nlohmann::json::parse(exported.out);
+  main_line(j, forms::f540::kWithholding)["value"] = 500000;
+  fx.session.write_file("SMITH.JSON", j.dump(2));
+  CliRun imported = run_cli(fx.session, {"import", path(fx, "SMITH.JSON"), path(fx, "SMITH"), "--replace"});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+
+  for (const char* name : {"SMITH.CA4", "TYPED.CA4"}) {
+    CliRun printed = run_cli(fx.session, {"print", "--ldt", path(fx, name)});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+  }
+  EXPECT_EQ(fx.file("SMITH.LDT"), fx.file("TYPED.LDT"));
+  EXPECT_EQ(run_cli(fx.session, {"check", path(fx, "SMITH.CA4")}).out.substr(path(fx, "SMITH.CA4").size()),
+            run_cli(fx.session, {"check", path(fx, "TYPED.CA4")}).out.substr(path(fx, "TYPED.CA4").size()));
+}
+
+// JSON without results is a new return: it gets the exemption credit screening worksheet that
+// every new Form 540 starts with, and its exemption credits are computed.
+TEST(CliTransfer, ImportWithoutResultsStartsAsANewReturn) {
+  ReturnFixture fx;
+  fx.session.write_file("NEW.JSON", R"({"forms": [{"form": 1, "copy": 1, "lines": [
+      {"name": "FilingStatus", "value": "1"}, {"name": "FederalAgi", "value": 4500000},
+      {"name": "StateWages", "value": 4500000}, {"name": "Withholding", "value": 400000}]}]})");
+  CliRun imported = run_cli(fx.session, {"import", path(fx, "NEW.JSON"), path(fx, "NEW")});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  nlohmann::json j = nlohmann::json::parse(run_cli(fx.session, {"export", path(fx, "NEW.CA4")}).out);
+  ASSERT_EQ(j["forms"].size(), 1u + testing_support::kNewReturnCopies);
+  EXPECT_EQ(j["forms"][1]["form"], forms::kScreeningWorksheet);
+
+  // The same return typed on a new Form 540: the same forms and the same figures (JSON gives
+  // its main form no line tag).
+  save_simple_return(fx, "TYPED", "", 4500000, 400000);
+  calc::Lines::main_form(fx.p()).set_amount(forms::f540::kStateWages, 4500000);
+  calc::recalc_all(fx.p());
+  save_as(fx, "TYPED");
+  nlohmann::json typed = nlohmann::json::parse(run_cli(fx.session, {"export", path(fx, "TYPED.CA4")}).out);
+  nlohmann::json imported_json = j;
+  for (nlohmann::json* e : {&typed, &imported_json}) (*e)["forms"][0].erase("tag");
+  EXPECT_EQ(imported_json, typed);
+  bool credited = false;
+  for (const nlohmann::json& line : j["forms"][0]["lines"])
+    if (line["index"] == forms::f540::kExemptionCredits) credited = line["value"].get<int>() > 0;
+  EXPECT_TRUE(credited) << j.dump(1);
 }
 
 TEST(CliTransfer, BadJsonIsRefusedNamingTheLineAndNothingIsWritten) {

@@ -68,10 +68,11 @@ TEST(ConfigurationMenu, PathsAreCheckedUpperCasedAndStored) {
 
 TEST(ConfigurationMenu, SettingsFields) {
   // Past the three paths: rounding, automatic advance, descriptions, then a sort order outside
-  // 1-4, refused, and a good one.
+  // 1-4, refused when the cursor leaves it, and a good one typed over it. The sort order is the
+  // last field: being full does not take the cursor on.
   const std::string keys = "41\r\r\rYNN5";
   Session refused;
-  refused.keys().push_text(keys);
+  refused.keys().push_text(keys + "\r");
   EXPECT_EQ(refused.run(), -1);
   EXPECT_EQ(refused.text(24, 3, 15), "Invalid value") << refused.dump();
 
@@ -204,7 +205,7 @@ TEST(TempFile, MovesWithItsContentsToTheNewTempPath) {
   }
 }
 
-TEST(MakePath, BlanksVanishAndLongDirectoriesGetABackslash) {
+TEST(MakePath, BlanksVanishAndADirectoryEndsInASeparator) {
   struct Case {
     const char* directory;
     const char* name;
@@ -217,6 +218,8 @@ TEST(MakePath, BlanksVanishAndLongDirectoriesGetABackslash) {
       {"C:", "SMITH", "", "C:SMITH"},
       {"C:\\TAX   ", "SM TH   ", ".LDT", "C:\\TAX\\SMTH.LDT"},
       {"", "TX94", ".EXE", "TX94.EXE"},
+      {"PROGS", "TX94", ".EXE", "PROGS\\TX94.EXE"},
+      {"C:\\TAX\\", "SMITH", ".LDT", "C:\\TAX\\SMITH.LDT"},
   };
   for (const Case& c : cases) EXPECT_EQ(frame::make_path(c.directory, c.name, c.extension), c.path);
 }

@@ -36,7 +36,7 @@ struct LineFixture {
   int edit(const std::string& typed, int last_key = key::kEnter) {
     bp.keys->push_text(typed);
     if (last_key) bp.keys->push_key(last_key);
-    return forms::edit_field(p(), 0);
+    return forms::edit_field(p(), 0, true);
   }
   std::string shown() const { return bp.text(kRow, kCol, kCol + set.fields[0].length - 1); }
   std::string text() const { return std::string(values.begin(), values.begin() + set.fields[0].length); }
@@ -184,7 +184,7 @@ TEST(FieldEditor, WideFieldsStepByFiveAndLeaveAtTheirEnds) {
     LineFixture fx(forms::kText, 40, std::nullopt, blank);
     fx.p().options.settings[3] = 'N';
     for (int k : c.keys) fx.bp.keys->push_key(k);
-    EXPECT_EQ(forms::edit_field(fx.p(), 0), c.result);
+    EXPECT_EQ(forms::edit_field(fx.p(), 0, true), c.result);
     EXPECT_EQ(fx.text(), c.stored);
   }
 }
@@ -210,7 +210,7 @@ TEST(FieldEditor, EditingKeysOnAShortTextLine) {
     fx.p().options.settings[3] = 'N';
     for (int k : c.keys) fx.bp.keys->push_key(k);
     fx.bp.keys->push_key(key::kEnter);
-    forms::edit_field(fx.p(), 0);
+    forms::edit_field(fx.p(), 0, true);
     EXPECT_EQ(fx.text(), c.stored);
   }
 }
@@ -219,7 +219,7 @@ TEST(FieldEditor, InsertModeShowsItsIndicatorUntilTypingAtTheStartEndsIt) {
   LineFixture fx(forms::kText, 6, std::nullopt, "ABCDE_");
   fx.bp.keys->push_key(key::kIns);
   fx.bp.keys->push_key(key::kEnter);
-  forms::edit_field(fx.p(), 0);
+  forms::edit_field(fx.p(), 0, true);
   EXPECT_TRUE(fx.p().forms.insert_mode);
   EXPECT_EQ(fx.bp.text(24, 65, 67), "INS");
   EXPECT_EQ(fx.p().console.cell(24, 65).attr, fx.p().screen.attr.keynum);

@@ -104,6 +104,22 @@ TEST(FormLoop, TabCyclesThroughTheLinesOfOnePage) {
   EXPECT_LE(row, 23);
 }
 
+// A full last line of a page keeps the cursor: what is typed on lands in that line, never in
+// the page's first line.
+TEST(FormLoop, TypingPastThePagesLastLineStaysInIt) {
+  Session s;
+  new_540(s);
+  s.type("ANN");
+  s.press({key::kEnd});
+  s.type("945");
+  auto [first_row, first_col] = s.line_position(1, forms::f540::kFirstName);
+  EXPECT_EQ(s.text(first_row, first_col, first_col + 3), "ANN ") << s.dump();
+  auto [year_row, year_col] = s.line_position(1, forms::f540::kYearSpouseDied);
+  EXPECT_EQ(s.text(year_row, year_col, year_col + 1), "95") << s.dump();
+  EXPECT_EQ(s.program().console.cursor().row, year_row);
+  s.finish();
+}
+
 TEST(FormLoop, QuitQuestionOnlyWithUnsavedChanges) {
   {
     Session s;

@@ -102,6 +102,83 @@ TEST(Import, Form540ezTurnsAHeadOfHouseholdStatusIntoSingle) {
   EXPECT_FALSE(r.has(forms::kScreeningWorksheet));
 }
 
+// The paid preparer from federal form 85 on every main form: its "N" reaches the one-character
+// "fill from the configuration" line, so the federal preparer's code and texts stay instead of
+// the configured preparer's. A "Y" lets the configuration fill them; a longer text does not fit
+// the one-character line and leaves it to the computation.
+TEST(Import, ThePreparerLinesOfEveryMainForm) {
+  struct MainForm {
+    int form;
+    int use_configuration;  // then the code and the nine texts, in the federal fields' order
+  };
+  const MainForm main_forms[] = {
+      {forms::kForm540, f540::kUsePreparerConfiguration},
+      {forms::kForm540a, f540a::kUsePreparerConfiguration},
+      {forms::kForm540ez, f540ez::kUsePreparerConfiguration},
+      {forms::kForm540nr, f540nr::kUsePreparerConfiguration},
+  };
+  // The preparer lines take federal fields 3, 8, 2, 4, 5, 6, 7, 9 and 10 in the form's order.
+  const int federal_fields[] = {3, 8, 2, 4, 5, 6, 7, 9, 10};
+  const char* federal_texts[] = {"PAT PREPARER", "95-1234567", "PAT & CO", "1 MAIN ST", "FRESNO",
+                                 "CA", "93701", "555-44-3333", "209-555-0100"};
+  struct Case {
+    const char* answer;
+    char stored;
+    bool federal_preparer;
+  };
+  const Case cases[] = {{"N", 'N', true}, {"Y", 'Y', false}, {"NO", 'Y', false}};
+  for (const MainForm& mf : main_forms) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(mf.form) + " " + c.answer);
+      Return r(mf.form);
+      r.p.options.l = "CONFIGURED PREPARER";
+      r.p.options.screen5_settings[0] = 'X';
+      FederalFileWriter w;
+      w.copy(85).text(0, c.answer).ch(1, 'S');
+      for (int k = 0; k < 9; ++k) w.text(federal_fields[k], federal_texts[k]);
+      ASSERT_EQ(r.import(w), 1);
+      EXPECT_EQ(r.m().ch(mf.use_configuration), c.stored);
+      EXPECT_EQ(r.m().ch(mf.use_configuration + 1), c.federal_preparer ? 'S' : 'X');
+      EXPECT_EQ(r.text(mf.use_configuration + 2), c.federal_preparer ? "PAT PREPARER" : "CONFIGURED PREPARER");
+      if (c.federal_preparer)
+        for (int k = 1; k < 9; ++k) EXPECT_EQ(r.text(mf.use_configuration + 2 + k), federal_texts[k]) << k;
+    }
+  }
+}
+
+// A text goes into a text line, and one character of it into a one-character line; never into
+// an amount, whose four bytes it would overrun.
+TEST(Import, ATextReachesTextAndOneCharacterLinesOnly) {
+  struct Case {
+    const char* text;
+    int line;
+    const char* stored;  // the line's text, its one character, or its amount in cents
+  };
+  const Case cases[] = {
+      {"ANN", f540::kFirstName, "ANN"},
+      {"X", f540::kNoFederalReturnBox, "X"},
+      {"XX", f540::kNoFederalReturnBox, " "},
+      {"12345", f540::kStateWages, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Return r(forms::kForm540);
+    FederalFileWriter w;
+    w.copy(1).text(0, c.text);
+    r.s.write_file("X.R94", w.contents());
+    import::FederalReturn federal;
+    ASSERT_EQ(import::read_federal_file(r.p, "C:\\X.R94", federal), import::FederalReadResult::kRead);
+    const import::MappingEntry entry[] = {{1, 0, 'A', forms::kForm540, static_cast<int16_t>(c.line), import::kStateLine}};
+    import::Importer importer(r.p, entry, {});
+    importer.read(federal);
+    Lines m = r.m();
+    std::string stored = m.type(c.line) == 'A'   ? r.text(c.line)
+                         : m.type(c.line) == 'B' ? std::string(1, m.ch(c.line))
+                                                 : std::to_string(m.amount(c.line));
+    EXPECT_EQ(stored, c.stored);
+  }
+}
+
 // Wage statements by owner and state: California wages and tax, other states' wages, the
 // "Sched C, line 1" statements that carry no wages, and the state disability insurance.
 TEST(Import, WageStatementsAddUpByOwnerAndState) {

@@ -319,6 +319,9 @@ TEST(Paths, MakePath) {
       {"C:\\", "SMITH", ".CA4", "C:\\SMITH.CA4"}, {"C:\\TAX", "SMITH", ".CA4", "C:\\TAX\\SMITH.CA4"},
       {"C:", "SMITH", ".CA4", "C:SMITH.CA4"},     {" C:\\T AX ", "SM ITH  ", ".BCA", "C:\\TAX\\SMITH.BCA"},
       {"C:\\", "*", ".CA4", "C:\\*.CA4"},
+      // A directory and a name are always joined by a separator.
+      {"Z12", "TEST", ".CA4", "Z12\\TEST.CA4"},   {"C:\\TAX\\", "SMITH", ".CA4", "C:\\TAX\\SMITH.CA4"},
+      {"", "SMITH", ".CA4", "SMITH.CA4"},         {"Z12", "", "", "Z12\\"},
   };
   for (const Case& c : cases) EXPECT_EQ(returns::make_path(c.dir, c.name, c.ext), c.path);
 }

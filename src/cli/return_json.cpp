@@ -1,5 +1,6 @@
 #include "cli/return_json.h"
 
+#include <array>
 #include <set>
 
 #include "cli/line_names.h"
@@ -91,6 +92,7 @@ class ImageBuilder {
 
   Program& p_;
   std::vector<uint8_t>& image_;
+  std::array<int, forms::kFormNumbers> copies_of_form_{};
 };
 
 // A whole number member within the bounds, or the reason it is not.
@@ -161,8 +163,11 @@ std::string ImageBuilder::copy_record(const json& c, size_t position, int copies
     return fail("the first copy must be a main form (1 to 4)");
   if (position > 0 && !forms::is_supporting_form(static_cast<int>(form)))
     return fail("only the first copy may be a main form");
-  if (p_.form_table[static_cast<int>(form)].definition_offset <= 0 || !forms::load_form(p_, static_cast<int>(form)))
+  const forms::FormEntry& listed = p_.form_table[static_cast<int>(form)];
+  if (listed.definition_offset <= 0 || !forms::load_form(p_, static_cast<int>(form)))
     return fail("this form is not available in the program");
+  if (++copies_of_form_[static_cast<size_t>(form)] > listed.max_copies)
+    return fail(listed.title + " may have at most " + std::to_string(listed.max_copies) + " copies");
   if (std::string why = number_of(c, "copy", 1, 255, copy); !why.empty()) return fail(why);
   if (std::string why = number_of(c, "next", 0, copies - 1, next, false); !why.empty()) return fail(why);
   if (std::string why = number_of(c, "depth", 0, forms::kMaxDepth, depth, false); !why.empty()) return fail(why);

@@ -7,6 +7,7 @@
 #include "calc/recalc.h"
 #include "cli/json_problem.h"
 #include "cli/return_json.h"
+#include "forms/formhdlr.h"
 #include "frame/frame.h"
 #include "returns/returns.h"
 
@@ -80,9 +81,12 @@ int import_return(const Setup& setup, const std::string& json_file, const std::s
     return fail(streams, json_file,
                 "the form copies do not hold together (a parent copy, a next copy or a depth is wrong, or a "
                 "form has more copies than it may)");
-  // A return from other software that leaves out the results is computed here; one that carries
-  // them is kept exactly as it was exported.
-  if (!has_results) calc::recalc_all(p);
+  // JSON without results comes from other software: a new return, with the forms that every new
+  // return of its main form starts with. Every return is computed before it is saved, so what
+  // was edited in the JSON reaches the lines computed from it; a return as the program saved it
+  // computes to itself.
+  if (!has_results) forms::add_new_return_copies(p);
+  calc::recalc_all(p);
   std::string padded = target->name;
   padded.resize(returns::kFileNameLength, ' ');
   p.session.return_file_name = padded;

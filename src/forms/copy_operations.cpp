@@ -74,13 +74,19 @@ void tag_copy(FormCopy& c, const char* tag) {
   if (tag) std::strncpy(c.line_tag.data(), tag, 3);
 }
 
+bool has_all_its_copies(const FormsContext& p, int form) {
+  const FormEntry& e = p.form_table[form];
+  return e.copies_in_use >= e.max_copies;
+}
+
 int add_copy(FormsContext& p, int form, int parent_index, int line_index) {
   std::optional<screen::Msg> message;
   if (p.form_table[form].definition_offset == 0) message = screen::Msg::kFormNotAvailable;
   if (p.form_table[form].max_copies > 1 &&
       p.fs.disk_free_bytes(p.fs.drive_of(p.session.temp_file_path)) < kMultiCopyMinimumFree)
     message = screen::Msg::kTempSpaceNeeded;
-  if (p.forms.last_copy >= kMaxCopies - 1) message = screen::Msg::kCantSupportMoreForms;
+  if (p.forms.last_copy >= kMaxCopies - 1 || has_all_its_copies(p, form))
+    message = screen::Msg::kCantSupportMoreForms;
   if (p.forms.copies[parent_index].depth >= kMaxDepth) message = screen::Msg::kCantChainMoreForms;
   if (message) {
     screen::show_message(p, *message);
@@ -102,7 +108,7 @@ int add_copy(FormsContext& p, int form, int parent_index, int line_index) {
 int add_copy_by_reference(FormsContext& p, int form) {
   Attachment at = find_attachment(p, form);
   if (at.parent_form == 0) program_error(p, "FORM (" + std::to_string(form) + ") NOT IN XREF TABLE");
-  if (p.forms.last_copy >= kMaxCopies - 1) {
+  if (p.forms.last_copy >= kMaxCopies - 1 || has_all_its_copies(p, form)) {
     screen::show_message(p, screen::Msg::kCantSupportMoreForms);
     return -2;
   }
@@ -133,7 +139,8 @@ int add_copy_by_reference(FormsContext& p, int form) {
 void add_new_return_copies(FormsContext& p) {
   bool saved = p.session.saved;
   for (int form = 1; form <= kLastForm; ++form)
-    if (form_info(form).with_new_return && !attach_check(p, form)) add_copy_by_reference(p, form);
+    if (form_info(form).with_new_return && p.form_table[form].copies_in_use == 0 && !attach_check(p, form))
+      add_copy_by_reference(p, form);
   p.session.saved = saved;
 }
 

@@ -262,7 +262,7 @@ struct Editor {
   }
 
   // A typed character the line accepts; true when it ends the edit (auto-advance).
-  bool type_char(char c) {
+  bool type_char(char c, bool may_advance) {
     if (pos == 0 && width < kWideField) {
       blank_from(0);
       p.forms.insert_mode = false;
@@ -274,7 +274,7 @@ struct Editor {
     if (is_digit(buf[0]))
       if (const Mask* m = mask_for(f)) apply_mask(*m, c);
     if (const CodeGroup* g = code_group_for(p, f)) complete_code(*g, c);
-    if (pos == width - 1 && p.options.settings[3] == 'Y') return true;
+    if (pos == width - 1 && may_advance && p.options.settings[3] == 'Y') return true;
     pos = std::min(width - 1, pos + 1);
     return false;
   }
@@ -398,7 +398,7 @@ KeyClass classify_key(const FormsContext& p, int key_code, int line_index) {
   }
 }
 
-int edit_field(FormsContext& p, int line_index) {
+int edit_field(FormsContext& p, int line_index, bool may_advance) {
   screen::Field& f = p.forms.current_set->fields[line_index];
   Editor e{p, f, f.length, std::string(f.length, ' ')};
   for (int k = 0; k < e.width; ++k) e.buf[k] = static_cast<char>(screen::read_char(p, f.row, f.col + k));
@@ -434,7 +434,7 @@ int edit_field(FormsContext& p, int line_index) {
       p.console.bell();
       continue;
     }
-    if (e.type_char(c)) {
+    if (e.type_char(c, may_advance)) {
       result = key::kTab;
       break;
     }

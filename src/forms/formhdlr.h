@@ -63,12 +63,16 @@ int read_copy(FormsContext& p, int copy_index);
 // Adding and deleting copies.
 // Forgets every copy: no form of a return is in use.
 void clear_copies(FormsContext& p);
+// Whether the form holds as many copies as the form list allows it: no copy may be added, and
+// a return with more is one that no load accepts.
+bool has_all_its_copies(const FormsContext& p, int form);
+// Both additions refuse a form that has all its copies, or a full copy table, with message 16.
 int add_copy(FormsContext& p, int form, int parent_index, int line_index);
 // Tags a copy with the first three characters of its parent line's field string (no tag for null).
 void tag_copy(FormCopy& c, const char* tag);
 int add_copy_by_reference(FormsContext& p, int form);
 // The copies that a new return of the main form in copy 0 starts with (their registry rows say
-// which); the return stays saved, for they are part of it, not changes.
+// which), those it lacks; the return stays saved, for they are part of it, not changes.
 void add_new_return_copies(FormsContext& p);
 void delete_copy(FormsContext& p, int copy_index, bool zero_parent_lines);
 void compact_copies(FormsContext& p);
@@ -90,8 +94,10 @@ void draw_tax_summary(FormsContext& p);
 // "INS" on line 24 while insert mode is on, blanks otherwise.
 void draw_insert_mode(FormsContext& p);
 
-// Field entry.
-int edit_field(FormsContext& p, int line_index);
+// Field entry. A character typed into the last place of a full field ends the edit as Tab
+// when the automatic-advance option is on and the line may advance; the last line of a page or
+// screen may not, since Tab would take the rest of the typing back to its first line.
+int edit_field(FormsContext& p, int line_index, bool may_advance);
 // A value put on the line would not stay (a supporting form is attached, or the computation
 // writes the line): shows why and returns true. False when the line takes a value.
 bool refuses_entry(FormsContext& p, int line_index);

@@ -56,6 +56,10 @@ int next_line(const FormsContext& p, const Pages& pages, int page, int line) {
   return i;
 }
 
+bool tab_moves_on(const FormsContext& p, const Pages& pages, int page, int line) {
+  return next_line(p, pages, page, line) > line;
+}
+
 int previous_line(const FormsContext& p, const Pages& pages, int page, int line) {
   int i = line - 1;
   while (i >= 0 && !enterable(p, i)) --i;

@@ -23,6 +23,8 @@ int first_line(const FormsContext& p, const Pages& pages, int page);
 int last_line(const FormsContext& p, const Pages& pages, int page);
 // Tab: the next enterable line, wrapping over the form's lines; off the page, the first line.
 int next_line(const FormsContext& p, const Pages& pages, int page, int line);
+// Whether Tab from the line moves on: false on the page's last enterable line, where it wraps.
+bool tab_moves_on(const FormsContext& p, const Pages& pages, int page, int line);
 // Shift-Tab: the previous enterable line; below line 0 or off the page, the last line.
 int previous_line(const FormsContext& p, const Pages& pages, int page, int line);
 // Down: the next enterable line of the page on another row; else the first line.

@@ -32,7 +32,7 @@ int screen_entry(FormsContext& p, int screen, int wrap_result, int start_line) {
       draw_page(p, 0, holder, true);
       shown = holder;
     }
-    int result = edit_field(p, line);
+    int result = edit_field(p, line, tab_moves_on(p, pages, shown, line));
     if (!skips_check(result) && !check_screen_field(p, line, shown)) continue;
     if (result < 0) return -result;
     switch (result) {

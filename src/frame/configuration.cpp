@@ -8,6 +8,7 @@
 #include "forms/formhdlr.h"
 #include "forms/storage_file.h"
 #include "frame/options.h"
+#include "platform/dosfs.h"
 #include "program.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
@@ -192,8 +193,7 @@ std::string make_path(const std::string& directory, const std::string& name, con
   // A directory of the host may hold blanks; only the blanks that fill its field go.
   std::string path = directory.substr(0, directory.find_last_not_of(' ') + 1);
   path.erase(0, std::min(path.find_first_not_of(' '), path.size()));
-  if (path.size() > 3) path += '\\';
-  return path + without_blanks(name) + without_blanks(extension);
+  return platform::directory_prefix(path) + without_blanks(name) + without_blanks(extension);
 }
 
 void move_temp_file(Program& p) {

@@ -24,8 +24,8 @@ void companion_menu(Program& p);
 void run_program(Program& p, const std::string& directory, const std::string& name);
 
 // A file path from a directory, a name and an extension: blanks vanish from the name and the
-// extension and from the directory's ends (a directory may hold blanks), and a directory longer
-// than a bare drive or root gets a backslash before the name ("C:\TAX" + "SMITH" gives
+// extension and from the directory's ends (a directory may hold blanks), and a directory that
+// ends in neither a backslash nor a drive's colon gets one before the name ("C:\TAX" + "SMITH" gives
 // "C:\TAX\SMITH", "C:\" gives "C:\SMITH", "C:" gives "C:SMITH").
 std::string make_path(const std::string& directory, const std::string& name, const std::string& extension);
 

@@ -161,7 +161,7 @@ void FormLoop::run() {
       std::vector<uint8_t> before = value_bytes(field);
       {
         SummaryBetweenMessages summary(p_, [this] { draw_message_line(); });
-        key = edit_field(p_, line_);
+        key = edit_field(p_, line_, tab_moves_on(p_, pages_, page_, line_));
       }
       bool changed = value_bytes(p_.forms.current_set->fields[line_]) != before;
       if (key == -key::kF1 || check_line(p_, f_, line_)) {

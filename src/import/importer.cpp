@@ -4,6 +4,8 @@
 #include "import/importer.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "calc/record_lines.h"
 #include "calc/recalc.h"
@@ -47,6 +49,14 @@ std::string state_code(const FederalLine& l) {
   return s;
 }
 
+// The character of a text that fits a one-character line: one character, or none (a blank),
+// before any trailing blanks.
+std::optional<char> one_character(const std::string& text) {
+  size_t end = text.find_last_not_of(' ');
+  if (end == std::string::npos) return ' ';
+  if (end == 0) return text[0];
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -92,8 +102,14 @@ void Importer::read(const FederalReturn& federal) {
 int Importer::state_copy(int form, int copy_number) {
   if (forms::is_main_form(form)) return 0;
   int wanted = forms::form_info(form).copy_per_federal_copy ? std::max(copy_number, 1) : 1;
-  while (p_.form_table[form].copies_in_use < wanted)
+  while (p_.form_table[form].copies_in_use < wanted) {
+    // The federal copies past the form's last are left out, and the import says so once.
+    if (forms::has_all_its_copies(p_, form)) {
+      left_out_.insert(form);
+      return -1;
+    }
     if (forms::add_copy_by_reference(p_, form) < 0) return -1;
+  }
   return forms::copy_of(p_, form, wanted);
 }
 
@@ -131,11 +147,16 @@ void Importer::apply_state_entry(const MappingEntry& e, int copy_number, const F
   int i = e.state_field;
   if (i >= forms::line_count(p_) || !p_.forms.current_set->fields[i].value) return;
   Lines m = Lines::loaded(p_);
-  // A value goes only into a line that holds its kind: text never overruns an amount's place.
+  // A value goes only into a line that holds its kind: text never overruns an amount's place,
+  // and a one-character line (Y/N, a box, a code) takes a text of one character.
   const char type = m.type(i);
   const bool amount_line = type != 'A' && type != 'B' && type != 'Y' && type != 'I';
+  const bool char_line = type == 'B' || type == 'Y';
   if (is_amount_kind(e.kind) && amount_line) m.set_amount(i, m.amount(i) + rounded);
   else if (e.kind == 'A' && type == 'A') m.set_text(i, value_text(line));
+  else if (e.kind == 'A' && char_line) {
+    if (std::optional<char> c = one_character(value_text(line))) m.set_ch(i, *c);
+  }
   else if (e.kind == 'I' && type == 'I') m.set_count(i, static_cast<int16_t>(m.count(i) + value16(line)));
   else if ((e.kind == 'B' || e.kind == 'Y') && (type == 'B' || type == 'Y')) m.set_ch(i, value_char(line));
 }

@@ -23,6 +23,8 @@ class Importer {
   void clear_earlier_import();
   void read(const FederalReturn& federal);
   void finish();
+  // The state forms that could not take every federal copy: they have all their copies.
+  const std::set<int>& forms_left_out() const { return left_out_; }
 
  private:
   void apply(const FederalCopy& copy, const FederalLine& line);
@@ -51,6 +53,7 @@ class Importer {
   std::span<const MappingEntry> table_;
   std::span<const MappingEntry> values_;
   WorkValues w_;
+  std::set<int> left_out_;
 };
 
 }  // namespace import

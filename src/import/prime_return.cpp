@@ -1,5 +1,7 @@
 #include "import/import.h"
 
+#include <string>
+
 #include "calc/recalc.h"
 #include "forms/formhdlr.h"
 #include "forms/registry.h"
@@ -9,6 +11,17 @@
 #include "screen/screen.h"
 
 namespace import {
+namespace {
+
+// The federal return holds more copies than the state form may have: the preparer learns which
+// form stopped at its maximum.
+void show_copies_left_out(returns::ReturnsContext& p, int form) {
+  const forms::FormEntry& e = p.form_table[form];
+  screen::show_message_text(p, std::string(screen::message_text(screen::Msg::kCantSupportMoreForms)) + ": at most " +
+                                   std::to_string(e.max_copies) + " copies of " + e.title);
+}
+
+}  // namespace
 
 int prime_return(returns::ReturnsContext& p) {
   p.returns.reread_directory = true;
@@ -48,6 +61,7 @@ int import_federal_file(returns::ReturnsContext& p, const std::string& path) {
   p.session.saved = false;
 
   calc::recalc_all(p);
+  for (int left_out : importer.forms_left_out()) show_copies_left_out(p, left_out);
   int again = forms::is_main_form(form) || p.form_table[form].copies_in_use < copy_number
                   ? 0
                   : forms::copy_of(p, form, copy_number);

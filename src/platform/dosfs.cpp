@@ -187,6 +187,11 @@ int64_t file_end(FILE* f) {
   return st.st_size;
 }
 
+std::string directory_prefix(const std::string& directory) {
+  if (directory.empty() || directory.back() == '\\' || directory.back() == ':') return directory;
+  return directory + '\\';
+}
+
 bool dos_wildcard_match(const std::string& pattern, const std::string& name) {
   // DOS matching: the name and extension are matched separately; "*" matches the rest of its
   // part, "?" one character (or none at the end of a part).

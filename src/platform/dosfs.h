@@ -114,6 +114,10 @@ bool read_at(FILE* f, int64_t offset, void* data, size_t size);
 bool write_at(FILE* f, int64_t offset, const void* data, size_t size);
 int64_t file_end(FILE* f);
 
+// A directory as the start of a path: a backslash is added unless it is empty or already
+// ends in a backslash or a drive's colon, so that no name ever runs into the directory.
+std::string directory_prefix(const std::string& directory);
+
 // DOS wildcard matching of a file name against a pattern such as "*.CA4" or "SMITH.?CA".
 bool dos_wildcard_match(const std::string& pattern, const std::string& name);
 

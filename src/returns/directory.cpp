@@ -7,6 +7,7 @@
 
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
+#include "platform/dosfs.h"
 #include "returns/returns_context.h"
 #include "returns/field_buffers.h"
 #include "returns/returns.h"
@@ -170,9 +171,7 @@ int choose(ReturnsContext& p, std::string& directory, const std::string& extensi
 }  // namespace
 
 std::string make_path(const std::string& directory, const std::string& name, const std::string& extension) {
-  std::string path = without_blanks(directory);
-  if (path.size() > 3) path += '\\';
-  path = without_blanks(path + name);
+  std::string path = without_blanks(platform::directory_prefix(without_blanks(directory)) + name);
   return without_blanks(path + extension);
 }
 

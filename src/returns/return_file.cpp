@@ -1,6 +1,7 @@
 // The return file, record by record: writing the whole return and reading it back with every
 // check a file from outside needs.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -62,15 +63,18 @@ forms::FormCopy read_copy_entry(const uint8_t* e) {
 }
 
 // The copies 0 to last hang together: the main form first with copy number 1 at depth 0, then
-// supporting forms, each entry linked to a copy of its own form, below a parent that exists and
-// one level deeper than it, within the nesting limit; and no line names a copy past the last.
-// The loader refuses any other table, and the writer never writes one.
+// supporting forms, no more of each than the form list allows, each entry linked to a copy of
+// its own form, below a parent that exists and one level deeper than it, within the nesting
+// limit; and no line names a copy past the last. The loader refuses any other table, and the
+// writer never writes one.
 bool copies_hang_together(const ReturnsContext& p, int last, int highest_attached) {
   const auto& copies = p.forms.copies;
   if (last < 0 || last >= forms::kMaxCopies || highest_attached > last) return false;
+  std::array<int, forms::kFormNumbers> per_form{};
   for (int i = 0; i <= last; ++i) {
     const forms::FormCopy& c = copies[i];
     if (i == 0 ? !forms::is_main_form(c.form) : !forms::is_supporting_form(c.form)) return false;
+    if (++per_form[c.form] > p.form_table[c.form].max_copies) return false;
     if (c.next > last || copies[c.next].form != c.form) return false;
     if (i == 0) {
       if (c.copy_number != 1 || c.depth != 0) return false;
@@ -271,10 +275,7 @@ LoadResult ReturnReader::copy_record(const std::vector<uint8_t>& body) {
   if (e.definition_offset <= 0) return LoadResult::kDamaged;
   p_.forms.copies[count_] = c;
   if (!forms::load_form(p_, form)) return LoadResult::kDamaged;
-  if (!forms::is_main_form(form)) {
-    if (e.copies_in_use >= e.max_copies) return LoadResult::kDamaged;
-    ++e.copies_in_use;
-  }
+  if (!forms::is_main_form(form)) ++e.copies_in_use;
   if (e.first_copy != 0) {
     if (!forms::write_copy(p_, e.last_copy)) return LoadResult::kStorageFailed;
   } else {

@@ -46,8 +46,8 @@ struct ReturnsState {
   bool reread_directory = true;  // the return directory must be read again before it is shown
 };
 
-// Paths: the directory with every blank removed, a backslash after it when it is longer than
-// three characters, then the name and the extension, blanks removed again ("C:\" + "SMITH"
+// Paths: the directory with every blank removed, a backslash after it unless it ends in one or
+// in a drive's colon, then the name and the extension, blanks removed again ("C:\" + "SMITH"
 // gives C:\SMITH, "C:\TAX" gives C:\TAX\SMITH, "C:" gives C:SMITH).
 std::string make_path(const std::string& directory, const std::string& name, const std::string& extension);
 

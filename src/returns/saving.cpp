@@ -170,10 +170,17 @@ int save_screen(ReturnsContext& p) {
       p.console.bell();
       continue;
     }
+    // The path is checked when the cursor leaves it; one kept from before, or left by F2
+    // from another field, is checked here. A bare drive becomes its root.
+    forms::select_tables(p, 0);
+    fields[begin].value = path.data();
+    bool path_usable = forms::check_screen_field(p, begin, kSaveScreen) == 1;
+    fields[begin].value = nullptr;
+    if (!path_usable) {
+      start = begin;
+      continue;
+    }
     std::string dir = trim_right(buffer_text(path));
-    if (dir.size() == 1) dir += ":\\";
-    else if (dir.size() == 2) dir += "\\";
-    path = field_buffer(dir, fields[begin].length);
     std::string used = name_as_saved(buffer_text(name));
     name = field_buffer(used, fields[begin + 1].length);
     p.options.data_path = dir;
