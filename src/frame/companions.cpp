@@ -11,7 +11,7 @@
 #include "frame/frame.h"
 #include "frame/options.h"
 #include "platform/process.h"
-#include "program.h"
+#include "frame/program.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 

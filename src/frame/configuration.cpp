@@ -8,7 +8,7 @@
 #include "forms/formhdlr.h"
 #include "forms/storage_file.h"
 #include "frame/options.h"
-#include "program.h"
+#include "frame/program.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 

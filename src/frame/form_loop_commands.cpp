@@ -1,7 +1,7 @@
 #include "frame/form_loop_commands.h"
 
 #include "platform/keys.h"
-#include "program.h"
+#include "frame/program.h"
 #include "screen/screen.h"
 
 namespace frame {

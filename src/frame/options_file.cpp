@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "frame/options.h"
-#include "program.h"
+#include "frame/program.h"
 
 namespace frame {
 namespace {

@@ -8,7 +8,7 @@
 #include "frame/configuration.h"
 #include "frame/frame.h"
 #include "frame/print_preview.h"
-#include "program.h"
+#include "frame/program.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
 

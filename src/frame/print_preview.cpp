@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "program.h"
+#include "frame/program.h"
 #include "screen/screen.h"
 
 namespace frame {

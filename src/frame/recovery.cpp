@@ -7,7 +7,7 @@
 #include "forms/storage_file.h"
 #include "frame/frame.h"
 #include "frame/options.h"
-#include "program.h"
+#include "frame/program.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"

@@ -8,7 +8,7 @@
 #include "frame/configuration.h"
 #include "frame/frame.h"
 #include "frame/options.h"
-#include "program.h"
+#include "frame/program.h"
 #include "screen/screen.h"
 
 namespace frame {
