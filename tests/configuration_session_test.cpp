@@ -218,7 +218,7 @@ TEST(MakePath, BlanksVanishAndLongDirectoriesGetABackslash) {
       {"C:\\TAX   ", "SM TH   ", ".LDT", "C:\\TAX\\SMTH.LDT"},
       {"", "TX94", ".EXE", "TX94.EXE"},
   };
-  for (const Case& c : cases) EXPECT_EQ(frame::make_path(c.directory, c.name, c.extension), c.path);
+  for (const Case& c : cases) EXPECT_EQ(platform::make_path(c.directory, c.name, c.extension), c.path);
 }
 
 TEST(Process, ExitStatusAndProgramsThatCannotStart) {

@@ -184,20 +184,8 @@ void show_screen(Program& p, int screen) {
   forms::draw_page(p, 0, screen, true);
 }
 
-std::string make_path(const std::string& directory, const std::string& name, const std::string& extension) {
-  auto without_blanks = [](std::string s) {
-    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-    return s;
-  };
-  // A directory of the host may hold blanks; only the blanks that fill its field go.
-  std::string path = directory.substr(0, directory.find_last_not_of(' ') + 1);
-  path.erase(0, std::min(path.find_first_not_of(' '), path.size()));
-  if (path.size() > 3) path += '\\';
-  return path + without_blanks(name) + without_blanks(extension);
-}
-
 void move_temp_file(Program& p) {
-  p.session.temp_file_path = make_path(p.options.temp_path, "TEMP!", ".S94");
+  p.session.temp_file_path = platform::make_path(p.options.temp_path, "TEMP!", ".S94");
   forms::move_temp_file(p);
 }
 

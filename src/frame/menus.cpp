@@ -149,7 +149,6 @@ void return_menu(Program& p) {
             form_loop(p, 0);
             return;
           }
-          p.forms.copies[0].form = 0;
         }
         break;
       case '3':

@@ -114,6 +114,12 @@ bool read_at(FILE* f, int64_t offset, void* data, size_t size);
 bool write_at(FILE* f, int64_t offset, const void* data, size_t size);
 int64_t file_end(FILE* f);
 
+// A file path from a directory, a name and an extension: blanks vanish from the name and the
+// extension and from the directory's ends (a directory may hold blanks), and a directory longer
+// than a bare drive or root gets a backslash before the name ("C:\TAX" + "SMITH" gives
+// "C:\TAX\SMITH", "C:\" gives "C:\SMITH", "C:" gives "C:SMITH").
+std::string make_path(const std::string& directory, const std::string& name, const std::string& extension);
+
 // DOS wildcard matching of a file name against a pattern such as "*.CA4" or "SMITH.?CA".
 bool dos_wildcard_match(const std::string& pattern, const std::string& name);
 

@@ -300,7 +300,7 @@ int load_return_menu(ReturnsContext& p) {
 
 int load_command(ReturnsContext& p) {
   if (load_return_menu(p) == 1) return 1;
-  p.forms.copies[0].form = 0;
+  forms::clear_copies(p);
   return 0;
 }
 
