@@ -55,8 +55,10 @@ void drives_and_settings(Program& p) {
   std::string old_temp_path = o.temp_path;
   BoundScreen fields(p, kSettingsScreen,
                      {{&o.data_path, true}, {&o.federal_data_path, true}, {&o.temp_path, true},
-                      {.setting = &o.settings[0]}, {.setting = &o.settings[3]},
-                      {.setting = &o.settings[2]}, {.setting = &o.settings[1]}});
+                      {.setting = &o.settings[forms::kRounding]},
+                      {.setting = &o.settings[forms::kAutoAdvance]},
+                      {.setting = &o.settings[forms::kShowDescriptions]},
+                      {.setting = &o.settings[forms::kDirectorySortOrder]}});
   set_entry_keys(p);
   screen::draw_key_bar(p);
   show_screen(p, kSettingsScreen);
@@ -104,8 +106,9 @@ void colours(Program& p) {
 void preparer(Program& p) {
   forms::Options& o = p.options;
   BoundScreen fields(p, kPreparerScreen,
-                     {{.setting = &o.screen5_settings[0]}, {&o.l}, {&o.u}, {&o.m}, {&o.n},
-                      {&o.t_text}, {&o.o}, {&o.p}, {&o.k}, {&o.r}});
+                     {{.setting = &o.screen5_settings[0]}, {&o.preparer_name}, {&o.firm_name},
+                      {&o.preparer_address}, {&o.preparer_city}, {&o.preparer_state}, {&o.preparer_zip},
+                      {&o.firm_ein}, {&o.preparer_ssn}, {&o.preparer_phone}});
   set_entry_keys(p);
   screen::draw_key_bar(p);
   show_screen(p, kPreparerScreen);

@@ -198,12 +198,12 @@ std::optional<int32_t> calculator(calc::CalcContext& p, int line_index) {
   // Typing in the entry is no change to the return; storing the result is, and the caller
   // does that.
   const bool saved = p.session.saved;
-  const char rounding = p.options.settings[0];
-  p.options.settings[0] = 'N';
+  const char rounding = p.options.settings[forms::kRounding];
+  p.options.settings[forms::kRounding] = 'N';
   std::optional<int32_t> result;
   if (forms::page_end_line(p, 0, kScreen) - forms::page_first_line(p, 0, kScreen) == 4)
     result = Calculator(p, start, amount).run();
-  p.options.settings[0] = rounding;
+  p.options.settings[forms::kRounding] = rounding;
   p.session.saved = saved;
   if (result) result = static_cast<int32_t>(calc::round_dollars(*result, rounding));
   return result;

@@ -116,7 +116,7 @@ std::string description_of(ReturnsContext& p, const std::string& path) {
 
 void fill_rows(ReturnsContext& p, forms::PickList& l, const std::string& directory, char mode) {
   const auto& table = p.returns.directory;
-  bool descriptions = p.options.settings[2] == 'Y';
+  bool descriptions = p.options.settings[forms::kShowDescriptions] == 'Y';
   std::string dir = mode == 'M' ? p.options.federal_data_path : directory;
   const char* ext = mode == 'M' ? ".R94" : ".CA4";
   for (auto& e : l.entries) e.texts[1] = e.texts[2] = e.texts[3] = std::nullopt;
@@ -195,7 +195,7 @@ int read_directory(ReturnsContext& p, const std::string& directory, const std::s
     if (table.size() >= static_cast<size_t>(kMaxDirectoryEntries)) break;
     if (std::optional<DirectoryEntry> e = entry_of(found)) table.push_back(*e);
   }
-  char order = p.options.settings[1];
+  char order = p.options.settings[forms::kDirectorySortOrder];
   if (order != '1') {
     screen::show_status(p, "Sorting directory...");
     p.returns.reread_directory = false;
