@@ -31,7 +31,7 @@ constexpr int16_t kThirdGroupCodes[] = {180, 181};
 bool is_write_in(int code) { return code >= kFirstWriteInCode; }
 
 // Where the exemption of the alternative minimum tax starts to phase out.
-Amount phase_out_start(char filing_status) {
+Amount amt_exemption_phase_out_start(char filing_status) {
   switch (filing_status) {
     case '2':
     case '5':
@@ -194,7 +194,7 @@ void tentative_minimum_tax(CalcContext& p, Lines& f, const ScheduleLines& x) {
   char rounding = p.options.rounding();
   char status = main_filing_status(p);
   if (!f.guarded(x.exemption)) {
-    Amount excess = std::max(f.amount(x.amti) - phase_out_start(status), Amount{0});
+    Amount excess = std::max(f.amount(x.amti) - amt_exemption_phase_out_start(status), Amount{0});
     f.set_amount(x.exemption,
                  std::max(minimum_tax_exemption(status) - apply_rate(excess, kPhaseOutRate, rounding), Amount{0}));
   }
