@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "forms/formhdlr.h"
 #include "forms/storage_file.h"
 #include "frame/options.h"
 #include "frame/program.h"
+#include "screen/key_map.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -21,17 +23,41 @@ constexpr int kMenuScreen = 2;
 constexpr int kSettingsScreen = 3;
 constexpr int kColourScreen = 4;
 constexpr int kPreparerScreen = 5;
-constexpr int kReturnLabel = 4;
-constexpr int kColourLabel = 15;
-constexpr int kMonoLabel = 16;
 // The menu's area, saved while a choice runs and put back afterwards.
 constexpr int kSaveTop = 3, kSaveLeft = 7, kSaveBottom = 22, kSaveRight = 76;
 // A text colour on its own background is refused on leaving the colour screen; the other
 // changes stay and the cursor waits on the refused colour.
 constexpr const char* kUnreadableColour = "Text color must differ from its background";
 
-bool is_quit_key(int k) { return k == key::kEsc || k == 'Q' || k == 'q' || k == key::kF10; }
-bool ends_entry(int k) { return k == key::kEsc || k == key::kF10; }
+enum class Action { kLeave, kChoose, kDrivesAndSettings, kColours, kPreparer, kColourDefaults, kMonoDefaults };
+using screen::KeyBinding;
+constexpr KeyBinding<Action> kLeaveKey = {
+    .key = key::kF10, .other_key = key::kEsc, .label = screen::kLabelReturn, .action = Action::kLeave};
+// The menu: Enter chooses, the choices come back as their numbers.
+constexpr KeyBinding<Action> kMenuKeys[] = {
+    kLeaveKey,
+    {.key = 'Q', .other_key = 'q', .action = Action::kLeave},
+    {.key = key::kEnter, .action = Action::kChoose},
+    {.key = '1', .action = Action::kDrivesAndSettings},
+    {.key = '2', .action = Action::kColours},
+    {.key = '3', .action = Action::kPreparer},
+};
+// The settings and preparer screens: their entry ends with Esc or F10.
+constexpr KeyBinding<Action> kEntryKeys[] = {kLeaveKey};
+// The colour screen: F2 and F3 put in the colour and the monochrome defaults.
+constexpr KeyBinding<Action> kColourKeys[] = {
+    kLeaveKey,
+    {.key = key::kF2, .label = screen::kLabelColour, .action = Action::kColourDefaults},
+    {.key = key::kF3, .label = screen::kLabelMono, .action = Action::kMonoDefaults},
+};
+
+// What a key does on a screen of the map; none for a key the map does not have.
+template <class Map>
+std::optional<Action> action_of(const Map& map, int k) {
+  if (const KeyBinding<Action>* b = screen::find_key(map, k)) return b->action;
+  return std::nullopt;
+}
+bool ends_entry(int k) { return action_of(kEntryKeys, k) == Action::kLeave; }
 
 std::string upper(std::string s) {
   for (char& c : s)
@@ -39,11 +65,7 @@ std::string upper(std::string s) {
   return s;
 }
 
-void set_entry_keys(Program& p) {
-  screen::clear_keys(p);
-  screen::set_key(p, 10, kReturnLabel);
-  screen::add_active_key(p, key::kEsc);
-}
+void set_entry_keys(Program& p) { screen::set_keys(p, kEntryKeys); }
 
 // Edits the fields of a screen until Esc or F10.
 void enter_until_done(Program& p, int screen) {
@@ -80,19 +102,17 @@ void colours(Program& p) {
   std::vector<OptionBinding> bindings(10);
   for (int i = 0; i < 10; ++i) bindings[kFieldOfColour[i]].number = &c[i];
   BoundScreen fields(p, kColourScreen, std::move(bindings));
-  set_entry_keys(p);
-  screen::set_key(p, 2, kColourLabel);
-  screen::set_key(p, 3, kMonoLabel);
+  screen::set_keys(p, kColourKeys);
   screen::draw_key_bar(p);
   int start_line = -1;
   for (;;) {
     show_screen(p, kColourScreen);
-    int k = forms::screen_entry(p, kColourScreen, 0, start_line);
+    std::optional<Action> a = action_of(kColourKeys, forms::screen_entry(p, kColourScreen, 0, start_line));
     start_line = -1;
-    if (k == key::kF2 || k == key::kF3) {
-      c = k == key::kF2 ? kColourColours : kMonoColours;
+    if (a == Action::kColourDefaults || a == Action::kMonoDefaults) {
+      c = a == Action::kColourDefaults ? kColourColours : kMonoColours;
       fields.fill();
-    } else if (ends_entry(k)) {
+    } else if (a == Action::kLeave) {
       fields.store();
       int refused = unreadable_colour(c);
       if (refused < 0) break;
@@ -117,10 +137,7 @@ void preparer(Program& p) {
 }
 
 void set_menu_keys(Program& p) {
-  screen::clear_keys(p);
-  screen::set_key(p, 10, kReturnLabel);
-  screen::add_active_key(p, key::kEnter);
-  screen::add_active_key(p, key::kEsc);
+  screen::set_keys(p, kMenuKeys);
   screen::draw_key_bar(p);
 }
 
@@ -210,25 +227,21 @@ void configuration_menu(Program& p) {
     p.screen.remembered_choice = p.frame.configuration_choice;
     int k = screen::run_menu(p, kMenuScreen);
     p.frame.configuration_choice = p.screen.remembered_choice;
-    switch (k) {
-      case '1':
-        drives_and_settings(p);
-        break;
-      case '2':
-        colours(p);
-        break;
-      case '3':
-        preparer(p);
-        break;
-      default:
-        if (is_quit_key(k)) {
-          p.frame.configuration_choice = 0;
-          p.screen.remembered_choice = 0;
-          screen::switch_screen_file(p, kMainScreenFile);
-          return;
-        }
-        screen::show_message(p, screen::Msg::kInvalidValue);
-        continue;
+    std::optional<Action> a = action_of(kMenuKeys, k);
+    if (a == Action::kDrivesAndSettings) {
+      drives_and_settings(p);
+    } else if (a == Action::kColours) {
+      colours(p);
+    } else if (a == Action::kPreparer) {
+      preparer(p);
+    } else if (a == Action::kLeave) {
+      p.frame.configuration_choice = 0;
+      p.screen.remembered_choice = 0;
+      screen::switch_screen_file(p, kMainScreenFile);
+      return;
+    } else {
+      screen::show_message(p, screen::Msg::kInvalidValue);
+      continue;
     }
     screen::restore_region(p, kSaveTop, kSaveLeft, kSaveBottom, kSaveRight, saved.data());
   }
