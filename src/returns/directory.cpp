@@ -10,6 +10,7 @@
 #include "returns/returns_context.h"
 #include "returns/field_buffers.h"
 #include "returns/returns.h"
+#include "screen/key_map.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -19,8 +20,6 @@ namespace {
 constexpr int kDirectoryScreen = 8;
 constexpr int kMarkingHelpScreen = 22;
 constexpr int kChangeDirScreen = 29;
-constexpr int kLabelGo = 2;
-constexpr int kLabelReturn = 4;
 constexpr size_t kPatternLength = 42;
 constexpr int kVisibleRows = 16;
 
@@ -130,14 +129,19 @@ void fill_rows(ReturnsContext& p, forms::PickList& l, const std::string& directo
   }
 }
 
+// The keys that end the editing of the directory; each lets the edited text stand.
+struct EndsEditing {};
+constexpr screen::KeyBinding<EndsEditing> kChangeDirectoryKeys[] = {
+    {.key = key::kF2, .label = screen::kLabelGo},
+    {.key = key::kF10, .other_key = key::kEsc, .label = screen::kLabelReturn},
+    {.key = '+'},
+};
+
 // F3 in a list: the directory edited on its own screen; whatever key ends the editing, the
 // edited text stands.
 void change_directory(ReturnsContext& p, std::string& directory) {
   p.returns.reread_directory = true;
-  screen::clear_keys(p);
-  screen::set_key(p, 2, kLabelGo);
-  screen::set_key(p, 10, kLabelReturn);
-  for (int k : {key::kEsc, int{'+'}}) screen::add_active_key(p, k);
+  screen::set_keys(p, kChangeDirectoryKeys);
   screen::draw_key_bar(p);
   screen::Field* f = first_field(p, kChangeDirScreen);
   std::vector<uint8_t> buffer = field_buffer(directory, f ? f->length : kPathLength);
