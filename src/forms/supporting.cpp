@@ -18,7 +18,6 @@ using f28::kRows;
 using f28::kDescriptionWidth;
 using f28::description_line;
 constexpr int kSortScreen = 30;
-constexpr int kLabelSort = 30, kLabelAbort = 31;
 
 uint8_t* statement_record(FormsContext& p) {
   select_tables(p, kStatementForm);
@@ -181,8 +180,8 @@ bool sort_dialog(FormsContext& p) {
   forms::Options& o = p.options;
   for (;;) {
     screen::clear_keys(p);
-    screen::set_key(p, 2, kLabelSort);
-    screen::set_key(p, 10, kLabelAbort);
+    screen::set_key(p, 2, screen::kLabelSort);
+    screen::set_key(p, 10, screen::kLabelAbort);
     screen::add_active_key(p, key::kEsc);
     screen::add_active_key(p, key::kF2);
     screen::add_active_key(p, key::kF10);
