@@ -31,27 +31,16 @@ constexpr int kSaveTop = 3, kSaveLeft = 4, kSaveBottom = 22, kSaveRight = 78;
 // kInvalid: a key or choice the menu has no row for.
 enum class Action { kLeave, kChoose, kCompanion, kFederalProgram, kSetup, kInvalid };
 using screen::KeyBinding;
-constexpr KeyBinding<Action> kLeaveKey = {
-    .key = key::kF10, .other_key = key::kEsc, .label = screen::kLabelReturn, .action = Action::kLeave};
-// The menu: the choices come back as their letters; "1" to "3" start the companion programs.
-constexpr KeyBinding<Action> kMenuKeys[] = {
-    kLeaveKey,
-    {.key = 'Q', .other_key = 'q', .action = Action::kLeave},
-    {.key = key::kEnter, .action = Action::kChoose},
-    {.key = '1', .action = Action::kCompanion},
-    {.key = '2', .action = Action::kCompanion},
-    {.key = '3', .action = Action::kCompanion},
-    {.key = 'F', .action = Action::kFederalProgram},
-    {.key = 'I', .action = Action::kSetup},
-};
+// The menu: "1" to "3" start the companion programs.
+constexpr auto kMenuKeys = screen::menu_keys(Action::kLeave, Action::kChoose,
+                                             {{.key = '1', .action = Action::kCompanion},
+                                              {.key = '2', .action = Action::kCompanion},
+                                              {.key = '3', .action = Action::kCompanion},
+                                              {.key = 'F', .action = Action::kFederalProgram},
+                                              {.key = 'I', .action = Action::kSetup}});
 // The set-up screen: its entry ends with Esc or F10.
-constexpr KeyBinding<Action> kSetupKeys[] = {kLeaveKey};
+constexpr KeyBinding<Action> kSetupKeys[] = {screen::return_keys(Action::kLeave)};
 
-template <class Map>
-Action action_of(const Map& map, int k) {
-  const KeyBinding<Action>* b = screen::find_key(map, k);
-  return b ? b->action : Action::kInvalid;
-}
 
 template <class Map>
 void show_keys(Program& p, const Map& map) {
@@ -80,7 +69,7 @@ void setup(Program& p) {
   BoundScreen fields(p, kSetupScreen, std::move(bindings));
   show_keys(p, kSetupKeys);
   show_screen(p, kSetupScreen);
-  while (action_of(kSetupKeys, forms::screen_entry(p, kSetupScreen, 0)) != Action::kLeave) {
+  while (screen::action_of(kSetupKeys, forms::screen_entry(p, kSetupScreen, 0), Action::kInvalid) != Action::kLeave) {
   }
   fields.store();
 }
@@ -138,7 +127,7 @@ void companion_menu(Program& p) {
     p.screen.remembered_choice = p.frame.companion_choice;
     int k = screen::run_menu(p, kMenuScreen);
     p.frame.companion_choice = p.screen.remembered_choice;
-    switch (action_of(kMenuKeys, k)) {
+    switch (screen::action_of(kMenuKeys, k, Action::kInvalid)) {
       case Action::kCompanion: {
         const forms::CompanionProgram& c = o.companions[k - '1'];
         run_program(p, c.directory, c.name);

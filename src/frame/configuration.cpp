@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 
 #include "forms/formhdlr.h"
 #include "forms/storage_file.h"
@@ -29,19 +28,14 @@ constexpr int kSaveTop = 3, kSaveLeft = 7, kSaveBottom = 22, kSaveRight = 76;
 // changes stay and the cursor waits on the refused colour.
 constexpr const char* kUnreadableColour = "Text color must differ from its background";
 
-enum class Action { kLeave, kChoose, kDrivesAndSettings, kColours, kPreparer, kColourDefaults, kMonoDefaults };
+// kInvalid: a key or choice the screen has no row for.
+enum class Action { kLeave, kChoose, kDrivesAndSettings, kColours, kPreparer, kColourDefaults, kMonoDefaults, kInvalid };
 using screen::KeyBinding;
-constexpr KeyBinding<Action> kLeaveKey = {
-    .key = key::kF10, .other_key = key::kEsc, .label = screen::kLabelReturn, .action = Action::kLeave};
-// The menu: Enter chooses, the choices come back as their numbers.
-constexpr KeyBinding<Action> kMenuKeys[] = {
-    kLeaveKey,
-    {.key = 'Q', .other_key = 'q', .action = Action::kLeave},
-    {.key = key::kEnter, .action = Action::kChoose},
-    {.key = '1', .action = Action::kDrivesAndSettings},
-    {.key = '2', .action = Action::kColours},
-    {.key = '3', .action = Action::kPreparer},
-};
+constexpr KeyBinding<Action> kLeaveKey = screen::return_keys(Action::kLeave);
+constexpr auto kMenuKeys = screen::menu_keys(Action::kLeave, Action::kChoose,
+                                             {{.key = '1', .action = Action::kDrivesAndSettings},
+                                              {.key = '2', .action = Action::kColours},
+                                              {.key = '3', .action = Action::kPreparer}});
 // The settings and preparer screens: their entry ends with Esc or F10.
 constexpr KeyBinding<Action> kEntryKeys[] = {kLeaveKey};
 // The colour screen: F2 and F3 put in the colour and the monochrome defaults.
@@ -51,13 +45,7 @@ constexpr KeyBinding<Action> kColourKeys[] = {
     {.key = key::kF3, .label = screen::kLabelMono, .action = Action::kMonoDefaults},
 };
 
-// What a key does on a screen of the map; none for a key the map does not have.
-template <class Map>
-std::optional<Action> action_of(const Map& map, int k) {
-  if (const KeyBinding<Action>* b = screen::find_key(map, k)) return b->action;
-  return std::nullopt;
-}
-bool ends_entry(int k) { return action_of(kEntryKeys, k) == Action::kLeave; }
+bool ends_entry(int k) { return screen::action_of(kEntryKeys, k, Action::kInvalid) == Action::kLeave; }
 
 std::string upper(std::string s) {
   for (char& c : s)
@@ -107,7 +95,8 @@ void colours(Program& p) {
   int start_line = -1;
   for (;;) {
     show_screen(p, kColourScreen);
-    std::optional<Action> a = action_of(kColourKeys, forms::screen_entry(p, kColourScreen, 0, start_line));
+    int k = forms::screen_entry(p, kColourScreen, 0, start_line);
+    Action a = screen::action_of(kColourKeys, k, Action::kInvalid);
     start_line = -1;
     if (a == Action::kColourDefaults || a == Action::kMonoDefaults) {
       c = a == Action::kColourDefaults ? kColourColours : kMonoColours;
@@ -227,7 +216,7 @@ void configuration_menu(Program& p) {
     p.screen.remembered_choice = p.frame.configuration_choice;
     int k = screen::run_menu(p, kMenuScreen);
     p.frame.configuration_choice = p.screen.remembered_choice;
-    std::optional<Action> a = action_of(kMenuKeys, k);
+    Action a = screen::action_of(kMenuKeys, k, Action::kInvalid);
     if (a == Action::kDrivesAndSettings) {
       drives_and_settings(p);
     } else if (a == Action::kColours) {

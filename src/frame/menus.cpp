@@ -28,33 +28,26 @@ struct MenuAction {
   int return_type = 0;
 };
 using screen::KeyBinding;
-constexpr KeyBinding<MenuAction> kMainMenuKeys[] = {
-    {.key = key::kF10, .other_key = key::kEsc, .label = screen::kLabelReturn, .action = {Choice::kLeave}},
-    {.key = 'Q', .other_key = 'q', .action = {Choice::kLeave}},
-    {.key = key::kEnter, .action = {Choice::kChoose}},
-    {.key = '1', .action = {Choice::kReturns}},
-    {.key = '2', .action = {Choice::kPrint}},
-    {.key = '4', .action = {Choice::kConfiguration}},
-    {.key = '5', .action = {Choice::kFiles}},
-    {.key = '6', .action = {Choice::kCompanions}},
-};
-constexpr KeyBinding<MenuAction> kReturnMenuKeys[] = {
-    {.key = key::kF10, .other_key = key::kEsc, .label = screen::kLabelReturn, .action = {Choice::kLeave}},
-    {.key = 'Q', .other_key = 'q', .action = {Choice::kLeave}},
-    {.key = key::kEnter, .action = {Choice::kChoose}},
-    {.key = '1', .action = {Choice::kNewReturn, forms::kForm540}},
-    {.key = 'A', .other_key = 'a', .action = {Choice::kNewReturn, forms::kForm540a}},
-    {.key = 'Z', .other_key = 'z', .action = {Choice::kNewReturn, forms::kForm540ez}},
-    {.key = 'N', .other_key = 'n', .action = {Choice::kNewReturn, forms::kForm540nr}},
-    {.key = '2', .action = {Choice::kLoadReturn}},
-    {.key = '3', .action = {Choice::kContinueReturn}},
-};
+constexpr MenuAction kLeave{Choice::kLeave}, kChoose{Choice::kChoose};
+constexpr auto kMainMenuKeys = screen::menu_keys(kLeave, kChoose,
+                                                 {{.key = '1', .action = {Choice::kReturns}},
+                                                  {.key = '2', .action = {Choice::kPrint}},
+                                                  {.key = '4', .action = {Choice::kConfiguration}},
+                                                  {.key = '5', .action = {Choice::kFiles}},
+                                                  {.key = '6', .action = {Choice::kCompanions}}});
+constexpr auto kReturnMenuKeys =
+    screen::menu_keys(kLeave, kChoose,
+                      {{.key = '1', .action = {Choice::kNewReturn, forms::kForm540}},
+                       {.key = 'A', .other_key = 'a', .action = {Choice::kNewReturn, forms::kForm540a}},
+                       {.key = 'Z', .other_key = 'z', .action = {Choice::kNewReturn, forms::kForm540ez}},
+                       {.key = 'N', .other_key = 'n', .action = {Choice::kNewReturn, forms::kForm540nr}},
+                       {.key = '2', .action = {Choice::kLoadReturn}},
+                       {.key = '3', .action = {Choice::kContinueReturn}}});
 
 // What the menu's key or choice does.
 template <class Map>
 MenuAction action_of(const Map& map, int k) {
-  const KeyBinding<MenuAction>* b = screen::find_key(map, k);
-  return b ? b->action : MenuAction{Choice::kInvalid};
+  return screen::action_of(map, k, MenuAction{Choice::kInvalid});
 }
 
 void draw_menu_screen(Program& p, int menu_screen) {

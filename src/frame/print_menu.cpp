@@ -30,11 +30,8 @@ constexpr int kSaveTop = 3, kSaveLeft = 3, kSaveBottom = 22, kSaveRight = 78;
 enum class Action { kLeave, kChoose, kShowAgain, kOtherScreen };
 using screen::KeyBinding;
 using KeyMap = std::span<const KeyBinding<Action>>;
-constexpr KeyBinding<Action> kLeaveKey = {
-    .key = key::kF10, .other_key = key::kEsc, .label = screen::kLabelReturn, .action = Action::kLeave};
-constexpr KeyBinding<Action> kMenuKeys[] = {kLeaveKey,
-                                            {.key = 'Q', .other_key = 'q', .action = Action::kLeave},
-                                            {.key = key::kEnter, .action = Action::kChoose}};
+constexpr KeyBinding<Action> kLeaveKey = screen::return_keys(Action::kLeave);
+constexpr auto kMenuKeys = screen::menu_keys(Action::kLeave, Action::kChoose);
 // The printer codes: F2 and F1 end the entry and show the screen again.
 constexpr KeyBinding<Action> kCodesKeys[] = {kLeaveKey,
                                              {.key = key::kF2, .other_key = key::kF1, .action = Action::kShowAgain}};
@@ -51,10 +48,7 @@ bool is_quit_key(int k) {
 }
 
 // What the key does on a screen of the map; kShowAgain for a key the map does not have.
-Action action_of(KeyMap map, int k) {
-  const KeyBinding<Action>* b = screen::find_key(map, k);
-  return b ? b->action : Action::kShowAgain;
-}
+Action action_of(KeyMap map, int k) { return screen::action_of(map, k, Action::kShowAgain); }
 
 print::PrintContext context(Program& p) { return {p, p.print}; }
 

@@ -5,9 +5,12 @@
 // more (the form loop's commands) has its own row with the same three key fields.
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <ranges>
 
+#include "platform/keys.h"
 #include "screen/key_labels.h"
 #include "screen/screen_context.h"
 
@@ -20,6 +23,29 @@ struct KeyBinding {
   KeyLabel label = kLabelNone;  // on the key bar, for a function key
   Action action{};
 };
+
+// The row of F10 and Esc under the label "Return", which leave most screens.
+template <class Action>
+constexpr KeyBinding<Action> return_keys(Action leave) {
+  return {.key = key::kF10, .other_key = key::kEsc, .label = kLabelReturn, .action = leave};
+}
+
+// A menu's map: F10 and Esc ("Return"), "Q" and "q" leave, Enter chooses, then the rows of the
+// choices, which the menu gives back as their letters.
+template <class Action>
+constexpr std::array<KeyBinding<Action>, 3> menu_keys(Action leave, Action choose) {
+  return {return_keys(leave), KeyBinding<Action>{'Q', 'q', kLabelNone, leave},
+          KeyBinding<Action>{key::kEnter, 0, kLabelNone, choose}};
+}
+template <class Action, std::size_t N>
+constexpr std::array<KeyBinding<Action>, N + 3> menu_keys(Action leave, Action choose,
+                                                          const KeyBinding<Action> (&choices)[N]) {
+  std::array<KeyBinding<Action>, N + 3> map{};
+  std::array<KeyBinding<Action>, 3> common = menu_keys(leave, choose);
+  for (std::size_t i = 0; i < 3; ++i) map[i] = common[i];
+  for (std::size_t i = 0; i < N; ++i) map[i + 3] = choices[i];
+  return map;
+}
 
 template <class Row>
 concept KeyRow = requires(const Row& r) {
@@ -55,6 +81,13 @@ const std::ranges::range_value_t<const Map>* find_key(const Map& map, int key) {
   for (const auto& r : map)
     if (key != 0 && (r.key == key || r.other_key == key)) return &r;
   return nullptr;
+}
+
+// What a key does by the map; none for a key the map does not have.
+template <KeyMap Map, class Action>
+Action action_of(const Map& map, int key, Action none) {
+  const auto* r = find_key(map, key);
+  return r ? r->action : none;
 }
 
 }  // namespace screen
