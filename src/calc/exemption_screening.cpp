@@ -25,15 +25,7 @@ constexpr Amount kRatioOne = 10000;
 
 // California AGI above which the minimum tax is always figured on Schedule P.
 Amount schedule_p_agi_threshold(char filing_status) {
-  switch (filing_status) {
-    case '2':
-    case '5':
-      return 15000000;
-    case '3':
-      return 7500000;
-    default:
-      return 11200000;
-  }
+  return by_filing_status(filing_status, 15000000, 7500000, 11200000);
 }
 
 // Which way the exemption credits line was filled: the boxes of line 21.

@@ -32,15 +32,7 @@ bool is_write_in(int code) { return code >= kFirstWriteInCode; }
 
 // Where the exemption of the alternative minimum tax starts to phase out.
 Amount amt_exemption_phase_out_start(char filing_status) {
-  switch (filing_status) {
-    case '2':
-    case '5':
-      return 15000000;
-    case '3':
-      return 7500000;
-    default:
-      return 11250000;
-  }
+  return by_filing_status(filing_status, 15000000, 7500000, 11250000);
 }
 
 char main_filing_status(CalcContext& p) {
