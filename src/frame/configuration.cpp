@@ -29,7 +29,9 @@ constexpr int kSaveTop = 3, kSaveLeft = 7, kSaveBottom = 22, kSaveRight = 76;
 constexpr const char* kUnreadableColour = "Text color must differ from its background";
 
 // kInvalid: a key or choice the screen has no row for.
-enum class Action { kLeave, kChoose, kDrivesAndSettings, kColours, kPreparer, kColourDefaults, kMonoDefaults, kInvalid };
+enum class Action {
+  kLeave, kChoose, kDrivesAndSettings, kColours, kPreparer, kColourDefaults, kMonoDefaults, kInvalid
+};
 using screen::KeyBinding;
 constexpr KeyBinding<Action> kLeaveKey = screen::return_keys(Action::kLeave);
 constexpr auto kMenuKeys = screen::menu_keys(Action::kLeave, Action::kChoose,

@@ -38,8 +38,11 @@ constexpr KeyBinding<Action> kCodesKeys[] = {kLeaveKey,
 constexpr KeyBinding<Action> kSetupStringKeys[] = {kLeaveKey, {.key = key::kEnter, .action = Action::kLeave},
                                                    {.key = key::kF1, .action = Action::kShowAgain}};
 // The two option screens: PgUp and PgDn turn from one to the other.
-constexpr KeyBinding<Action> kOptionsKeys[] = {kLeaveKey, {.key = key::kF2, .action = Action::kLeave},
-                                               {.key = key::kPgUp, .other_key = key::kPgDn, .action = Action::kOtherScreen}};
+constexpr KeyBinding<Action> kOptionsKeys[] = {
+    kLeaveKey,
+    {.key = key::kF2, .action = Action::kLeave},
+    {.key = key::kPgUp, .other_key = key::kPgDn, .action = Action::kOtherScreen},
+};
 
 // Esc, "Q", "q" and F10 leave a menu, and a screen of options or codes.
 bool is_quit_key(int k) {
