@@ -10,7 +10,7 @@
 #include "forms/layouts/main_forms.h"
 #include "forms/layouts/other_forms.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "frame/program.h"
 #include "support/largest_return.h"
 
 namespace {

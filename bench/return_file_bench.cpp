@@ -7,7 +7,7 @@
 #include "forms/formhdlr.h"
 #include "support/fill_form.h"
 #include "frame/frame.h"
-#include "program.h"
+#include "frame/program.h"
 #include "returns/returns.h"
 #include "support/return_fixture.h"
 

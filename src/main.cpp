@@ -15,7 +15,7 @@
 #include "frame/frame.h"
 #include "platform/clock.h"
 #include "platform/terminal_console.h"
-#include "program.h"
+#include "frame/program.h"
 #include "screen/screen.h"
 
 namespace {

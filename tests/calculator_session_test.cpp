@@ -130,13 +130,13 @@ TEST(CalculatorSession, EscapeAndF10LeaveTheLineAsItWas) {
 TEST(CalculatorSession, TheRoundingOptionAppliesToTheSavedResultOnly) {
   Session s;
   on_agi_line(s, "");
-  s.program().options.settings[0] = 'Y';
+  s.program().options.settings[forms::kRounding] = 'Y';
   s.press({'+'});
   s.press(typed("10/3="));
   EXPECT_EQ(trimmed(s.text(kTotalRow, kAmountFrom, kAmountTo)), "3.33") << s.dump();
   s.press({key::kF9});
   EXPECT_EQ(agi_shown(s), "3.00") << s.dump();
-  EXPECT_EQ(s.program().options.settings[0], 'Y');
+  EXPECT_EQ(s.program().options.settings[forms::kRounding], 'Y');
 }
 
 TEST(CalculatorSession, TheCommandsMenuOpensItToo) {

@@ -221,7 +221,7 @@ TEST(MakePath, BlanksVanishAndADirectoryEndsInASeparator) {
       {"PROGS", "TX94", ".EXE", "PROGS\\TX94.EXE"},
       {"C:\\TAX\\", "SMITH", ".LDT", "C:\\TAX\\SMITH.LDT"},
   };
-  for (const Case& c : cases) EXPECT_EQ(frame::make_path(c.directory, c.name, c.extension), c.path);
+  for (const Case& c : cases) EXPECT_EQ(platform::make_path(c.directory, c.name, c.extension), c.path);
 }
 
 TEST(Process, ExitStatusAndProgramsThatCannotStart) {

@@ -46,7 +46,7 @@ TEST(EarlyDistribution, TaxOnWhatNoExceptionCovers) {
   for (const Case& c : cases) {
     SCOPED_TRACE("distribution " + std::to_string(c.distribution) + " rounding " + c.rounding);
     WorksheetReturn r;
-    r.p().options.settings[0] = c.rounding;
+    r.p().options.settings[forms::kRounding] = c.rounding;
     int copy = r.attach(forms::kEarlyDistribution);
     r.set(copy, f11::kDistribution, c.distribution);
     for (const Exception& e : c.exceptions) r.set(copy, f11::kFirstException + e.number - 1, e.amount);

@@ -59,7 +59,7 @@ TEST(FieldEditor, SsnTypedDigitsGetTheirSeparatorsAndAdvance) {
 
 TEST(FieldEditor, AutoAdvanceOffKeepsEditingAtTheLastPosition) {
   LineFixture fx(forms::kText, 11, "SSN", "___-__-____");
-  fx.p().options.settings[3] = 'N';
+  fx.p().options.settings[forms::kAutoAdvance] = 'N';
   // Without auto-advance the last digit is overwritten by the next one.
   EXPECT_EQ(fx.edit("1234567890"), key::kEnter);
   EXPECT_EQ(fx.text(), "123-45-6780");
@@ -90,7 +90,7 @@ TEST(FieldEditor, MasksPutSeparatorsInAndTakeTypedOnesOut) {
   for (const MaskCase& c : cases) {
     SCOPED_TRACE(std::string(c.field_string) + " " + c.typed);
     LineFixture fx(forms::kText, c.width, c.field_string, std::string(c.width, '_'));
-    fx.p().options.settings[3] = 'N';
+    fx.p().options.settings[forms::kAutoAdvance] = 'N';
     fx.edit(c.typed);
     EXPECT_EQ(fx.text(), c.stored);
   }
@@ -120,7 +120,7 @@ TEST(FieldEditor, EachTypeTakesOnlyItsCharacters) {
   for (const CharCase& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " into type " + std::to_string(c.type));
     LineFixture fx(c.type, c.width, std::nullopt, c.picture);
-    fx.p().options.settings[3] = 'N';
+    fx.p().options.settings[forms::kAutoAdvance] = 'N';
     fx.edit(c.typed);
     EXPECT_EQ(fx.bp.keys->bells(), c.bells);
     EXPECT_EQ(fx.shown(), c.shown);
@@ -129,7 +129,7 @@ TEST(FieldEditor, EachTypeTakesOnlyItsCharacters) {
 
 TEST(FieldEditor, YesNoStoresTheUpperCaseCharacter) {
   LineFixture fx(forms::kYesNo, 1, std::nullopt, " ");
-  fx.p().options.settings[3] = 'N';
+  fx.p().options.settings[forms::kAutoAdvance] = 'N';
   fx.edit("n");
   EXPECT_EQ(fx.values[0], 'N');
 }
@@ -182,7 +182,7 @@ TEST(FieldEditor, WideFieldsStepByFiveAndLeaveAtTheirEnds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     LineFixture fx(forms::kText, 40, std::nullopt, blank);
-    fx.p().options.settings[3] = 'N';
+    fx.p().options.settings[forms::kAutoAdvance] = 'N';
     for (int k : c.keys) fx.bp.keys->push_key(k);
     EXPECT_EQ(forms::edit_field(fx.p(), 0, true), c.result);
     EXPECT_EQ(fx.text(), c.stored);
@@ -207,7 +207,7 @@ TEST(FieldEditor, EditingKeysOnAShortTextLine) {
   };
   for (const EditCase& c : cases) {
     LineFixture fx(forms::kText, 6, std::nullopt, "ABCDE_");
-    fx.p().options.settings[3] = 'N';
+    fx.p().options.settings[forms::kAutoAdvance] = 'N';
     for (int k : c.keys) fx.bp.keys->push_key(k);
     fx.bp.keys->push_key(key::kEnter);
     forms::edit_field(fx.p(), 0, true);
@@ -329,8 +329,8 @@ TEST(FieldEditor, NumberTextsBecomeValues) {
   for (const AmountCase& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " type " + std::to_string(c.type) + " rounding " + c.rounding);
     LineFixture fx(c.type, c.width, std::nullopt, std::string(c.width - 1, ' ') + "9");
-    fx.p().options.settings[0] = c.rounding;
-    fx.p().options.settings[3] = 'N';
+    fx.p().options.settings[forms::kRounding] = c.rounding;
+    fx.p().options.settings[forms::kAutoAdvance] = 'N';
     forms::set_amount(fx.values.data(), 9);
     if (*c.typed == 0) fx.bp.keys->push_key(key::kCtrlEnd);
     fx.edit(c.typed);
@@ -341,12 +341,12 @@ TEST(FieldEditor, NumberTextsBecomeValues) {
 
 TEST(FieldEditor, IntegerLinesDropTheirUnderscores) {
   LineFixture fx(forms::kInt16, 3, std::nullopt, "___");
-  fx.p().options.settings[3] = 'N';
+  fx.p().options.settings[forms::kAutoAdvance] = 'N';
   fx.edit("42");
   EXPECT_EQ(forms::get_int16(fx.values.data()), 42);
   EXPECT_EQ(fx.shown(), " 42");
   LineFixture big(forms::kInt16, 5, std::nullopt, "_____");
-  big.p().options.settings[3] = 'N';
+  big.p().options.settings[forms::kAutoAdvance] = 'N';
   big.edit("40000");
   EXPECT_EQ(forms::get_int16(big.values.data()), 0);
   EXPECT_EQ(big.shown(), "*****");

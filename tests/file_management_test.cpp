@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/keys.h"
-#include "program.h"
+#include "frame/program.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
 #include "support/return_fixture.h"

@@ -12,7 +12,7 @@
 #include "forms/formhdlr.h"
 #include "frame/options.h"
 #include "platform/keys.h"
-#include "program.h"
+#include "frame/program.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
 #include "support/faulty_files.h"

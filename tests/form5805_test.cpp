@@ -194,7 +194,7 @@ TEST(Form5805, EdgeCases) {
 
 TEST(Form5805, RoundingOptionRoundsEachPenaltyToDollars) {
   Return r;
-  r.p.options.settings[0] = 'Y';
+  r.p.options.settings[forms::kRounding] = 'Y';
   r.main_form(200000, 0, 200000);
   r.f().set_amount(f13::kPriorYearTax, 100000);
   r.f().set_ch(f13::kShortMethod, 'Y');

@@ -168,8 +168,8 @@ TEST(CompanionMenu, ADirectoryWithBlanksIsFound) {
 }
 
 TEST(MakePath, ADirectoryKeepsItsInnerBlanks) {
-  EXPECT_EQ(frame::make_path("C:\\MY PROGS     ", "TX94", ".EXE"), "C:\\MY PROGS\\TX94.EXE");
-  EXPECT_EQ(frame::make_path(" D:\\A B ", "T X", ""), "D:\\A B\\TX");
+  EXPECT_EQ(platform::make_path("C:\\MY PROGS     ", "TX94", ".EXE"), "C:\\MY PROGS\\TX94.EXE");
+  EXPECT_EQ(platform::make_path(" D:\\A B ", "T X", ""), "D:\\A B\\TX");
 }
 
 TEST(DriveSetting, DriveCStaysTheProgramDirectory) {

@@ -131,7 +131,7 @@ TEST(Import, ThePreparerLinesOfEveryMainForm) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::to_string(mf.form) + " " + c.answer);
       Return r(mf.form);
-      r.p.options.l = "CONFIGURED PREPARER";
+      r.p.options.preparer_name = "CONFIGURED PREPARER";
       r.p.options.screen5_settings[0] = 'X';
       FederalFileWriter w;
       w.copy(85).text(0, c.answer).ch(1, 'S');

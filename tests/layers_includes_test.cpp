@@ -1,11 +1,13 @@
 // The folders of src/ are layers: a file includes headers of its own folder and of the folders
-// below it, never of a folder above nor the whole program context (the link checks catch calls,
-// this catches headers alone).
+// below it, never of a folder above (the link checks catch calls, the include paths of each
+// layer's library and this test catch headers alone).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,8 @@ const std::vector<Layer> kLayers{
     {"print", {"platform", "screen", "forms", "calc", "print"}},
     {"help", {"platform", "screen", "forms", "calc", "print", "help"}},
     {"import", {"platform", "screen", "forms", "calc", "returns", "import"}},
-    {"frame", {"platform", "screen", "forms", "calc", "returns", "print", "help", "import", "frame", "program.h"}},
-    {"cli", {"platform", "screen", "forms", "calc", "returns", "print", "help", "import", "frame", "program.h", "cli"}},
+    {"frame", {"platform", "screen", "forms", "calc", "returns", "print", "help", "import", "frame"}},
+    {"cli", {"platform", "screen", "forms", "calc", "returns", "print", "help", "import", "frame", "cli"}},
 };
 
 bool is_layer(const std::string& folder) {
@@ -36,12 +38,32 @@ bool is_layer(const std::string& folder) {
 }
 
 // Whether a file of the layer may include "folder/name.h". A header outside the layers is
-// anyone's; the whole program context (program.h) composes every layer's, so only the layers
-// that hold it whole (the frame and the command line above it) may include it.
+// anyone's.
 bool may_include(const Layer& layer, const std::string& included) {
-  if (included == "program.h") return std::ranges::find(layer.sees, included) != layer.sees.end();
   std::string folder = included.substr(0, included.find('/'));
   return !is_layer(folder) || std::ranges::find(layer.sees, folder) != layer.sees.end();
+}
+
+// The header a line includes, however the directive is spaced or bracketed; none for any other
+// line.
+std::optional<std::string> included_header(const std::string& line) {
+  static const std::regex directive(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
+  std::smatch m;
+  if (!std::regex_search(line, m, directive)) return std::nullopt;
+  return m[1].str();
+}
+
+TEST(Layers, EveryFormOfTheIncludeDirectiveIsRead) {
+  const std::pair<const char*, const char*> kLines[] = {
+      {"#include \"frame/frame.h\"", "frame/frame.h"},
+      {"  #include \"frame/frame.h\"", "frame/frame.h"},
+      {"\t#include \"frame/frame.h\"", "frame/frame.h"},
+      {"#  include \"frame/frame.h\"", "frame/frame.h"},
+      {"#include<frame/frame.h>", "frame/frame.h"},
+  };
+  for (const auto& [line, header] : kLines) EXPECT_EQ(included_header(line), header) << line;
+  EXPECT_EQ(included_header("// #include \"frame/frame.h\""), std::nullopt);
+  EXPECT_EQ(included_header("int include = 0;"), std::nullopt);
 }
 
 TEST(Layers, NoFileIncludesAHeaderOfALayerAboveIt) {
@@ -54,10 +76,9 @@ TEST(Layers, NoFileIncludesAHeaderOfALayerAboveIt) {
       std::ifstream in(entry.path());
       std::string line;
       for (int n = 1; std::getline(in, line); ++n) {
-        const std::string directive = "#include \"";
-        if (!line.starts_with(directive)) continue;
-        std::string included = line.substr(directive.size(), line.find('"', directive.size()) - directive.size());
-        EXPECT_TRUE(may_include(layer, included)) << entry.path().string() << ":" << n << " includes " << included;
+        std::optional<std::string> included = included_header(line);
+        if (!included) continue;
+        EXPECT_TRUE(may_include(layer, *included)) << entry.path().string() << ":" << n << " includes " << *included;
       }
     }
   }

@@ -89,7 +89,7 @@ TEST(Form540, TaxLineForEveryStatusAroundEveryThreshold) {
 
 TEST(Form540, RoundingOptionWholeDollarsAboveTheTable) {
   Return r(1);
-  r.p.options.settings[0] = 'Y';
+  r.p.options.settings[forms::kRounding] = 'Y';
   r.set_ch(f540::kFilingStatus, '1');
   r.set(f540::kFederalAgi, 5000001 + 243100);
   r.recalc();
@@ -362,7 +362,7 @@ TEST(Form540, CreditsAndTaxesDownToTheTotalTax) {
 TEST(Form540, EstimatedPaymentsAndExcessSdi) {
   for (char rounding : {'N', 'Y'}) {
     Return r(1);
-    r.p.options.settings[0] = rounding;
+    r.p.options.settings[forms::kRounding] = rounding;
     r.attach(26);
     Lines payments = Lines::loaded(r.p);
     const Money amounts[] = {100, 200, 1000, 2000, 3000, 4000};
@@ -404,9 +404,9 @@ TEST(Form540, PreparerLinesFromTheConfiguration) {
   Return r(1);
   forms::Options& o = r.p.options;
   o.screen5_settings[0] = 'b';
-  o.l = "PAT PREPARER";
-  o.r = "916-555-0100";
-  o.t_text = "CA";
+  o.preparer_name = "PAT PREPARER";
+  o.preparer_phone = "916-555-0100";
+  o.preparer_state = "CA";
   r.recalc();
   Lines m = r.m();
   EXPECT_EQ(m.ch(f540::kUsePreparerConfiguration), 'Y');

@@ -22,8 +22,8 @@ forms::Options sample_options() {
   o.horizontal_adjust = " -2";
   o.vertical_adjust = "  5";
   o.screen5_settings = "Y X";
-  o.l = "SMITH & JONES TAX SERVICE     ";
-  o.k = "123-45-6789";
+  o.preparer_name = "SMITH & JONES TAX SERVICE     ";
+  o.preparer_ssn = "123-45-6789";
   o.print_s = "ABC     ";
   o.printer = "13";
   o.codes_mode = 'M';

@@ -90,11 +90,11 @@ TEST(NamedItems, ThePreparerFromTheConfigurationAndTheFirmForABlankName) {
   NamedReturn n;
   n.r.character(f540::kUsePreparerConfiguration, 'Y');
   forms::Options& o = n.r.p().options;
-  o.q_text = "x     ";
-  o.l = std::string(30, ' ');
-  o.u = "CONFIGURED FIRM";
-  o.p = "111-22-3333";
-  o.k = std::string(11, ' ');
+  o.preparer_code = "x     ";
+  o.preparer_name = std::string(30, ' ');
+  o.firm_name = "CONFIGURED FIRM";
+  o.firm_ein = "111-22-3333";
+  o.preparer_ssn = std::string(11, ' ');
   EXPECT_EQ(n.item("PSE"), "X");
   EXPECT_EQ(trimmed(n.item("PNAM")), "CONFIGURED FIRM");
   EXPECT_EQ(trimmed(n.item("PEIDorPSSN")), "111-22-3333");
@@ -180,8 +180,8 @@ TEST(NamedItems, EveryMainFormPrintsThePreparerOfTheConfigurationAndNoScreenHint
     PrintFixture r(type);
     Program& p = r.p();
     p.forms.main_record[forms::fixed_binding(forms::kForm540)[f540::kUsePreparerConfiguration].offset] = 'Y';
-    p.options.l = "CONFIGURED PREPARER";
-    p.options.l.resize(30, ' ');
+    p.options.preparer_name = "CONFIGURED PREPARER";
+    p.options.preparer_name.resize(30, ' ');
     std::string out = r.print();
     EXPECT_NE(out.find("CONFIGURED PREPARER"), std::string::npos);
     EXPECT_NE(out.find("04/10/95"), std::string::npos);

@@ -42,7 +42,7 @@ TEST(StatementTotal, RoundedToDollarsOnTheMainFormOnlyWithTheRoundingOption) {
     SCOPED_TRACE(std::string("rounding ") + c.rounding);
     testing_support::ReturnFixture r;
     Program& p = r.p();
-    p.options.settings[0] = c.rounding;
+    p.options.settings[forms::kRounding] = c.rounding;
     int outer = forms::add_copy(p, forms::kStatementForm, 0, forms::f540::kStateWages);
     ASSERT_GT(outer, 0);
     int inner = forms::add_copy(p, forms::kStatementForm, outer, f28::amount_line(0));

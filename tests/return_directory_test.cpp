@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/keys.h"
-#include "program.h"
+#include "frame/program.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
 #include "support/return_fixture.h"
@@ -44,7 +44,7 @@ TEST(Directory, SortOrders) {
     file_at(fx, "A.CA4", 10);
     file_at(fx, "C.CA4", 20);
     fx.session.write_file("D.BCA", "not a return");
-    p.options.settings[1] = c.order;
+    p.options.settings[forms::kDirectorySortOrder] = c.order;
     EXPECT_EQ(returns::read_directory(p, "C:\\", ".CA4"), 3);
     if (c.listed) EXPECT_EQ(names(p), c.listed) << c.order;
   }

@@ -9,7 +9,7 @@
 
 #include "forms/formhdlr.h"
 #include "platform/keys.h"
-#include "program.h"
+#include "frame/program.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
 #include "support/return_fixture.h"

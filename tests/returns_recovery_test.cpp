@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "program.h"
+#include "frame/program.h"
 #include "support/session.h"
 
 using testing_support::Session;

@@ -24,16 +24,8 @@ constexpr Amount kReductionPerStep = 600;  // $6.00 per exemption
 constexpr Amount kRatioOne = 10000;
 
 // California AGI above which the minimum tax is always figured on Schedule P.
-Amount phase_out_start(char filing_status) {
-  switch (filing_status) {
-    case '2':
-    case '5':
-      return 15000000;
-    case '3':
-      return 7500000;
-    default:
-      return 11200000;
-  }
+Amount schedule_p_agi_threshold(char filing_status) {
+  return by_filing_status(filing_status, 15000000, 7500000, 11200000);
 }
 
 // Which way the exemption credits line was filled: the boxes of line 21.
@@ -130,7 +122,7 @@ void screen_exemption_credit(CalcContext& p, int, int) {
   Lines f = Lines::loaded(p);
   char status = m.ch(x.filing_status);
   if (f.ch(kMinimumTaxItems) != 'Y') f.set_ch(kMinimumTaxItems, 'N');
-  Amount exemption = minimum_tax_exemption(status), start = phase_out_start(status);
+  Amount exemption = minimum_tax_exemption(status), start = schedule_p_agi_threshold(status);
   p.results.minimum_tax_exemption = held_amount(p, exemption);
   p.results.phase_out_start = held_amount(p, start);
   p.results.reduced_exemption_credit = 0;

@@ -265,7 +265,9 @@ void fill_preparer(CalcContext& p, Lines& m, int use_configuration) {
   m.set_ch(use_configuration + 1, static_cast<char>(std::toupper(static_cast<unsigned char>(o.screen5_settings[0]))));
   // Name, employer identification number, firm, address, city, state, ZIP code, social
   // security number, telephone: the order of the form's lines.
-  const std::string* texts[] = {&o.l, &o.p, &o.u, &o.m, &o.n, &o.t_text, &o.o, &o.k, &o.r};
+  const std::string* texts[] = {&o.preparer_name,    &o.firm_ein,      &o.firm_name,
+                                &o.preparer_address, &o.preparer_city, &o.preparer_state,
+                                &o.preparer_zip,     &o.preparer_ssn,  &o.preparer_phone};
   for (int k = 0; k < 9; ++k) m.set_text(use_configuration + 2 + k, *texts[k]);
 }
 

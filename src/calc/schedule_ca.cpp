@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "calc/computations.h"
+#include "calc/gain_postings.h"
 #include "calc/main_return_parts.h"
 #include "calc/recalc.h"
 #include "calc/record_lines.h"
@@ -62,19 +63,23 @@ Amount not_below_zero(Amount v) { return std::max(v, Amount{0}); }
 
 }  // namespace
 
+void post_gains(CalcContext& p, Lines& f, const GainLines& lines) {
+  if (attached(p, forms::kGainAdjustment)) {
+    f.set_amount(lines.capital_subtraction, amount_of(p.results.gain_subtraction));
+    f.set_amount(lines.capital_addition, amount_of(p.results.gain_addition));
+  }
+  if (attached(p, forms::kScheduleD1)) {
+    f.set_amount(lines.other_subtraction, amount_of(p.results.d1_subtraction));
+    f.set_amount(lines.other_addition, amount_of(p.results.d1_addition));
+  }
+}
+
 void compute_schedule_ca(CalcContext& p, int copy_index, int user_copy) {
   Lines f = Lines::loaded(p);
   f.set_amount(kTaxRefundsSubtraction, f.amount(kTaxRefunds));
   f.set_amount(kUnemploymentSubtraction, f.amount(kUnemployment));
   f.set_amount(kSocialSecuritySubtraction, f.amount(kSocialSecurity));
-  if (attached(p, forms::kGainAdjustment)) {
-    f.set_amount(kCapitalGainSubtraction, amount_of(p.results.gain_subtraction));
-    f.set_amount(kCapitalGainAddition, amount_of(p.results.gain_addition));
-  }
-  if (attached(p, forms::kScheduleD1)) {
-    f.set_amount(kOtherGainsSubtraction, amount_of(p.results.d1_subtraction));
-    f.set_amount(kOtherGainsAddition, amount_of(p.results.d1_addition));
-  }
+  post_gains(p, f, {kCapitalGainSubtraction, kCapitalGainAddition, kOtherGainsSubtraction, kOtherGainsAddition});
   constexpr int for_schedule_p[] = {kDisasterLoss, kNolDeduction, kEnterpriseZoneNol};
   for (std::size_t k = 0; k < std::size(for_schedule_p); ++k)
     p.results.schedule_p_adjustments[k] = held_amount(p, f.amount(for_schedule_p[k]));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "calc/computations.h"
+#include "calc/gain_postings.h"
 #include "calc/main_return_parts.h"
 #include "calc/recalc.h"
 #include "calc/tax_rates.h"
@@ -144,14 +145,7 @@ void compute_schedule_ca_nr(CalcContext& p, int copy_index, int user_copy) {
   for (auto [b, a] : {std::pair{kRefundsB, kRefundsA}, std::pair{kUnemploymentB, kUnemploymentA},
                       std::pair{kSocialSecurityB, kSocialSecurityA}})
     f.set_amount(b, f.amount(a));
-  if (attached(p, forms::kGainAdjustment)) {
-    f.set_amount(kGainB, amount_of(p.results.gain_subtraction));
-    f.set_amount(kGainC, amount_of(p.results.gain_addition));
-  }
-  if (attached(p, forms::kScheduleD1)) {
-    f.set_amount(kOtherGainsB, amount_of(p.results.d1_subtraction));
-    f.set_amount(kOtherGainsC, amount_of(p.results.d1_addition));
-  }
+  post_gains(p, f, {kGainB, kGainC, kOtherGainsB, kOtherGainsC});
   p.results.schedule_p_adjustments = {held_amount(p, f.amount(kDisasterLossB)), held_amount(p, f.amount(kNolDeductionB)),
                                       held_amount(p, f.amount(kOtherNolB))};
   // The minimum tax takes back the California-source loss deductions (entered as losses) and

@@ -31,16 +31,8 @@ constexpr int16_t kThirdGroupCodes[] = {180, 181};
 bool is_write_in(int code) { return code >= kFirstWriteInCode; }
 
 // Where the exemption of the alternative minimum tax starts to phase out.
-Amount phase_out_start(char filing_status) {
-  switch (filing_status) {
-    case '2':
-    case '5':
-      return 15000000;
-    case '3':
-      return 7500000;
-    default:
-      return 11250000;
-  }
+Amount amt_exemption_phase_out_start(char filing_status) {
+  return by_filing_status(filing_status, 15000000, 7500000, 11250000);
 }
 
 char main_filing_status(CalcContext& p) {
@@ -197,7 +189,7 @@ void tentative_minimum_tax(CalcContext& p, Lines& f, const ScheduleLines& x) {
   char rounding = p.options.rounding();
   char status = main_filing_status(p);
   if (!f.guarded(x.exemption)) {
-    Amount excess = std::max(f.amount(x.amti) - phase_out_start(status), Amount{0});
+    Amount excess = std::max(f.amount(x.amti) - amt_exemption_phase_out_start(status), Amount{0});
     f.set_amount(x.exemption,
                  std::max(minimum_tax_exemption(status) - apply_rate(excess, kPhaseOutRate, rounding), Amount{0}));
   }

@@ -122,16 +122,18 @@ Amount agi_threshold(char filing_status) {
   }
 }
 
-Amount minimum_tax_exemption(char filing_status) {
+Amount by_filing_status(char filing_status, Amount joint, Amount separate, Amount other) {
   switch (filing_status) {
     case '2':
     case '5':
-      return 4000000;
+      return joint;
     case '3':
-      return 2000000;
+      return separate;
     default:
-      return 3000000;
+      return other;
   }
 }
+
+Amount minimum_tax_exemption(char filing_status) { return by_filing_status(filing_status, 4000000, 2000000, 3000000); }
 
 }  // namespace calc

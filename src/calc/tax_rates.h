@@ -36,6 +36,9 @@ Amount agi_threshold(char filing_status);
 // The exemption of the alternative minimum tax: $40,000.00 married filing jointly and qualifying
 // widow(er), $20,000.00 married filing separately, $30,000.00 for the rest.
 Amount minimum_tax_exemption(char filing_status);
+// The amount for a joint or surviving spouse's return ("2", "5"), for married filing separately
+// ("3"), or for any other filing status.
+Amount by_filing_status(char filing_status, Amount joint, Amount separate, Amount other);
 
 // Each exemption is worth a $65.00 credit.
 constexpr Amount kExemptionCredit = 6500;

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "program.h"
+#include "frame/program.h"
 
 namespace cli {
 

@@ -8,7 +8,7 @@
 
 #include "cli/return_files.h"
 #include "platform/headless_console.h"
-#include "program.h"
+#include "frame/program.h"
 
 namespace cli {
 

@@ -7,14 +7,13 @@
 #include "forms/pick_list.h"
 #include "forms/registry.h"
 #include "forms/forms_context.h"
+#include "platform/keys.h"
 #include "screen/screen.h"
 
 namespace forms {
 namespace {
 
 constexpr int kCopiesOfLineScreen = 12;
-constexpr int kEnter = 13;
-constexpr int kCancelled = 27;
 // The rows a form page takes, between the title line and the message line.
 constexpr int kFirstPageRow = 2;
 constexpr int kLastPageRow = 23;
@@ -156,14 +155,14 @@ int copies_list(FormsContext& p, int screen) {
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, kFirstPageRow, 1, kLastPageRow, 80);
   int r = pick_list(p, list);
-  if (r < 0 || r >= static_cast<int>(copies.size())) return kCancelled;
+  if (r < 0 || r >= static_cast<int>(copies.size())) return key::kEsc;
   if (screen == kGoToCopyScreen) {
     p.forms.copy_marks[r] = kCheckMark;
   } else {
     for (size_t i = 0; i < list.entries.size() && i < p.forms.copy_marks.size(); ++i)
       p.forms.copy_marks[i] = list.entries[i].mark;
   }
-  return kEnter;
+  return key::kEnter;
 }
 
 int delete_marked(FormsContext& p) {
@@ -194,7 +193,7 @@ int delete_marked(FormsContext& p) {
 }
 
 bool delete_copies(FormsContext& p) {
-  if (copies_list(p, kDeleteCopiesScreen) != kEnter) return false;
+  if (copies_list(p, kDeleteCopiesScreen) != key::kEnter) return false;
   return delete_marked(p) == 1;
 }
 

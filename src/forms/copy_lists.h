@@ -16,8 +16,9 @@ constexpr int kGoToCopyScreen = 24;
 void reset_copies_position(FormsContext& p);
 int choose_copy(FormsContext& p, int form, int parent_index, int line);
 int choose_copy_of_form(FormsContext& p, int form);
-// Every copy of the return on the given screen. Returns 13 when the user chose with Enter (the
-// marks are then in p.forms.copy_marks, one per entry of copies_in_list), 27 for Esc or F10.
+// Every copy of the return on the given screen. Returns key::kEnter when the user chose with Enter
+// (the marks are then in p.forms.copy_marks, one per entry of copies_in_list), key::kEsc for Esc
+// or F10.
 int copies_list(FormsContext& p, int screen);
 // The copy index of each entry of copies_list, in list order.
 std::vector<int> copies_in_list(const FormsContext& p);

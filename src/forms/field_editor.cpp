@@ -274,7 +274,7 @@ struct Editor {
     if (is_digit(buf[0]))
       if (const Mask* m = mask_for(f)) apply_mask(*m, c);
     if (const CodeGroup* g = code_group_for(p, f)) complete_code(*g, c);
-    if (pos == width - 1 && may_advance && p.options.settings[3] == 'Y') return true;
+    if (pos == width - 1 && may_advance && p.options.settings[kAutoAdvance] == 'Y') return true;
     pos = std::min(width - 1, pos + 1);
     return false;
   }

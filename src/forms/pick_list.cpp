@@ -7,6 +7,7 @@
 #include "forms/formhdlr.h"
 #include "platform/keys.h"
 #include "forms/forms_context.h"
+#include "screen/key_map.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -17,9 +18,32 @@ constexpr uint8_t kFrameHorizontal = 205;
 constexpr uint8_t kFrameVertical = 186;
 constexpr uint8_t kPositionMarker = 178;
 
-constexpr int kLabelChgDir = 3;
-constexpr int kLabelReturn = 4;
-constexpr int kLabelAll = 13;
+enum class Action { kUp, kDown, kPageUp, kPageDown, kHome, kEnd, kChoose, kCancel, kChangeDirectory, kMarkAll };
+using screen::KeyBinding;
+constexpr KeyBinding<Action> kListKeys[] = {
+    {.key = key::kUp, .other_key = key::kShiftTab, .action = Action::kUp},
+    {.key = key::kDown, .other_key = key::kTab, .action = Action::kDown},
+    {.key = key::kPgUp, .action = Action::kPageUp},
+    {.key = key::kPgDn, .action = Action::kPageDown},
+    {.key = key::kHome, .action = Action::kHome},
+    {.key = key::kEnd, .action = Action::kEnd},
+    {.key = key::kEnter, .action = Action::kChoose},
+    {.key = key::kF10, .other_key = key::kEsc, .label = screen::kLabelReturn, .action = Action::kCancel},
+};
+// The keys of a list that gives F3 back to change the directory, and of a list that marks.
+constexpr KeyBinding<Action> kChangeDirectoryKeys[] = {
+    {.key = key::kF3, .label = screen::kLabelChgDir, .action = Action::kChangeDirectory}};
+constexpr KeyBinding<Action> kMarkingKeys[] = {
+    {.key = key::kF9, .label = screen::kLabelAll, .action = Action::kMarkAll}};
+
+// The row of a key among the list's keys; null for another key.
+const KeyBinding<Action>* list_binding(const PickList& l, int key) {
+  if (const KeyBinding<Action>* b = screen::find_key(kListKeys, key)) return b;
+  if (l.f3_returns)
+    if (const KeyBinding<Action>* b = screen::find_key(kChangeDirectoryKeys, key)) return b;
+  if (l.marking) return screen::find_key(kMarkingKeys, key);
+  return nullptr;
+}
 
 constexpr std::string_view kSearchLead = "Search: [";
 
@@ -121,10 +145,9 @@ void draw_search_line(FormsContext& p, const PickList& l) {
 }
 
 void redraw(FormsContext& p, const PickList& l) {
-  screen::clear_keys(p);
-  screen::set_key(p, 10, kLabelReturn);
-  if (l.f3_returns) screen::set_key(p, 3, kLabelChgDir);
-  if (l.marking) screen::set_key(p, 9, kLabelAll);
+  screen::set_keys(p, kListKeys);
+  if (l.f3_returns) screen::add_keys(p, kChangeDirectoryKeys);
+  if (l.marking) screen::add_keys(p, kMarkingKeys);
   screen::draw_key_bar(p);
   // The block's screen comes first: a screen that draws the frame clears the box's inside.
   if (l.screen != 0) draw_screen_page(p, l.screen);
@@ -181,6 +204,24 @@ int list_key(PickList& l, int k) {
   return 0;
 }
 
+// A key that is none of the list's keys: a mark, or a letter of the search.
+void mark_or_search(PickList& l, int key) {
+  if (l.digit_marks && key >= '1' && key <= '9') {
+    if (selectable(l, l.current)) l.entries[l.current].mark = static_cast<uint8_t>(key);
+    move_down(l);
+  } else if (l.marking && (key == ' ' || key == '+' || key == '-')) {
+    if (selectable(l, l.current)) {
+      uint8_t& mark = l.entries[l.current].mark;
+      if (key == '+') mark = kCheckMark;
+      else if (key == '-') mark = ' ';
+      else mark = mark == ' ' ? kCheckMark : ' ';
+    }
+    move_down(l);
+  } else if (l.search && (is_printable(key) || key == key::kBackspace || key == key::kLeft)) {
+    type_ahead(l, key);
+  }
+}
+
 }  // namespace
 
 int pick_list(FormsContext& p, PickList& l) {
@@ -200,64 +241,49 @@ int pick_list(FormsContext& p, PickList& l) {
     redraw(p, l);
     int key = list_key(l, screen::read_input(p));
     int top_before = l.top;
-    switch (key) {
-      case key::kUp:
-      case key::kShiftTab: move_to(l, selectable_from(l, l.current - 1, -1), false); break;
-      case key::kDown:
-      case key::kTab: move_down(l); break;
-      case key::kPgUp: {
-        int new_top = std::max(0, l.top - l.rows);
-        int i = nearest_selectable(l, new_top);
-        if (i >= 0) {
-          l.top = new_top;
-          move_to(l, i, false);
+    const KeyBinding<Action>* pressed = list_binding(l, key);
+    if (!pressed) {
+      mark_or_search(l, key);
+    } else {
+      switch (pressed->action) {
+        case Action::kUp: move_to(l, selectable_from(l, l.current - 1, -1), false); break;
+        case Action::kDown: move_down(l); break;
+        case Action::kPageUp: {
+          int new_top = std::max(0, l.top - l.rows);
+          int i = nearest_selectable(l, new_top);
+          if (i >= 0) {
+            l.top = new_top;
+            move_to(l, i, false);
+          }
+          break;
         }
-        break;
-      }
-      case key::kPgDn: move_to(l, nearest_selectable(l, std::min(l.top + l.rows, last_entry(l))), false); break;
-      case key::kHome: {
-        int i = nearest_selectable(l, 0);
-        if (i >= 0) {
-          l.top = 0;
-          move_to(l, i, false);
+        case Action::kPageDown:
+          move_to(l, nearest_selectable(l, std::min(l.top + l.rows, last_entry(l))), false);
+          break;
+        case Action::kHome: {
+          int i = nearest_selectable(l, 0);
+          if (i >= 0) {
+            l.top = 0;
+            move_to(l, i, false);
+          }
+          break;
         }
-        break;
-      }
-      case key::kEnd: move_to(l, selectable_from(l, last_entry(l), -1), false); break;
-      case key::kEnter:
-        if (selectable(l, l.current)) {
-          if (l.marking && std::none_of(l.entries.begin(), l.entries.end(),
-                                        [](const PickEntry& e) { return e.mark != ' '; }))
-            l.entries[l.current].mark = kCheckMark;
-          return l.current;
-        }
-        break;
-      case key::kEsc:
-      case key::kF10: return kPickCancelled;
-      case key::kF3:
-        if (l.f3_returns) return kPickChangeDir;
-        break;
-      case key::kF9:
-        if (l.marking)
+        case Action::kEnd: move_to(l, selectable_from(l, last_entry(l), -1), false); break;
+        case Action::kChoose:
+          if (selectable(l, l.current)) {
+            if (l.marking && std::none_of(l.entries.begin(), l.entries.end(),
+                                          [](const PickEntry& e) { return e.mark != ' '; }))
+              l.entries[l.current].mark = kCheckMark;
+            return l.current;
+          }
+          break;
+        case Action::kCancel: return kPickCancelled;
+        case Action::kChangeDirectory: return kPickChangeDir;
+        case Action::kMarkAll:
           for (PickEntry& e : l.entries)
             if (!e.heading) e.mark = kCheckMark;
-        break;
-      default:
-        if (l.digit_marks && key >= '1' && key <= '9') {
-          if (selectable(l, l.current)) l.entries[l.current].mark = static_cast<uint8_t>(key);
-          move_down(l);
-        } else if (l.marking && (key == ' ' || key == '+' || key == '-')) {
-          if (selectable(l, l.current)) {
-            uint8_t& mark = l.entries[l.current].mark;
-            if (key == '+') mark = kCheckMark;
-            else if (key == '-') mark = ' ';
-            else mark = mark == ' ' ? kCheckMark : ' ';
-          }
-          move_down(l);
-        } else if (l.search && (is_printable(key) || key == key::kBackspace || key == key::kLeft)) {
-          type_ahead(l, key);
-        }
-        break;
+          break;
+      }
     }
     if (l.view_returns && l.top != top_before) return kPickViewMoved;
   }

@@ -144,8 +144,8 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   r[kForm540nr] = {.data_size = f540nr::kDataSize, .main_form = true, .binding = f540nr::kBinding, .main_lines = &k540nrLines,
                    .lays_over = kForm540};
   r[kEstimateWorksheet] = {.data_size = f05::kDataSize, .binding = f05::kBinding};
-  r[kNotesWorksheet] = {.data_size = f6::kDataSize};
-  r[kFilingWorksheet] = {.data_size = f7::kDataSize};
+  r[kNotesWorksheet] = {.data_size = f06::kDataSize};
+  r[kFilingWorksheet] = {.data_size = f07::kDataSize};
   r[kCredit194Worksheet] = {.data_size = f08::kDataSize, .binding = f08::kBinding};
   r[kFtb3800] = {.data_size = f09::kDataSize, .binding = f09::kBinding};
   r[kFtb3803] = {.data_size = f10::kDataSize, .binding = f10::kBinding, .copy_name = kNamedByFirstText,

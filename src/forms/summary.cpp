@@ -30,7 +30,7 @@ void summary_screen(FormsContext& p) {
         line < static_cast<int>(layout.size()) ? p.forms.main_record.data() + layout[line].offset : nullptr;
   }
   screen::clear_keys(p);
-  screen::set_key(p, 10, 4);
+  screen::set_key(p, 10, screen::kLabelReturn);
   screen::draw_key_bar(p);
   select_tables(p, 0);
   draw_page(p, 0, kSummaryScreen, true);

@@ -18,7 +18,6 @@ using f28::kRows;
 using f28::kDescriptionWidth;
 using f28::description_line;
 constexpr int kSortScreen = 30;
-constexpr int kLabelSort = 30, kLabelAbort = 31;
 
 uint8_t* statement_record(FormsContext& p) {
   select_tables(p, kStatementForm);
@@ -181,14 +180,14 @@ bool sort_dialog(FormsContext& p) {
   forms::Options& o = p.options;
   for (;;) {
     screen::clear_keys(p);
-    screen::set_key(p, 2, kLabelSort);
-    screen::set_key(p, 10, kLabelAbort);
+    screen::set_key(p, 2, screen::kLabelSort);
+    screen::set_key(p, 10, screen::kLabelAbort);
     screen::add_active_key(p, key::kEsc);
     screen::add_active_key(p, key::kF2);
     screen::add_active_key(p, key::kF10);
     p.forms.page_keys = false;
-    uint8_t sort_key[2] = {static_cast<uint8_t>(o.settings[4]), 0};
-    uint8_t sort_order[2] = {static_cast<uint8_t>(o.settings[5]), 0};
+    uint8_t sort_key[2] = {static_cast<uint8_t>(o.settings[kStatementSortKey]), 0};
+    uint8_t sort_order[2] = {static_cast<uint8_t>(o.settings[kStatementSortOrder]), 0};
     int begin = page_first_line(p, 0, kSortScreen), end = page_end_line(p, 0, kSortScreen);
     auto& fields = p.screen.screen_set.fields;
     if (end - begin >= 2) {
@@ -201,12 +200,12 @@ bool sort_dialog(FormsContext& p) {
     draw_page(p, 0, kSortScreen, false);
     int k = screen_entry(p, kSortScreen, 0);
     for (int i = begin; i < end; ++i) fields[i].value = nullptr;
-    o.settings[4] = static_cast<char>(sort_key[0]);
-    o.settings[5] = static_cast<char>(sort_order[0]);
+    o.settings[kStatementSortKey] = static_cast<char>(sort_key[0]);
+    o.settings[kStatementSortOrder] = static_cast<char>(sort_order[0]);
     select_tables(p, kStatementForm);
     if (k == key::kEsc || k == key::kF10) return false;
     if (k == key::kF2) {
-      sort_rows(p, o.settings[4], o.settings[5]);
+      sort_rows(p, o.settings[kStatementSortKey], o.settings[kStatementSortOrder]);
       p.session.saved = false;
       return true;
     }

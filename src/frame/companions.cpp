@@ -11,7 +11,8 @@
 #include "frame/frame.h"
 #include "frame/options.h"
 #include "platform/process.h"
-#include "program.h"
+#include "frame/program.h"
+#include "screen/key_map.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -24,17 +25,26 @@ constexpr const char* kFederalProgramName = "VELKR";
 constexpr int kFrameScreen = 1;
 constexpr int kMenuScreen = 7;
 constexpr int kSetupScreen = 8;
-constexpr int kReturnLabel = 4;
 // The menu's area, saved while the set-up screen is shown and put back afterwards.
 constexpr int kSaveTop = 3, kSaveLeft = 4, kSaveBottom = 22, kSaveRight = 78;
 
-bool is_quit_key(int k) { return k == key::kEsc || k == 'Q' || k == 'q' || k == key::kF10; }
+// kInvalid: a key or choice the menu has no row for.
+enum class Action { kLeave, kChoose, kCompanion, kFederalProgram, kSetup, kInvalid };
+using screen::KeyBinding;
+// The menu: "1" to "3" start the companion programs.
+constexpr auto kMenuKeys = screen::menu_keys(Action::kLeave, Action::kChoose,
+                                             {{.key = '1', .action = Action::kCompanion},
+                                              {.key = '2', .action = Action::kCompanion},
+                                              {.key = '3', .action = Action::kCompanion},
+                                              {.key = 'F', .action = Action::kFederalProgram},
+                                              {.key = 'I', .action = Action::kSetup}});
+// The set-up screen: its entry ends with Esc or F10.
+constexpr KeyBinding<Action> kSetupKeys[] = {screen::return_keys(Action::kLeave)};
 
-void set_keys(Program& p, bool menu) {
-  screen::clear_keys(p);
-  screen::set_key(p, 10, kReturnLabel);
-  if (menu) screen::add_active_key(p, key::kEnter);
-  screen::add_active_key(p, key::kEsc);
+
+template <class Map>
+void show_keys(Program& p, const Map& map) {
+  screen::set_keys(p, map);
   screen::draw_key_bar(p);
 }
 
@@ -44,7 +54,7 @@ void draw_menu(Program& p) {
   screen::clear_region(p, 0, 1, 1, p.screen.message_shown ? 23 : 25, 80);
   screen::draw_screen(p, kFrameScreen);
   screen::update_clock(p);
-  set_keys(p, true);
+  show_keys(p, kMenuKeys);
   show_screen(p, kMenuScreen);
 }
 
@@ -57,16 +67,17 @@ void setup(Program& p) {
     bindings.push_back({&c.description});
   }
   BoundScreen fields(p, kSetupScreen, std::move(bindings));
-  set_keys(p, false);
+  show_keys(p, kSetupKeys);
   show_screen(p, kSetupScreen);
-  for (int k = 0; k != key::kEsc && k != key::kF10;) k = forms::screen_entry(p, kSetupScreen, 0);
+  while (screen::action_of(kSetupKeys, forms::screen_entry(p, kSetupScreen, 0), Action::kInvalid) != Action::kLeave) {
+  }
   fields.store();
 }
 
 // The host file of a program: an executable NAME94.EXE or NAME94 in its directory.
 std::optional<std::string> program_file(Program& p, const std::string& directory, const std::string& name) {
   for (const char* extension : {".EXE", ""}) {
-    std::optional<std::string> host = p.fs.host_path(make_path(directory, name + "94", extension));
+    std::optional<std::string> host = p.fs.host_path(platform::make_path(directory, name + "94", extension));
     if (host && platform::is_executable_file(*host)) return host;
   }
   return std::nullopt;
@@ -107,7 +118,7 @@ void companion_menu(Program& p) {
   forms::Options& o = p.options;
   BoundScreen names(p, kMenuScreen,
                     {{&o.companions[0].name}, {&o.companions[1].name}, {&o.companions[2].name}});
-  set_keys(p, true);
+  show_keys(p, kMenuKeys);
   show_screen(p, kMenuScreen);
   std::vector<uint8_t> saved(2 * (kSaveBottom - kSaveTop + 1) * (kSaveRight - kSaveLeft + 1));
   auto save = [&] { screen::save_region(p, kSaveTop, kSaveLeft, kSaveBottom, kSaveRight, saved.data()); };
@@ -116,35 +127,33 @@ void companion_menu(Program& p) {
     p.screen.remembered_choice = p.frame.companion_choice;
     int k = screen::run_menu(p, kMenuScreen);
     p.frame.companion_choice = p.screen.remembered_choice;
-    switch (k) {
-      case '1':
-      case '2':
-      case '3': {
+    switch (screen::action_of(kMenuKeys, k, Action::kInvalid)) {
+      case Action::kCompanion: {
         const forms::CompanionProgram& c = o.companions[k - '1'];
         run_program(p, c.directory, c.name);
         draw_menu(p);
         save();
         break;
       }
-      case 'F':
+      case Action::kFederalProgram:
         run_program(p, o.federal_program_dir, kFederalProgramName);
         draw_menu(p);
         save();
         break;
-      case 'I':
+      case Action::kSetup:
         setup(p);
         screen::restore_region(p, kSaveTop, kSaveLeft, kSaveBottom, kSaveRight, saved.data());
-        set_keys(p, true);
+        show_keys(p, kMenuKeys);
         names.fill();
         forms::select_tables(p, 0);
         forms::draw_page(p, 0, kMenuScreen, false);
         break;
-      default:
-        if (is_quit_key(k)) {
-          p.screen.remembered_choice = 0;
-          screen::switch_screen_file(p, kMainScreenFile);
-          return;
-        }
+      case Action::kLeave:
+        p.screen.remembered_choice = 0;
+        screen::switch_screen_file(p, kMainScreenFile);
+        return;
+      case Action::kChoose:
+      case Action::kInvalid:
         screen::show_message(p, screen::Msg::kInvalidValue);
         break;
     }

@@ -8,8 +8,8 @@
 #include "forms/formhdlr.h"
 #include "forms/storage_file.h"
 #include "frame/options.h"
-#include "platform/dosfs.h"
-#include "program.h"
+#include "frame/program.h"
+#include "screen/key_map.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -22,17 +22,32 @@ constexpr int kMenuScreen = 2;
 constexpr int kSettingsScreen = 3;
 constexpr int kColourScreen = 4;
 constexpr int kPreparerScreen = 5;
-constexpr int kReturnLabel = 4;
-constexpr int kColourLabel = 15;
-constexpr int kMonoLabel = 16;
 // The menu's area, saved while a choice runs and put back afterwards.
 constexpr int kSaveTop = 3, kSaveLeft = 7, kSaveBottom = 22, kSaveRight = 76;
 // A text colour on its own background is refused on leaving the colour screen; the other
 // changes stay and the cursor waits on the refused colour.
 constexpr const char* kUnreadableColour = "Text color must differ from its background";
 
-bool is_quit_key(int k) { return k == key::kEsc || k == 'Q' || k == 'q' || k == key::kF10; }
-bool ends_entry(int k) { return k == key::kEsc || k == key::kF10; }
+// kInvalid: a key or choice the screen has no row for.
+enum class Action {
+  kLeave, kChoose, kDrivesAndSettings, kColours, kPreparer, kColourDefaults, kMonoDefaults, kInvalid
+};
+using screen::KeyBinding;
+constexpr KeyBinding<Action> kLeaveKey = screen::return_keys(Action::kLeave);
+constexpr auto kMenuKeys = screen::menu_keys(Action::kLeave, Action::kChoose,
+                                             {{.key = '1', .action = Action::kDrivesAndSettings},
+                                              {.key = '2', .action = Action::kColours},
+                                              {.key = '3', .action = Action::kPreparer}});
+// The settings and preparer screens: their entry ends with Esc or F10.
+constexpr KeyBinding<Action> kEntryKeys[] = {kLeaveKey};
+// The colour screen: F2 and F3 put in the colour and the monochrome defaults.
+constexpr KeyBinding<Action> kColourKeys[] = {
+    kLeaveKey,
+    {.key = key::kF2, .label = screen::kLabelColour, .action = Action::kColourDefaults},
+    {.key = key::kF3, .label = screen::kLabelMono, .action = Action::kMonoDefaults},
+};
+
+bool ends_entry(int k) { return screen::action_of(kEntryKeys, k, Action::kInvalid) == Action::kLeave; }
 
 std::string upper(std::string s) {
   for (char& c : s)
@@ -40,11 +55,7 @@ std::string upper(std::string s) {
   return s;
 }
 
-void set_entry_keys(Program& p) {
-  screen::clear_keys(p);
-  screen::set_key(p, 10, kReturnLabel);
-  screen::add_active_key(p, key::kEsc);
-}
+void set_entry_keys(Program& p) { screen::set_keys(p, kEntryKeys); }
 
 // Edits the fields of a screen until Esc or F10.
 void enter_until_done(Program& p, int screen) {
@@ -56,8 +67,10 @@ void drives_and_settings(Program& p) {
   std::string old_temp_path = o.temp_path;
   BoundScreen fields(p, kSettingsScreen,
                      {{&o.data_path, true}, {&o.federal_data_path, true}, {&o.temp_path, true},
-                      {.setting = &o.settings[0]}, {.setting = &o.settings[3]},
-                      {.setting = &o.settings[2]}, {.setting = &o.settings[1]}});
+                      {.setting = &o.settings[forms::kRounding]},
+                      {.setting = &o.settings[forms::kAutoAdvance]},
+                      {.setting = &o.settings[forms::kShowDescriptions]},
+                      {.setting = &o.settings[forms::kDirectorySortOrder]}});
   set_entry_keys(p);
   screen::draw_key_bar(p);
   show_screen(p, kSettingsScreen);
@@ -79,19 +92,18 @@ void colours(Program& p) {
   std::vector<OptionBinding> bindings(10);
   for (int i = 0; i < 10; ++i) bindings[kFieldOfColour[i]].number = &c[i];
   BoundScreen fields(p, kColourScreen, std::move(bindings));
-  set_entry_keys(p);
-  screen::set_key(p, 2, kColourLabel);
-  screen::set_key(p, 3, kMonoLabel);
+  screen::set_keys(p, kColourKeys);
   screen::draw_key_bar(p);
   int start_line = -1;
   for (;;) {
     show_screen(p, kColourScreen);
     int k = forms::screen_entry(p, kColourScreen, 0, start_line);
+    Action a = screen::action_of(kColourKeys, k, Action::kInvalid);
     start_line = -1;
-    if (k == key::kF2 || k == key::kF3) {
-      c = k == key::kF2 ? kColourColours : kMonoColours;
+    if (a == Action::kColourDefaults || a == Action::kMonoDefaults) {
+      c = a == Action::kColourDefaults ? kColourColours : kMonoColours;
       fields.fill();
-    } else if (ends_entry(k)) {
+    } else if (a == Action::kLeave) {
       fields.store();
       int refused = unreadable_colour(c);
       if (refused < 0) break;
@@ -105,8 +117,9 @@ void colours(Program& p) {
 void preparer(Program& p) {
   forms::Options& o = p.options;
   BoundScreen fields(p, kPreparerScreen,
-                     {{.setting = &o.screen5_settings[0]}, {&o.l}, {&o.u}, {&o.m}, {&o.n},
-                      {&o.t_text}, {&o.o}, {&o.p}, {&o.k}, {&o.r}});
+                     {{.setting = &o.screen5_settings[0]}, {&o.preparer_name}, {&o.firm_name},
+                      {&o.preparer_address}, {&o.preparer_city}, {&o.preparer_state}, {&o.preparer_zip},
+                      {&o.firm_ein}, {&o.preparer_ssn}, {&o.preparer_phone}});
   set_entry_keys(p);
   screen::draw_key_bar(p);
   show_screen(p, kPreparerScreen);
@@ -115,10 +128,7 @@ void preparer(Program& p) {
 }
 
 void set_menu_keys(Program& p) {
-  screen::clear_keys(p);
-  screen::set_key(p, 10, kReturnLabel);
-  screen::add_active_key(p, key::kEnter);
-  screen::add_active_key(p, key::kEsc);
+  screen::set_keys(p, kMenuKeys);
   screen::draw_key_bar(p);
 }
 
@@ -185,19 +195,8 @@ void show_screen(Program& p, int screen) {
   forms::draw_page(p, 0, screen, true);
 }
 
-std::string make_path(const std::string& directory, const std::string& name, const std::string& extension) {
-  auto without_blanks = [](std::string s) {
-    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-    return s;
-  };
-  // A directory of the host may hold blanks; only the blanks that fill its field go.
-  std::string path = directory.substr(0, directory.find_last_not_of(' ') + 1);
-  path.erase(0, std::min(path.find_first_not_of(' '), path.size()));
-  return platform::directory_prefix(path) + without_blanks(name) + without_blanks(extension);
-}
-
 void move_temp_file(Program& p) {
-  p.session.temp_file_path = make_path(p.options.temp_path, "TEMP!", ".S94");
+  p.session.temp_file_path = platform::make_path(p.options.temp_path, "TEMP!", ".S94");
   forms::move_temp_file(p);
 }
 
@@ -219,25 +218,21 @@ void configuration_menu(Program& p) {
     p.screen.remembered_choice = p.frame.configuration_choice;
     int k = screen::run_menu(p, kMenuScreen);
     p.frame.configuration_choice = p.screen.remembered_choice;
-    switch (k) {
-      case '1':
-        drives_and_settings(p);
-        break;
-      case '2':
-        colours(p);
-        break;
-      case '3':
-        preparer(p);
-        break;
-      default:
-        if (is_quit_key(k)) {
-          p.frame.configuration_choice = 0;
-          p.screen.remembered_choice = 0;
-          screen::switch_screen_file(p, kMainScreenFile);
-          return;
-        }
-        screen::show_message(p, screen::Msg::kInvalidValue);
-        continue;
+    Action a = screen::action_of(kMenuKeys, k, Action::kInvalid);
+    if (a == Action::kDrivesAndSettings) {
+      drives_and_settings(p);
+    } else if (a == Action::kColours) {
+      colours(p);
+    } else if (a == Action::kPreparer) {
+      preparer(p);
+    } else if (a == Action::kLeave) {
+      p.frame.configuration_choice = 0;
+      p.screen.remembered_choice = 0;
+      screen::switch_screen_file(p, kMainScreenFile);
+      return;
+    } else {
+      screen::show_message(p, screen::Msg::kInvalidValue);
+      continue;
     }
     screen::restore_region(p, kSaveTop, kSaveLeft, kSaveBottom, kSaveRight, saved.data());
   }

@@ -23,12 +23,6 @@ void companion_menu(Program& p);
 // waiting until it ends. Messages 17 (not found) and 4 (no memory) when it cannot start.
 void run_program(Program& p, const std::string& directory, const std::string& name);
 
-// A file path from a directory, a name and an extension: blanks vanish from the name and the
-// extension and from the directory's ends (a directory may hold blanks), and a directory that
-// ends in neither a backslash nor a drive's colon gets one before the name ("C:\TAX" + "SMITH" gives
-// "C:\TAX\SMITH", "C:\" gives "C:\SMITH", "C:" gives "C:SMITH").
-std::string make_path(const std::string& directory, const std::string& name, const std::string& extension);
-
 // One option that a field of a configuration screen edits.
 struct OptionBinding {
   std::string* text = nullptr;  // a text option

@@ -9,7 +9,7 @@
 #include "forms/supporting.h"
 #include "frame/form_loop.h"
 #include "platform/keys.h"
-#include "program.h"
+#include "frame/program.h"
 
 namespace frame {
 

@@ -6,7 +6,7 @@
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
 #include "forms/registry.h"
-#include "program.h"
+#include "frame/program.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 

@@ -23,7 +23,7 @@
 #include "help/audit_report.h"
 #include "help/calculator.h"
 #include "help/help.h"
-#include "program.h"
+#include "frame/program.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"

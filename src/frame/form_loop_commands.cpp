@@ -1,17 +1,15 @@
 #include "frame/form_loop_commands.h"
 
 #include "platform/keys.h"
-#include "program.h"
+#include "frame/program.h"
+#include "screen/key_map.h"
 #include "screen/screen.h"
 
 namespace frame {
 
 using namespace forms;
+using namespace screen;  // the key-bar labels
 namespace {
-
-// Key-bar labels of the form screen and the commands menu.
-constexpr int kLabelHelp = 1, kLabelSave = 5, kLabelPrime = 22, kLabelRecalc = 8, kLabelMenu = 9,
-              kLabelSupp = 7, kLabelPrint = 24, kLabelForms = 6, kLabelOverride = 10, kLabelReturn = 4;
 
 constexpr FormCommand kCommands[] = {
     {.key = key::kF10, .other_key = key::kEsc, .label = kLabelReturn, .run = &FormLoop::leave},
@@ -44,20 +42,22 @@ constexpr FormCommand kCommands[] = {
     {.key = key::kAltF1, .scope = Scope::kStatementForm, .run = &FormLoop::sort_statement},
 };
 
-// A key is added unless it is already active, as a function key with a label is.
-void accept(Program& p, int k) {
-  if (k != 0 && !screen::is_active_key(p, k)) screen::add_active_key(p, k);
-}
+// The commands menu's own keys: it chooses with Enter, leaves with Esc and F10, and takes Alt-A
+// as every menu of the program does (no choice here is "A", so it is refused as any choice the
+// menu does not have).
+struct MenuKey {};
+constexpr screen::KeyBinding<MenuKey> kMenuKeys[] = {
+    {.key = key::kF10, .label = kLabelReturn},
+    {.key = key::kEnter},
+    {.key = key::kEsc},
+    {.key = key::kAltA},
+};
 
 }  // namespace
 
 std::span<const FormCommand> form_commands() { return kCommands; }
 
-const FormCommand* form_command(int key) {
-  for (const FormCommand& c : kCommands)
-    if (c.key == key || c.other_key == key) return &c;
-  return nullptr;
-}
+const FormCommand* form_command(int key) { return screen::find_key(form_commands(), key); }
 
 const FormCommand* menu_command(int letter) {
   for (const FormCommand& c : kCommands)
@@ -66,30 +66,15 @@ const FormCommand* menu_command(int letter) {
 }
 
 void set_form_keys(Program& p) {
-  screen::clear_keys(p);
-  for (const FormCommand& c : kCommands)
-    if (c.label != 0) screen::set_key(p, c.key - key::kF1 + 1, c.label);
-  for (const FormCommand& c : kCommands) {
-    accept(p, c.key);
-    accept(p, c.other_key);
-  }
+  screen::set_keys(p, form_commands());
   // The page keys end an edit as the commands do.
   for (int k = key::kAlt1; k <= key::kAltEquals; ++k) screen::add_active_key(p, k);
 }
 
 void set_menu_keys(Program& p) {
-  screen::clear_keys(p);
-  screen::set_key(p, 10, kLabelReturn);
-  accept(p, key::kEnter);
-  accept(p, key::kEsc);
-  for (const FormCommand& c : kCommands) {
-    if (!c.in_menu) continue;
-    accept(p, c.key);
-    accept(p, c.other_key);
-  }
-  // The menu takes Alt-A as every menu of the program does; no choice here is "A", so it is
-  // refused as any choice the menu does not have.
-  accept(p, key::kAltA);
+  screen::set_keys(p, kMenuKeys);
+  for (const FormCommand& c : kCommands)
+    if (c.in_menu) screen::bind_keys(p, c.key, c.other_key, kLabelNone);
 }
 
 }  // namespace frame

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "forms/navigation.h"
+#include "screen/key_labels.h"
 
 struct Program;
 
@@ -92,7 +93,7 @@ struct FormCommand {
   int other_key = 0;           // a second key for the same command
   char letter = 0;             // its choice in the commands menu, 0 for none
   char shortcut = 0;           // the letter the menu turns its keys into, when not its choice's
-  int label = 0;               // the key-bar label of a function key, 0 for none
+  screen::KeyLabel label = screen::kLabelNone;  // the key-bar label of a function key
   Scope scope = Scope::kEveryForm;
   bool in_menu = false;        // the commands menu accepts the key, as the shortcut of a choice
   bool menu_restores = false;  // the commands menu's rectangle is restored before the command runs

@@ -6,8 +6,9 @@
 #include "forms/registry.h"
 #include "forms/storage_file.h"
 #include "frame/options.h"
-#include "program.h"
+#include "frame/program.h"
 #include "returns/returns.h"
+#include "screen/key_map.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -17,15 +18,36 @@ namespace {
 constexpr int kFrameScreen = 1;
 constexpr int kMainMenuScreen = 2;
 constexpr int kReturnMenuScreen = 3;
-constexpr int kReturnLabel = 4;
+// What a key or a choice of the main menu and the return submenu does. The choices come back
+// from the menu as their letters; a new return's row names its main form.
+// kInvalid: a key or choice the menu has no row for.
+enum class Choice { kLeave, kChoose, kReturns, kPrint, kConfiguration, kFiles, kCompanions, kNewReturn, kLoadReturn,
+                    kContinueReturn, kInvalid };
+struct MenuAction {
+  Choice choice;
+  int return_type = 0;
+};
+using screen::KeyBinding;
+constexpr MenuAction kLeave{Choice::kLeave}, kChoose{Choice::kChoose};
+constexpr auto kMainMenuKeys = screen::menu_keys(kLeave, kChoose,
+                                                 {{.key = '1', .action = {Choice::kReturns}},
+                                                  {.key = '2', .action = {Choice::kPrint}},
+                                                  {.key = '4', .action = {Choice::kConfiguration}},
+                                                  {.key = '5', .action = {Choice::kFiles}},
+                                                  {.key = '6', .action = {Choice::kCompanions}}});
+constexpr auto kReturnMenuKeys =
+    screen::menu_keys(kLeave, kChoose,
+                      {{.key = '1', .action = {Choice::kNewReturn, forms::kForm540}},
+                       {.key = 'A', .other_key = 'a', .action = {Choice::kNewReturn, forms::kForm540a}},
+                       {.key = 'Z', .other_key = 'z', .action = {Choice::kNewReturn, forms::kForm540ez}},
+                       {.key = 'N', .other_key = 'n', .action = {Choice::kNewReturn, forms::kForm540nr}},
+                       {.key = '2', .action = {Choice::kLoadReturn}},
+                       {.key = '3', .action = {Choice::kContinueReturn}}});
 
-bool is_quit_key(int k) { return k == key::kEsc || k == 'Q' || k == 'q' || k == key::kF10; }
-
-void set_menu_keys(Program& p) {
-  screen::clear_keys(p);
-  screen::set_key(p, 10, kReturnLabel);
-  screen::add_active_key(p, key::kEnter);
-  screen::add_active_key(p, key::kEsc);
+// What the menu's key or choice does.
+template <class Map>
+MenuAction action_of(const Map& map, int k) {
+  return screen::action_of(map, k, MenuAction{Choice::kInvalid});
 }
 
 void draw_menu_screen(Program& p, int menu_screen) {
@@ -35,22 +57,6 @@ void draw_menu_screen(Program& p, int menu_screen) {
   screen::draw_screen(p, kFrameScreen);
   screen::draw_screen(p, menu_screen);
   screen::update_clock(p);
-}
-
-int return_type_of_key(int k) {
-  switch (k) {
-    case 'A':
-    case 'a':
-      return forms::kForm540a;
-    case 'Z':
-    case 'z':
-      return forms::kForm540ez;
-    case 'N':
-    case 'n':
-      return forms::kForm540nr;
-    default:
-      return forms::kForm540;
-  }
 }
 
 // Going back to the return in memory: its temp storage file stays held meanwhile; when the file
@@ -85,7 +91,7 @@ const ClosingLine kClosingLines[2] = {{10, 28, "THANK YOU for using Velkor"},
 void main_menu(Program& p, int pretyped_key) {
   bool redraw = true;
   for (;;) {
-    set_menu_keys(p);
+    screen::set_keys(p, kMainMenuKeys);
     if (redraw) draw_menu_screen(p, kMainMenuScreen);
     redraw = true;
     int k;
@@ -97,24 +103,25 @@ void main_menu(Program& p, int pretyped_key) {
       k = screen::run_menu(p, kMainMenuScreen);
       p.frame.main_menu_choice = p.screen.remembered_choice;
     }
-    switch (k) {
-      case '1':
+    switch (action_of(kMainMenuKeys, k).choice) {
+      case Choice::kReturns:
         return_menu(p);
         break;
-      case '4':
+      case Choice::kConfiguration:
         configuration_menu(p);
         break;
-      case '6':
+      case Choice::kCompanions:
         companion_menu(p);
         break;
-      case '5':
+      case Choice::kFiles:
         returns::file_menu(p);
         break;
-      case '2':
+      case Choice::kPrint:
         print_menu(p);
         break;
+      case Choice::kLeave:
+        return;
       default:
-        if (is_quit_key(k)) return;
         screen::show_message(p, screen::Msg::kInvalidValue);
         redraw = false;
         break;
@@ -123,44 +130,38 @@ void main_menu(Program& p, int pretyped_key) {
 }
 
 void return_menu(Program& p) {
-  set_menu_keys(p);
+  screen::set_keys(p, kReturnMenuKeys);
   for (;;) {
     draw_menu_screen(p, kReturnMenuScreen);
     p.screen.remembered_choice = 0;
-    int k = screen::run_menu(p, kReturnMenuScreen);
-    switch (k) {
-      case '1':
-      case 'A':
-      case 'a':
-      case 'Z':
-      case 'z':
-      case 'N':
-      case 'n':
+    MenuAction a = action_of(kReturnMenuKeys, screen::run_menu(p, kReturnMenuScreen));
+    switch (a.choice) {
+      case Choice::kNewReturn:
         if (prepare_temp_file(p, '1')) {
           clear_return_state(p);
-          new_return(p, return_type_of_key(k));
+          new_return(p, a.return_type);
           return;
         }
         break;
-      case '2':
+      case Choice::kLoadReturn:
         if (prepare_temp_file(p, '2')) {
           clear_return_state(p);
           if (returns::load_command(p) == 1) {
             form_loop(p, 0);
             return;
           }
-          p.forms.copies[0].form = 0;
         }
         break;
-      case '3':
+      case Choice::kContinueReturn:
         if (!return_in_memory(p) || !reopen_temp_file(p)) {
           screen::show_message(p, screen::Msg::kLoadReturnFirst);
           break;
         }
         form_loop(p, 0);
         return;
+      case Choice::kLeave:
+        return;
       default:
-        if (is_quit_key(k)) return;
         screen::show_message(p, screen::Msg::kInvalidValue);
         break;
     }

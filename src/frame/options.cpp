@@ -1,6 +1,6 @@
 #include "frame/options.h"
 
-#include "program.h"
+#include "frame/program.h"
 #include "screen/screen.h"
 
 namespace frame {

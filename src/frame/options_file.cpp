@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "frame/options.h"
-#include "program.h"
+#include "frame/program.h"
 
 namespace frame {
 namespace {
@@ -36,16 +36,16 @@ struct FixedText {
 };
 
 const FixedText kFixedTexts[] = {
-    {'G', &forms::Options::printer_setup, 40}, {'H', &forms::Options::horizontal_adjust, 3},
-    {'I', &forms::Options::vertical_adjust, 3}, {'J', &forms::Options::screen5_settings, 3},
-    {'K', &forms::Options::k, 11},             {'L', &forms::Options::l, 30},
-    {'M', &forms::Options::m, 30},             {'N', &forms::Options::n, 20},
-    {'O', &forms::Options::o, 10},             {'P', &forms::Options::p, 11},
-    {'Q', &forms::Options::q_text, 6},         {'R', &forms::Options::r, 12},
-    {'q', &forms::Options::print_q, 30},       {'r', &forms::Options::print_r, 9},
-    {'s', &forms::Options::print_s, 8},        {'T', &forms::Options::t_text, 2},
-    {'U', &forms::Options::u, 30},             {'D', &forms::Options::print_settings, 22},
-    {'F', &forms::Options::settings, 6},       {'S', &forms::Options::printer, 2},
+    {'G', &forms::Options::printer_setup, 40},   {'H', &forms::Options::horizontal_adjust, 3},
+    {'I', &forms::Options::vertical_adjust, 3},  {'J', &forms::Options::screen5_settings, 3},
+    {'K', &forms::Options::preparer_ssn, 11},    {'L', &forms::Options::preparer_name, 30},
+    {'M', &forms::Options::preparer_address, 30}, {'N', &forms::Options::preparer_city, 20},
+    {'O', &forms::Options::preparer_zip, 10},    {'P', &forms::Options::firm_ein, 11},
+    {'Q', &forms::Options::preparer_code, 6},    {'R', &forms::Options::preparer_phone, 12},
+    {'q', &forms::Options::print_q, 30},         {'r', &forms::Options::print_r, 9},
+    {'s', &forms::Options::print_s, 8},          {'T', &forms::Options::preparer_state, 2},
+    {'U', &forms::Options::firm_name, 30},       {'D', &forms::Options::print_settings, 22},
+    {'F', &forms::Options::settings, 6},         {'S', &forms::Options::printer, 2},
 };
 
 const FixedText* fixed_text(char key) {

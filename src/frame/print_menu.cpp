@@ -3,13 +3,16 @@
 // return directory (main menu "2"), and what the print job shows on the screen.
 #include "frame/print_menu.h"
 
+#include <span>
+
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
 #include "frame/configuration.h"
 #include "frame/frame.h"
 #include "frame/print_preview.h"
-#include "program.h"
+#include "frame/program.h"
 #include "returns/returns.h"
+#include "screen/key_map.h"
 #include "screen/screen.h"
 
 namespace frame {
@@ -19,29 +22,45 @@ constexpr const char* kPrintScreenFile = "CASCRN2.S94";
 constexpr const char* kMainScreenFile = "CASCRN1.S94";
 constexpr int kPrintMenuScreen = 2, kSetupScreen = 3, kTypeScreen = 4, kCodesScreen = 5, kSetupStringScreen = 7,
               kOptionsScreen = 8, kPortScreen = 9, kMoreOptionsScreen = 10;
-constexpr int kReturnLabel = 4;
 constexpr int kPreviewChoice = '6';
 constexpr int kSaveTop = 3, kSaveLeft = 3, kSaveBottom = 22, kSaveRight = 78;
 
-bool is_quit_key(int k) { return k == key::kEsc || k == 'Q' || k == 'q' || k == key::kF10; }
+// What a key does on the print menus and the option and code screens. A menu's choices come back
+// as their letters, which each menu reads for itself.
+enum class Action { kLeave, kChoose, kShowAgain, kOtherScreen };
+using screen::KeyBinding;
+using KeyMap = std::span<const KeyBinding<Action>>;
+constexpr KeyBinding<Action> kLeaveKey = screen::return_keys(Action::kLeave);
+constexpr auto kMenuKeys = screen::menu_keys(Action::kLeave, Action::kChoose);
+// The printer codes: F2 and F1 end the entry and show the screen again.
+constexpr KeyBinding<Action> kCodesKeys[] = {kLeaveKey,
+                                             {.key = key::kF2, .other_key = key::kF1, .action = Action::kShowAgain}};
+constexpr KeyBinding<Action> kSetupStringKeys[] = {kLeaveKey, {.key = key::kEnter, .action = Action::kLeave},
+                                                   {.key = key::kF1, .action = Action::kShowAgain}};
+// The two option screens: PgUp and PgDn turn from one to the other.
+constexpr KeyBinding<Action> kOptionsKeys[] = {
+    kLeaveKey,
+    {.key = key::kF2, .action = Action::kLeave},
+    {.key = key::kPgUp, .other_key = key::kPgDn, .action = Action::kOtherScreen},
+};
+
+// Esc, "Q", "q" and F10 leave a menu, and a screen of options or codes.
+bool is_quit_key(int k) {
+  const KeyBinding<Action>* b = screen::find_key(kMenuKeys, k);
+  return b && b->action == Action::kLeave;
+}
+
+// What the key does on a screen of the map; kShowAgain for a key the map does not have.
+Action action_of(KeyMap map, int k) { return screen::action_of(map, k, Action::kShowAgain); }
 
 print::PrintContext context(Program& p) { return {p, p.print}; }
 
-void set_menu_keys(Program& p) {
-  screen::clear_keys(p);
-  screen::set_key(p, 10, kReturnLabel);
-  screen::add_active_key(p, key::kEnter);
-  screen::add_active_key(p, key::kEsc);
+void show_keys(Program& p, KeyMap map) {
+  screen::set_keys(p, map);
   screen::draw_key_bar(p);
 }
 
-void set_entry_keys(Program& p, std::initializer_list<int> more) {
-  screen::clear_keys(p);
-  screen::set_key(p, 10, kReturnLabel);
-  screen::add_active_key(p, key::kEsc);
-  for (int k : more) screen::add_active_key(p, k);
-  screen::draw_key_bar(p);
-}
+void set_menu_keys(Program& p) { show_keys(p, kMenuKeys); }
 
 std::string summary(const Program& p) {
   const std::string& d = p.options.print_settings;
@@ -81,7 +100,7 @@ void manual_codes(Program& p) {
   for (auto& row : p.options.printer_codes)
     for (int& v : row) bindings.push_back({.number = &v});
   BoundScreen fields(p, kCodesScreen, std::move(bindings));
-  set_entry_keys(p, {key::kF2, key::kF1});
+  show_keys(p, kCodesKeys);
   print::PrintContext c = context(p);
   for (;;) {
     show_screen(p, kCodesScreen);
@@ -100,9 +119,10 @@ void manual_codes(Program& p) {
 
 void setup_string(Program& p) {
   BoundScreen fields(p, kSetupStringScreen, {{&p.options.printer_setup}});
-  set_entry_keys(p, {key::kEnter, key::kF1});
+  show_keys(p, kSetupStringKeys);
   show_screen(p, kSetupStringScreen);
-  for (int k = 0; k != key::kEnter && k != key::kEsc && k != key::kF10;) k = forms::screen_entry(p, kSetupStringScreen, key::kEnter);
+  while (action_of(kSetupStringKeys, forms::screen_entry(p, kSetupStringScreen, key::kEnter)) != Action::kLeave) {
+  }
   fields.store();
 }
 
@@ -155,15 +175,16 @@ void print_options_screens(Program& p) {
                       {&o.print_path, true}, {.setting = &d[print::kBlankPages]},
                       {.setting = &d[print::kPausePages]}, {.setting = &d[print::kDateSignatures]},
                       {.setting = &d[print::kDatePreparer]}, {.setting = &d[print::kToPdf]}});
-  set_entry_keys(p, {key::kF2, key::kPgUp, key::kPgDn});
+  show_keys(p, kOptionsKeys);
   int shown = kOptionsScreen;
   for (;;) {
     show_screen(p, shown);
     int k = forms::screen_entry(p, shown, 0);
     first.store();
     second.store();
-    if (k == key::kPgUp || k == key::kPgDn) shown = shown == kOptionsScreen ? kMoreOptionsScreen : kOptionsScreen;
-    else if (k == key::kEsc || k == key::kF2 || k == key::kF10) break;
+    Action a = action_of(kOptionsKeys, k);
+    if (a == Action::kOtherScreen) shown = shown == kOptionsScreen ? kMoreOptionsScreen : kOptionsScreen;
+    else if (a == Action::kLeave) break;
   }
   // The second copy of the print mode follows the first.
   d[2] = d[print::kPrintMode];
@@ -221,7 +242,7 @@ void name_unnamed_return(Program& p) {
 }
 
 std::string print_file_path(const Program& p) {
-  return make_path(p.options.print_path, p.session.return_file_name,
+  return platform::make_path(p.options.print_path, p.session.return_file_name,
                    p.options.print_settings[print::kToPdf] == 'Y' ? ".PDF" : ".LDT");
 }
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "program.h"
+#include "frame/program.h"
+#include "screen/key_map.h"
 #include "screen/screen.h"
 
 namespace frame {
@@ -10,9 +11,19 @@ namespace {
 
 constexpr int kTitleRow = 1, kFirstRow = 2, kLastRow = 23, kHintRow = 24;
 constexpr int kRowsShown = kLastRow - kFirstRow + 1;
-constexpr int kReturnLabel = 4;
 // Paper white: the printed text in black, a Data page's captions in grey beneath it.
 constexpr uint8_t kPaper = 0x70, kCaption = 0x78, kTitle = 0x1F;
+
+enum class Action { kNextPage, kPreviousPage, kLineDown, kLineUp, kTop, kBottom, kLeave };
+constexpr screen::KeyBinding<Action> kKeys[] = {
+    {.key = key::kPgDn, .action = Action::kNextPage},
+    {.key = key::kPgUp, .action = Action::kPreviousPage},
+    {.key = key::kDown, .other_key = key::kWheelDown, .action = Action::kLineDown},
+    {.key = key::kUp, .other_key = key::kWheelUp, .action = Action::kLineUp},
+    {.key = key::kHome, .action = Action::kTop},
+    {.key = key::kEnd, .action = Action::kBottom},
+    {.key = key::kF10, .other_key = key::kEsc, .label = screen::kLabelReturn, .action = Action::kLeave},
+};
 
 class Preview {
  public:
@@ -62,46 +73,43 @@ void Preview::draw() {
 }
 
 bool Preview::act(int k) {
+  const screen::KeyBinding<Action>* pressed = screen::find_key(kKeys, k);
+  if (!pressed) return true;
   const int pages = static_cast<int>(pages_.size());
-  switch (k) {
-    case key::kPgDn:
+  switch (pressed->action) {
+    case Action::kNextPage:
       if (page_ + 1 < pages) {
         ++page_;
         top_ = 0;
       }
       return true;
-    case key::kPgUp:
+    case Action::kPreviousPage:
       if (page_ > 0) {
         --page_;
         top_ = 0;
       }
       return true;
-    case key::kDown:
-    case key::kWheelDown:
+    case Action::kLineDown:
       top_ = std::min(top_ + 1, last_top());
       return true;
-    case key::kUp:
-    case key::kWheelUp:
+    case Action::kLineUp:
       top_ = std::max(top_ - 1, 0);
       return true;
-    case key::kHome:
+    case Action::kTop:
       top_ = 0;
       return true;
-    case key::kEnd:
+    case Action::kBottom:
       top_ = last_top();
       return true;
-    case key::kEsc:
-    case key::kF10:
+    case Action::kLeave:
       return false;
-    default:
-      return true;
   }
+  return true;
 }
 
 void Preview::run() {
   screen::KeyBar outer = screen::current_keys(p_);
-  screen::clear_keys(p_);
-  screen::set_key(p_, 10, kReturnLabel);
+  screen::set_keys(p_, kKeys);
   screen::draw_key_bar(p_);
   screen::show_cursor(p_, true);
   do draw();

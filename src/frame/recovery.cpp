@@ -7,7 +7,7 @@
 #include "forms/storage_file.h"
 #include "frame/frame.h"
 #include "frame/options.h"
-#include "program.h"
+#include "frame/program.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
@@ -41,10 +41,7 @@ void offer_recovery(Program& p) {
   if (!screen::ask_yes_no(p, question)) return;
   if (!prepare_temp_file(p, '2')) return;
   clear_return_state(p);
-  if (returns::load_recovery(p, name) != 1) {
-    p.forms.copies[0].form = 0;
-    return;
-  }
+  if (returns::load_recovery(p, name) != 1) return;
   form_loop(p, 0);
 }
 

@@ -8,7 +8,7 @@
 #include "frame/configuration.h"
 #include "frame/frame.h"
 #include "frame/options.h"
-#include "program.h"
+#include "frame/program.h"
 #include "screen/screen.h"
 
 namespace frame {
@@ -78,7 +78,7 @@ void start_up(Program& p, const std::vector<std::string>& args) {
     if (!screen::load_screen_file(p)) screen::fatal_message(p, screen::Msg::kProgramDiskMissing);
   }
 
-  p.session.temp_file_path = make_path(p.options.temp_path, "TEMP!", ".S94");
+  p.session.temp_file_path = platform::make_path(p.options.temp_path, "TEMP!", ".S94");
   p.screen.version_label = version_label(p.frame.build_date);
   if (p.screen.version_label.size() < 12) screen::fatal_message(p, screen::Msg::kProgramDiskMissing);
   if (p.frame.drive_c_refused) screen::show_error(p, kDriveCRefused);

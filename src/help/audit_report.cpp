@@ -14,11 +14,6 @@
 #include "screen/screen.h"
 
 namespace help {
-namespace {
-
-constexpr int kLabelReturn = 4, kLabelPrint = 21;
-
-}  // namespace
 
 bool write_audit_report(calc::CalcContext& p, FILE* report) {
   std::string text;
@@ -29,10 +24,8 @@ bool write_audit_report(calc::CalcContext& p, FILE* report) {
 
 void audit_report(Printing& out) {
   calc::CalcContext& p = out.c.p;
-  screen::clear_keys(p);
+  set_viewer_keys(p);
   screen::switch_screen_file(p, "CASCRN3.S94");
-  screen::set_key(p, 2, kLabelPrint);
-  screen::set_key(p, 10, kLabelReturn);
   calc::recalc_all(p);
   std::string name;
   if (FILE* report = platform::claim_numbered(p.fs, kReportFile, name)) {

@@ -3,24 +3,39 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "calc/arithmetic.h"
 #include "calc/calc_context.h"
 #include "forms/formhdlr.h"
 #include "platform/keys.h"
+#include "screen/key_map.h"
 #include "screen/screen.h"
 
 namespace help {
 namespace {
 
 constexpr int kScreen = 7;
-// Key-bar labels.
-constexpr int kLabelClearMemory = 14, kLabelMemoryMinus = 17, kLabelRecallMemory = 18, kLabelSave = 19,
-              kLabelNoSave = 20;
 constexpr int kTop = 8, kLeft = 27, kBottom = 20, kRight = 51;
-constexpr const char* kOperatorKeys = "+-*/";
+
+enum class Action { kTotal, kOperator, kClear, kClearEntry, kAddToMemory, kClearMemory, kMemoryMinus, kRecallMemory,
+                    kSave, kLeave };
+using screen::KeyBinding;
+constexpr KeyBinding<Action> kKeys[] = {
+    {.key = key::kEnter, .other_key = '=', .action = Action::kTotal},
+    {.key = '+', .action = Action::kOperator},
+    {.key = '-', .action = Action::kOperator},
+    {.key = '*', .action = Action::kOperator},
+    {.key = '/', .action = Action::kOperator},
+    {.key = 'C', .other_key = 'c', .action = Action::kClear},
+    {.key = 'E', .other_key = 'e', .action = Action::kClearEntry},
+    {.key = 'M', .other_key = 'm', .action = Action::kAddToMemory},
+    {.key = key::kF4, .label = screen::kLabelClearMemory, .action = Action::kClearMemory},
+    {.key = key::kF5, .label = screen::kLabelMemoryMinus, .action = Action::kMemoryMinus},
+    {.key = key::kF6, .label = screen::kLabelRecallMemory, .action = Action::kRecallMemory},
+    {.key = key::kF9, .label = screen::kLabelSaveResult, .action = Action::kSave},
+    {.key = key::kF10, .other_key = key::kEsc, .label = screen::kLabelNoSave, .action = Action::kLeave},
+};
 
 bool starts_with_amount(int value_type) {
   return value_type == forms::kMoney || value_type == forms::kDollars || value_type == forms::kMoneyZ;
@@ -70,49 +85,44 @@ class Calculator {
     for (;;) {
       draw();
       int k = forms::screen_entry(p_, kScreen, 0);
-      switch (k) {
-        case key::kEnter:
-        case '=':
+      const KeyBinding<Action>* pressed = screen::find_key(kKeys, k);
+      if (!pressed) continue;
+      switch (pressed->action) {
+        case Action::kTotal:
           apply();
           op_[0] = '+';
           break;
-        case 'C':
-        case 'c':
+        case Action::kOperator:
+          apply();
+          op_[0] = static_cast<char>(k);
+          break;
+        case Action::kClear:
           memory_ = accumulator_ = 0;
           clear_entry();
           break;
-        case 'E':
-        case 'e':
+        case Action::kClearEntry:
           clear_entry();
           break;
-        case 'M':
-        case 'm':
+        case Action::kAddToMemory:
           memory_ += accumulator_;
           accumulator_ = 0;
           break;
-        case key::kF4:
+        case Action::kClearMemory:
           memory_ = 0;
           break;
-        case key::kF5:
+        case Action::kMemoryMinus:
           memory_ -= accumulator_;
           accumulator_ = 0;
           break;
-        case key::kF6:
+        case Action::kRecallMemory:
           show_in_entry(memory_, true);
           break;
-        case key::kF9:
+        case Action::kSave:
           unbind();
           return result_;
-        case key::kEsc:
-        case key::kF10:
+        case Action::kLeave:
           unbind();
           return std::nullopt;
-        default:
-          if (k > 0 && k < 128 && std::string_view(kOperatorKeys).find(static_cast<char>(k)) != std::string_view::npos) {
-            apply();
-            op_[0] = static_cast<char>(k);
-          }
-          break;
       }
     }
   }
@@ -162,15 +172,7 @@ class Calculator {
   }
 
   void draw() {
-    screen::clear_keys(p_);
-    screen::set_key(p_, 4, kLabelClearMemory);
-    screen::set_key(p_, 5, kLabelMemoryMinus);
-    screen::set_key(p_, 6, kLabelRecallMemory);
-    screen::set_key(p_, 9, kLabelSave);
-    screen::set_key(p_, 10, kLabelNoSave);
-    for (int k : {int{key::kEsc}, int{'+'}, int{'-'}, int{'*'}, int{'='}, int{'/'}, int{key::kEnter}, int{'C'},
-                  int{'c'}, int{'E'}, int{'e'}, int{'M'}, int{'m'}})
-      screen::add_active_key(p_, k);
+    screen::set_keys(p_, kKeys);
     screen::draw_key_bar(p_);
     screen::set_attribute(p_, p_.screen.attr.window);
     screen::clear_region(p_, 0, kTop, kLeft, kBottom, kRight);
@@ -198,12 +200,12 @@ std::optional<int32_t> calculator(calc::CalcContext& p, int line_index) {
   // Typing in the entry is no change to the return; storing the result is, and the caller
   // does that.
   const bool saved = p.session.saved;
-  const char rounding = p.options.settings[0];
-  p.options.settings[0] = 'N';
+  const char rounding = p.options.settings[forms::kRounding];
+  p.options.settings[forms::kRounding] = 'N';
   std::optional<int32_t> result;
   if (forms::page_end_line(p, 0, kScreen) - forms::page_first_line(p, 0, kScreen) == 4)
     result = Calculator(p, start, amount).run();
-  p.options.settings[0] = rounding;
+  p.options.settings[forms::kRounding] = rounding;
   p.session.saved = saved;
   if (result) result = static_cast<int32_t>(calc::round_dollars(*result, rounding));
   return result;

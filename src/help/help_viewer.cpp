@@ -1,6 +1,7 @@
 #include "help/help_viewer.h"
 
 #include "platform/keys.h"
+#include "screen/key_map.h"
 #include "screen/screen.h"
 #include "screen/screen_context.h"
 #include "screen/text_words.h"
@@ -86,47 +87,65 @@ size_t draw_help_page(screen::ScreenContext& p, const HelpText& text, size_t pos
   return pos;
 }
 
+namespace {
+
+enum class Action { kLeave, kPrint, kTop, kLineUp, kLineDown, kPageDown, kPageUp, kBottom };
+using screen::KeyBinding;
+constexpr KeyBinding<Action> kViewerKeys[] = {
+    {.key = key::kF10, .other_key = key::kEsc, .label = screen::kLabelReturn, .action = Action::kLeave},
+    {.key = key::kF2, .label = screen::kLabelPrintText, .action = Action::kPrint},
+    {.key = key::kHome, .action = Action::kTop},
+    {.key = key::kUp, .other_key = key::kWheelUp, .action = Action::kLineUp},
+    {.key = key::kDown, .other_key = key::kWheelDown, .action = Action::kLineDown},
+    {.key = key::kPgDn, .action = Action::kPageDown},
+    {.key = key::kPgUp, .action = Action::kPageUp},
+    {.key = key::kEnd, .action = Action::kBottom},
+};
+
+}  // namespace
+
+void set_viewer_keys(screen::ScreenContext& p) { screen::set_keys(p, kViewerKeys); }
+
 void view_help(screen::ScreenContext& p, const HelpText& text, int page, const std::function<void()>& print) {
   size_t pos = page >= 0 && page < kPageMarks ? text.pages[static_cast<size_t>(page)] : 0;
   const size_t first = text.pages[1];
   for (;;) {
     size_t after = draw_help_page(p, text, pos);
     for (bool moved = false; !moved;) {
-      moved = true;
-      switch (screen::read_input(p)) {
-        case key::kEsc:
-        case key::kF10:
+      const KeyBinding<Action>* pressed = screen::find_key(kViewerKeys, screen::read_input(p));
+      moved = pressed != nullptr;
+      if (!pressed) {
+        p.console.bell();
+        continue;
+      }
+      switch (pressed->action) {
+        case Action::kLeave:
           return;
-        case key::kF2:
+        case Action::kPrint:
           print();
           moved = false;
           continue;
-        case key::kHome:
+        case Action::kTop:
           pos = first;
           break;
-        case key::kUp:
-        case key::kWheelUp:
+        case Action::kLineUp:
           if (pos == first) moved = false;
           else pos = pos < first ? first : text.previous_line(pos);
           break;
-        case key::kDown:
-        case key::kWheelDown:
+        case Action::kLineDown:
           if (text.next_line(pos) < text.end()) pos = text.next_line(pos);
           else moved = false;
           break;
-        case key::kPgDn:
+        case Action::kPageDown:
           if (after < text.end()) pos = after;
           else moved = false;
           break;
-        case key::kPgUp:
+        case Action::kPageUp:
           if (pos == first) moved = false;
           else pos = back_a_page(text, pos);
           break;
-        case key::kEnd:
+        case Action::kBottom:
           pos = back_a_page(text, text.end());
-          break;
-        default:
-          moved = false;
           break;
       }
       if (!moved) p.console.bell();

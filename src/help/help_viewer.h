@@ -17,6 +17,8 @@ namespace help {
 // text's end is shown, the end notice; returns the position after the last line drawn.
 size_t draw_help_page(screen::ScreenContext& p, const HelpText& text, size_t pos);
 
+// The viewer's key bar and keys, set by the caller before it draws the key bar.
+void set_viewer_keys(screen::ScreenContext& p);
 // Shows the text from the start of the page and moves through it until Esc or F10; F2 prints
 // it and leaves the window as it is.
 void view_help(screen::ScreenContext& p, const HelpText& text, int page, const std::function<void()>& print);

@@ -273,4 +273,15 @@ void DosFs::impose_disk_figures(char drive, int64_t free_bytes, int64_t size_byt
   imposed_[upper(drive)] = Figures{free_bytes, size_bytes};
 }
 
+std::string make_path(const std::string& directory, const std::string& name, const std::string& extension) {
+  auto without_blanks = [](std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+  };
+  // A directory of the host may hold blanks; only the blanks that fill its field go.
+  std::string path = directory.substr(0, directory.find_last_not_of(' ') + 1);
+  path.erase(0, std::min(path.find_first_not_of(' '), path.size()));
+  return directory_prefix(path) + without_blanks(name) + without_blanks(extension);
+}
+
 }  // namespace platform

@@ -163,9 +163,10 @@ std::string preparer_item(PrintContext& c, const std::string& name, bool& found)
   bool configured = m.ch(kUseConfiguration) == 'Y';
   // Code letter, name, EIN, firm, address, city, state, ZIP, SSN, telephone.
   auto field = [&](int k) -> std::string {
-    static const std::string forms::Options::* const kConfig[] = {&forms::Options::q_text, &forms::Options::l,
-        &forms::Options::k, &forms::Options::u, &forms::Options::m, &forms::Options::n, &forms::Options::t_text,
-        &forms::Options::o, &forms::Options::p, &forms::Options::r};
+    using O = forms::Options;
+    static const std::string O::* const kConfig[] = {&O::preparer_code, &O::preparer_name, &O::preparer_ssn,
+        &O::firm_name, &O::preparer_address, &O::preparer_city, &O::preparer_state, &O::preparer_zip, &O::firm_ein,
+        &O::preparer_phone};
     if (configured) {
       std::string v = o.*kConfig[k];
       return k == 0 ? upper(v.substr(0, 1)) : v;

@@ -4,6 +4,7 @@
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
 #include "forms/registry.h"
+#include "platform/keys.h"
 #include "print/print.h"
 #include "screen/screen.h"
 
@@ -69,7 +70,7 @@ int print_return(PrintContext& c, const std::string& print_file_path) {
   screen::clear_status(c.p);
   j.print_list.fill(' ');
   if (j.kind == '2') {
-    if (forms::copies_list(c.p, forms::kPrintCopiesScreen) != 13) return kStopped;
+    if (forms::copies_list(c.p, forms::kPrintCopiesScreen) != key::kEnter) return kStopped;
     std::vector<int> listed = forms::copies_in_list(c.p);
     for (size_t i = 0; i < listed.size(); ++i) j.print_list[listed[i]] = list_character(c.p.forms.copy_marks[i]);
   } else if (j.kind == '1') {

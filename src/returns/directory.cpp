@@ -11,6 +11,7 @@
 #include "returns/returns_context.h"
 #include "returns/field_buffers.h"
 #include "returns/returns.h"
+#include "screen/key_map.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -20,8 +21,6 @@ namespace {
 constexpr int kDirectoryScreen = 8;
 constexpr int kMarkingHelpScreen = 22;
 constexpr int kChangeDirScreen = 29;
-constexpr int kLabelGo = 2;
-constexpr int kLabelReturn = 4;
 constexpr size_t kPatternLength = 42;
 constexpr int kVisibleRows = 16;
 
@@ -117,7 +116,7 @@ std::string description_of(ReturnsContext& p, const std::string& path) {
 
 void fill_rows(ReturnsContext& p, forms::PickList& l, const std::string& directory, char mode) {
   const auto& table = p.returns.directory;
-  bool descriptions = p.options.settings[2] == 'Y';
+  bool descriptions = p.options.settings[forms::kShowDescriptions] == 'Y';
   std::string dir = mode == 'M' ? p.options.federal_data_path : directory;
   const char* ext = mode == 'M' ? ".R94" : ".CA4";
   for (auto& e : l.entries) e.texts[1] = e.texts[2] = e.texts[3] = std::nullopt;
@@ -131,14 +130,19 @@ void fill_rows(ReturnsContext& p, forms::PickList& l, const std::string& directo
   }
 }
 
+// The keys that end the editing of the directory; each lets the edited text stand.
+struct EndsEditing {};
+constexpr screen::KeyBinding<EndsEditing> kChangeDirectoryKeys[] = {
+    {.key = key::kF2, .label = screen::kLabelGo},
+    {.key = key::kF10, .other_key = key::kEsc, .label = screen::kLabelReturn},
+    {.key = '+'},
+};
+
 // F3 in a list: the directory edited on its own screen; whatever key ends the editing, the
 // edited text stands.
 void change_directory(ReturnsContext& p, std::string& directory) {
   p.returns.reread_directory = true;
-  screen::clear_keys(p);
-  screen::set_key(p, 2, kLabelGo);
-  screen::set_key(p, 10, kLabelReturn);
-  for (int k : {key::kEsc, int{'+'}}) screen::add_active_key(p, k);
+  screen::set_keys(p, kChangeDirectoryKeys);
   screen::draw_key_bar(p);
   screen::Field* f = first_field(p, kChangeDirScreen);
   std::vector<uint8_t> buffer = field_buffer(directory, f ? f->length : kPathLength);
@@ -194,7 +198,7 @@ int read_directory(ReturnsContext& p, const std::string& directory, const std::s
     if (table.size() >= static_cast<size_t>(kMaxDirectoryEntries)) break;
     if (std::optional<DirectoryEntry> e = entry_of(found)) table.push_back(*e);
   }
-  char order = p.options.settings[1];
+  char order = p.options.settings[forms::kDirectorySortOrder];
   if (order != '1') {
     screen::show_status(p, "Sorting directory...");
     p.returns.reread_directory = false;
@@ -299,7 +303,7 @@ int load_return_menu(ReturnsContext& p) {
 
 int load_command(ReturnsContext& p) {
   if (load_return_menu(p) == 1) return 1;
-  p.forms.copies[0].form = 0;
+  forms::clear_copies(p);
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "returns/returns_context.h"
 #include "returns/field_buffers.h"
 #include "returns/returns.h"
+#include "screen/key_map.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
 
@@ -20,8 +21,15 @@ namespace {
 constexpr int kFrameScreen = 1;
 constexpr int kFileMenuScreen = 14;
 constexpr int kCopyScreen = 15;
-constexpr int kLabelReturn = 4;
 constexpr int kShownPathLength = 32;  // columns 29 to 60 of the progress box
+
+// The keys of the file menu and of the copy screen, whose entry F2 ends as well; what each does
+// the menu's choices and the copy's entry read from the key itself.
+struct Key {};
+constexpr screen::KeyBinding<Key> kMenuKeys[] = {
+    {.key = key::kF10, .other_key = key::kEsc, .label = screen::kLabelReturn}};
+constexpr screen::KeyBinding<Key> kCopyKeys[] = {
+    {.key = key::kF10, .other_key = key::kEsc, .label = screen::kLabelReturn}, {.key = key::kF2}};
 
 bool marked(const std::string& marks, size_t i) { return i < marks.size() && marks[i] != ' '; }
 
@@ -70,10 +78,7 @@ void show_progress(ReturnsContext& p, bool move, const std::string& from, const 
 
 void copy_returns(ReturnsContext& p, char mode) {
   bool move = mode == 'M';
-  screen::clear_keys(p);
-  screen::set_key(p, 10, kLabelReturn);
-  screen::add_active_key(p, key::kEsc);
-  screen::add_active_key(p, key::kF2);
+  screen::set_keys(p, kCopyKeys);
   auto& fields = p.screen.screen_set.fields;
   int begin = forms::page_first_line(p, 0, kCopyScreen), end = forms::page_end_line(p, 0, kCopyScreen);
   if (end - begin < 2) return;
@@ -185,9 +190,7 @@ void file_menu(ReturnsContext& p) {
   std::vector<uint8_t> saved(static_cast<size_t>(20 * 80 * 2));
   screen::save_region(p, 3, 1, 22, 80, saved.data());
   for (;;) {
-    screen::clear_keys(p);
-    screen::set_key(p, 10, kLabelReturn);
-    screen::add_active_key(p, key::kEsc);
+    screen::set_keys(p, kMenuKeys);
     screen::draw_key_bar(p);
     screen::set_attribute(p, p.screen.attr.screen);
     screen::draw_screen(p, kFrameScreen);

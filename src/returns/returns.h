@@ -117,7 +117,7 @@ int load_return_image(ReturnsContext& p, std::span<const uint8_t> image);
 // written as a save writes. save_recovery returns 1 when it was written; find_recovery gives
 // the name of one in the data path, empty when there is none; load_recovery loads it as the
 // return in memory, with its name and unsaved, and removes the file (1), or gives 0 after a
-// message.
+// message with no return left in memory.
 constexpr const char* kUnnamedRecovery = "UNNAMED!";
 int save_recovery(ReturnsContext& p);
 std::string find_recovery(ReturnsContext& p);
@@ -132,7 +132,8 @@ void restore_returns(ReturnsContext& p);
 // Actions of the form loop and the menus.
 // F2: recalculate from the copy, save through the save screen; the saved flag becomes the result.
 int save_command(ReturnsContext& p, int copy_index);
-// Return submenu "2": choose and load a return; 1 when one is in memory to work on.
+// Return submenu "2": choose and load a return; 1 when one is in memory to work on, else 0 with
+// no return left in memory.
 int load_command(ReturnsContext& p);
 
 }  // namespace returns

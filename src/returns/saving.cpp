@@ -20,8 +20,6 @@ namespace {
 constexpr int kFrameScreen = 1;
 constexpr int kSaveScreen = 4;
 constexpr int kReplaceScreen = 5;
-constexpr int kLabelGo = 2;
-constexpr int kLabelReturn = 4;
 
 // A typed name as the disk will hold it: blanks dropped (paths never hold them) and in upper
 // case, as files are created.
@@ -145,8 +143,8 @@ int save_screen(ReturnsContext& p) {
   int start = begin;
   for (;;) {
     screen::clear_keys(p);
-    screen::set_key(p, 2, kLabelGo);
-    screen::set_key(p, 10, kLabelReturn);
+    screen::set_key(p, 2, screen::kLabelGo);
+    screen::set_key(p, 10, screen::kLabelReturn);
     for (int k : {key::kEsc, int{'+'}}) screen::add_active_key(p, k);
     screen::draw_key_bar(p);
     screen::set_attribute(p, p.screen.attr.screen);

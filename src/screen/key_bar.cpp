@@ -1,10 +1,11 @@
+#include "screen/key_map.h"
 #include "screen/screen_context.h"
 #include "screen/screen.h"
 
 namespace screen {
 namespace {
 
-const char* const kLabels[33] = {
+const char* const kLabels[kLabelCount] = {
     "      ", " Help ", "  Go  ", "ChgDir", "Return", " Save ", "Forms ", " Supp ", "Recalc",
     " Menu ", "Ovride", "  Yes ", "  No  ", "  ALL ", "C Mem ", "Color ", "Mono  ", "Mem - ",
     "R Mem ", "Save R", "NoSave", "Print ", "Prime ", " View ", "Print ", " Save ", "DEL Ln",
@@ -12,7 +13,7 @@ const char* const kLabels[33] = {
 
 }  // namespace
 
-const char* key_label(int label) { return label >= 0 && label < 33 ? kLabels[label] : kLabels[0]; }
+const char* key_label(int label) { return label >= 0 && label < kLabelCount ? kLabels[label] : kLabels[0]; }
 
 void clear_keys(ScreenContext& p) {
   p.screen.key_slots.fill(0);
@@ -29,6 +30,13 @@ void restore_keys(ScreenContext& p, const KeyBar& keys) {
 void set_key(ScreenContext& p, int function_key_number, int label) {
   if (function_key_number >= 1 && function_key_number <= kKeySlots)
     p.screen.key_slots[function_key_number - 1] = label;
+}
+
+void bind_keys(ScreenContext& p, int key, int other_key, KeyLabel label) {
+  if (label != kLabelNone && key >= key::kF1 && key <= key::kF10) set_key(p, key - key::kF1 + 1, label);
+  // A labelled function key is active already and takes no place among the active keys.
+  for (int k : {key, other_key})
+    if (k != 0 && !is_active_key(p, k)) add_active_key(p, k);
 }
 
 void add_active_key(ScreenContext& p, int code) {

@@ -23,8 +23,8 @@ bool ask_yes_no(ScreenContext& p, const std::string& question) {
   }
   draw_box(p, 9, 38 - half, 13, 42 + half);
   clear_keys(p);
-  set_key(p, 9, 11);
-  set_key(p, 10, 12);
+  set_key(p, 9, kLabelYes);
+  set_key(p, 10, kLabelNo);
   draw_key_bar(p);
   set_attribute(p, p.screen.attr.window);
   draw_screen(p, kPromptScreen);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/keys.h"
+#include "screen/key_labels.h"
 #include "screen/messages.h"
 #include "screen/screen_state.h"
 

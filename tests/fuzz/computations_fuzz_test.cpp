@@ -11,7 +11,7 @@
 
 #include "calc/recalc.h"
 #include "forms/formhdlr.h"
-#include "program.h"
+#include "frame/program.h"
 #include "support/return_fixture.h"
 
 using testing_support::ReturnFixture;

@@ -18,7 +18,7 @@
 #include "platform/clock.h"
 #include "platform/headless_console.h"
 #include "platform/keys.h"
-#include "program.h"
+#include "frame/program.h"
 #include "support/session.h"
 
 using testing_support::Session;

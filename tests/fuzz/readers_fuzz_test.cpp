@@ -9,7 +9,7 @@
 #include "forms/formhdlr.h"
 #include "frame/options.h"
 #include "platform/keys.h"
-#include "program.h"
+#include "frame/program.h"
 #include "screen/text_drawing.h"
 #include "support/session.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/headless_console.h"
-#include "program.h"
+#include "frame/program.h"
 #include "screen/definitions.h"
 
 namespace testing_support {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "forms/formhdlr.h"
-#include "program.h"
+#include "frame/program.h"
 
 namespace testing_support {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/headless_console.h"
-#include "program.h"
+#include "frame/program.h"
 
 namespace testing_support {
 
