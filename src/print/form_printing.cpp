@@ -147,6 +147,7 @@ void FormPrinter::draw_page() {
   for (int ch; (ch = std::fgetc(f.get())) != EOF;) text += static_cast<char>(ch);
   std::optional<PageDrawing> drawing = parse_drawing(text);
   if (!drawing) return;
+  drawing->name = page_drawing_name();
   j_.pages.draw_next_page(std::make_shared<const PageDrawing>(std::move(*drawing)));
   j_.page_drawn = true;
 }

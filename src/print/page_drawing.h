@@ -27,8 +27,13 @@ struct DrawingItem {
 };
 
 struct PageDrawing {
+  std::string name;  // the drawing file's, without ".DRW"
   std::vector<DrawingItem> items;
 };
+
+// Where the drawing's origin lies on the PDF page, in points from its top left corner: the
+// left edge of the page's values and the baseline of their first line.
+constexpr double kDrawingLeft = 18, kDrawingTop = 27.6;
 
 // The drawing in a drawing file's text; nothing when a line is not a drawing item.
 std::optional<PageDrawing> parse_drawing(const std::string& text);

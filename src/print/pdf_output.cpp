@@ -24,6 +24,7 @@ constexpr double kColumnWidth = 7.2, kLineHeight = 12;  // 10 characters and 6 l
 constexpr double kFontSize = 12;                        // DejaVu Sans Mono's advance is 0.6 em
 constexpr double kFirstBaseline = 0.8;                  // of a line's height, from its top
 constexpr double kCaptionGrey = 0.62;
+static_assert(kDrawingLeft == kMargin && kDrawingTop == kMargin + kFirstBaseline * kLineHeight);
 constexpr double kPointsPerDot = 72 / kDrawingDots;
 constexpr const char* kMonoFont = "DejaVu Sans Mono";
 
@@ -128,7 +129,7 @@ void PdfRenderer::draw_listing(cairo_t* cr, const PrintedPage& page) const {
 // The drawing's origin is the left edge of the page's values and the baseline of their first
 // line; shades go first so that the rules and captions over them stay black.
 void PdfRenderer::draw_form(cairo_t* cr, const PrintedPage& page) const {
-  const double left = kMargin, top = kMargin + kFirstBaseline * kLineHeight;
+  const double left = kDrawingLeft, top = kDrawingTop;
   auto rect = [&](double x, double y, double w, double h) {
     cairo_rectangle(cr, left + x * kPointsPerDot, top + y * kPointsPerDot, w * kPointsPerDot, h * kPointsPerDot);
   };
