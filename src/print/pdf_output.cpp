@@ -98,11 +98,18 @@ PdfRenderer::PdfRenderer() : mono_(toy_face(kMonoFont, false)) {
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> probe(
       cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(probe.get()), cairo_destroy);
+  // Measured large and unhinted, as the PDF file's vectors advance.
+  constexpr double kProbeSize = 1000;
+  std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(cairo_font_options_create(),
+                                                                                        cairo_font_options_destroy);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr.get(), options.get());
   cairo_set_font_face(cr.get(), mono_.get());
-  cairo_set_font_size(cr.get(), kFontSize);
+  cairo_set_font_size(cr.get(), kProbeSize);
   cairo_text_extents_t e;
   cairo_text_extents(cr.get(), "0", &e);
-  if (e.x_advance > 0) value_size_ = kFontSize * kColumnWidth / e.x_advance;
+  if (e.x_advance > 0) value_size_ = kProbeSize * kColumnWidth / e.x_advance;
 }
 
 void draw_lines(cairo_t* cr, const std::vector<std::string>& lines, double scale) {
