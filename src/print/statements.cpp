@@ -58,6 +58,7 @@ void print_statement(PrintContext& c, int copy) {
   forms::load_form(c.p, forms::kStatementForm);
   forms::select_copy(c.p, forms::kStatementForm, copy);
   if (j.job_lines > 50) start_statement_page(c);
+  j.pages.begin_copy(copy_title(c, copy));
   end_line(c);
   caption(c);
   j.printed[copy] = true;
@@ -76,7 +77,10 @@ void print_statement(PrintContext& c, int copy) {
     if (m == 33 || m == 66) m += 3;
   }
   end_line(c);
-  emit_line(c, at_columns({{kDescriptionColumn, "TOTAL"}, {kAmountColumn, format_field(c, 1)}}));
+  // The total ends where the pairs' amounts end.
+  std::string total = format_field(c, 1);
+  int total_column = kAmountColumn + static_cast<int>(format_field(c, kStatementFirstPair + 1).size() - total.size());
+  emit_line(c, at_columns({{kDescriptionColumn, "TOTAL"}, {static_cast<size_t>(std::max(total_column, kDescriptionColumn + 6)), total}}));
   end_line(c);
   emit_line(c, std::string(80, '='));
 }
