@@ -208,4 +208,63 @@ TEST(PdfDrawings, DocumentInformationAnOutlineEntryPerCopyAndTheSameBytesEachTim
             std::string::npos);
 }
 
+// The pages the PDF job lays out, with their drawings.
+std::vector<print::PrintedPage> laid_out_pages(WorksheetReturn& w) {
+  Program& p = w.p();
+  std::string& d = p.options.print_settings;
+  d[print::kPrintKind] = d[print::kPrintMode] = d[print::kAlternateMode] = d[print::kCopies] = '1';
+  d[print::kPrintWorksheets] = 'Y';
+  d[print::kCopiesPerForm] = d[print::kBlankPages] = d[print::kPausePages] = 'N';
+  d[print::kToPdf] = 'Y';
+  p.session.return_file_name = "PRINTED ";
+  calc::load_copy(p, 0);
+  print::PrintContext c{p, p.print};
+  print::print_return(c, "C:\\PRINTED.PDF");
+  std::vector<print::PrintedPage> pages = p.print.job.pages.pages();
+  print::close_print_output(c);
+  return pages;
+}
+
+std::string text_of(const print::PrintedPage& page) {
+  std::string all;
+  for (const std::string& l : page.lines) all += l + "\n";
+  return all;
+}
+
+// The statement page's and the depreciation statement's drawings carry their headings, bars and
+// row numbers: over them only the values print.
+TEST(PdfDrawings, StatementPagesOverTheirDrawingsPrintTheirValuesAlone) {
+  WorksheetReturn w(1);
+  w.main().set_text(forms::f540::kFirstName, "JOHN");
+  int statement = forms::add_copy(w.p(), forms::kStatementForm, 0, forms::f540::kWithholding);
+  w.fx.open_copy(statement);
+  w.set_text(statement, 2, "WITHHOLDING");
+  w.set_text(statement, 3, "FIRST EMPLOYER");
+  w.set(statement, 4, 123456);
+  int asset = w.add_asset(w.add_business());
+  w.set_text(asset, forms::f24::kDescription, "DRILL PRESS");
+  w.set(asset, forms::f24::kCost, 250000);
+  const std::string drawing = "text 0 50 sans 12 bold A DRAWN HEADING\n";
+  w.fx.session.write_file("CASTMTP1.DRW", drawing);
+  w.fx.session.write_file("CAASSTP1.DRW", drawing);
+  const print::PrintedPage *statement_page = nullptr, *asset_page = nullptr;
+  std::vector<print::PrintedPage> pages = laid_out_pages(w);
+  for (const print::PrintedPage& page : pages) {
+    if (text_of(page).find("FIRST EMPLOYER") != std::string::npos) statement_page = &page;
+    if (text_of(page).find("DRILL PRESS") != std::string::npos) asset_page = &page;
+  }
+  ASSERT_TRUE(statement_page && asset_page);
+  ASSERT_TRUE(statement_page->drawing && asset_page->drawing);
+  EXPECT_EQ(statement_page->drawing->name, "CASTMTP1");
+  EXPECT_EQ(asset_page->drawing->name, "CAASSTP1");
+  std::string statement_text = text_of(*statement_page), asset_text = text_of(*asset_page);
+  EXPECT_EQ(statement_text.find("Other Supporting Detail"), std::string::npos) << statement_text;
+  EXPECT_NE(statement_text.find("JOHN"), std::string::npos);
+  EXPECT_NE(statement_text.find("1,234.56"), std::string::npos);
+  EXPECT_EQ(asset_text.find("Statement of California Depreciation"), std::string::npos) << asset_text;
+  EXPECT_EQ(asset_text.find('|'), std::string::npos);
+  EXPECT_EQ(asset_text.find(" 1."), std::string::npos);
+  EXPECT_NE(asset_text.find("2,500.00"), std::string::npos);
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "calc/recalc.h"
 #include "forms/formhdlr.h"
+#include "forms/layouts/main_forms.h"
 #include "forms/layouts/other_forms.h"
 #include "forms/registry.h"
 #include "print/page_drawing.h"
@@ -166,6 +167,7 @@ int add_widest_copy(WorksheetReturn& w, int form) {
   fill_widest(w.p());
   if (forms::is_main_form(form)) return 0;
   int copy = form == forms::kScreeningWorksheet ? forms::copy_of(w.p(), form, 1)
+             : form == forms::kStatementForm      ? forms::add_copy(w.p(), form, 0, forms::f540::kWithholding)
              : form == forms::kDepreciationAsset ? w.add_asset(w.add_business())
              : form == forms::kDepreciationAdjustment ? w.add_business()
                                                         : w.attach(form);

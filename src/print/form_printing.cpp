@@ -140,17 +140,7 @@ bool FormPrinter::page_is_blank() {
 }
 
 // The page's drawing goes beneath the values that follow.
-void FormPrinter::draw_page() {
-  platform::File f = c_.p.fs.open(page_drawing_name() + ".DRW", "rb");
-  if (!f) return;
-  std::string text;
-  for (int ch; (ch = std::fgetc(f.get())) != EOF;) text += static_cast<char>(ch);
-  std::optional<PageDrawing> drawing = parse_drawing(text);
-  if (!drawing) return;
-  drawing->name = page_drawing_name();
-  j_.pages.draw_next_page(std::make_shared<const PageDrawing>(std::move(*drawing)));
-  j_.page_drawn = true;
-}
+void FormPrinter::draw_page() { j_.page_drawn = draw_next_page(c_, page_drawing_name()); }
 
 // Laser mode prints each page over its form image: the page's laser merge file, when it has
 // one, is sent before the page's first line.
@@ -380,6 +370,20 @@ bool has_drawings(PrintContext& c, const std::string& short_name) {
 
 }  // namespace
 
+bool draws_pages(const PrintContext& c) { return c.s.job.to_memory && !c.s.preview; }
+
+bool draw_next_page(PrintContext& c, const std::string& name) {
+  platform::File f = c.p.fs.open(name + ".DRW", "rb");
+  if (!f) return false;
+  std::string text;
+  for (int ch; (ch = std::fgetc(f.get())) != EOF;) text += static_cast<char>(ch);
+  std::optional<PageDrawing> drawing = parse_drawing(text);
+  if (!drawing) return false;
+  drawing->name = name;
+  c.s.job.pages.draw_next_page(std::make_shared<const PageDrawing>(std::move(*drawing)));
+  return true;
+}
+
 std::string copy_title(PrintContext& c, int a) {
   const int form = c.s.job.blank_form ? a : c.p.forms.copies[a].form;
   std::string title = c.p.form_table[form].title;
@@ -406,7 +410,7 @@ int print_form_copy(PrintContext& c, int a) {
   j.form_mode = flag == 'X' ? c.setting(kPrintMode) : flag == 'Y' ? '1' : c.setting(kAlternateMode);
   if (flag == 'N' && j.form_mode != '1' && j.form_mode != '2') j.form_mode = '3';
   // In a PDF file, whatever the mode, a form with drawings prints its values over them.
-  j.drawn = j.to_memory && !c.s.preview && has_drawings(c, c.p.form_table[j.form].short_name);
+  j.drawn = draws_pages(c) && has_drawings(c, c.p.form_table[j.form].short_name);
   if (j.drawn) j.form_mode = '2';
   j.section_mode = j.form_mode == '3' ? '2' : j.form_mode;
   std::string name = (j.section_mode == '4' ? "GX" : "") +

@@ -175,6 +175,10 @@ std::string format_field(PrintContext& c, int line_index);
 std::string comma_rule(const std::string& t, bool rounding);
 std::string ratio_text(int32_t value, int decimals);
 int print_form_copy(PrintContext& c, int a);
+// Whether the job lays its pages out over their drawings (a PDF file, not the preview).
+bool draws_pages(const PrintContext& c);
+// The drawing NAME.DRW goes beneath the page that the next byte opens; false when there is none.
+bool draw_next_page(PrintContext& c, const std::string& name);
 // The title of form copy a (a form number when a blank form prints) in the PDF file's outline:
 // the form's title, and the copy's name when it has one ("FTB 3803 - JANE").
 std::string copy_title(PrintContext& c, int a);
