@@ -231,8 +231,8 @@ std::string text_of(const print::PrintedPage& page) {
   return all;
 }
 
-// The statement page's and the depreciation statement's drawings carry their headings, bars and
-// row numbers: over them only the values print.
+// The statement page's and the depreciation statement's drawings carry their headings, rules
+// and bars: over them only the values print (and the statement's row numbers).
 TEST(PdfDrawings, StatementPagesOverTheirDrawingsPrintTheirValuesAlone) {
   WorksheetReturn w(1);
   w.main().set_text(forms::f540::kFirstName, "JOHN");
@@ -244,9 +244,10 @@ TEST(PdfDrawings, StatementPagesOverTheirDrawingsPrintTheirValuesAlone) {
   int asset = w.add_asset(w.add_business());
   w.set_text(asset, forms::f24::kDescription, "DRILL PRESS");
   w.set(asset, forms::f24::kCost, 250000);
+  w.recalc();
   const std::string drawing = "text 0 50 sans 12 bold A DRAWN HEADING\n";
   w.fx.session.write_file("CASTMTP1.DRW", drawing);
-  w.fx.session.write_file("CAASSTP1.DRW", drawing);
+  w.fx.session.write_file("CADEPAP3.DRW", drawing);  // the business worksheet's page of the statement
   const print::PrintedPage *statement_page = nullptr, *asset_page = nullptr;
   std::vector<print::PrintedPage> pages = laid_out_pages(w);
   for (const print::PrintedPage& page : pages) {
@@ -256,14 +257,14 @@ TEST(PdfDrawings, StatementPagesOverTheirDrawingsPrintTheirValuesAlone) {
   ASSERT_TRUE(statement_page && asset_page);
   ASSERT_TRUE(statement_page->drawing && asset_page->drawing);
   EXPECT_EQ(statement_page->drawing->name, "CASTMTP1");
-  EXPECT_EQ(asset_page->drawing->name, "CAASSTP1");
+  EXPECT_EQ(asset_page->drawing->name, "CADEPAP3");
   std::string statement_text = text_of(*statement_page), asset_text = text_of(*asset_page);
   EXPECT_EQ(statement_text.find("Other Supporting Detail"), std::string::npos) << statement_text;
   EXPECT_NE(statement_text.find("JOHN"), std::string::npos);
   EXPECT_NE(statement_text.find("1,234.56"), std::string::npos);
   EXPECT_EQ(asset_text.find("Statement of California Depreciation"), std::string::npos) << asset_text;
   EXPECT_EQ(asset_text.find('|'), std::string::npos);
-  EXPECT_EQ(asset_text.find(" 1."), std::string::npos);
+  EXPECT_NE(asset_text.find(" 1."), std::string::npos);
   EXPECT_NE(asset_text.find("2,500.00"), std::string::npos);
 }
 

@@ -32,19 +32,20 @@ std::string fit(const std::string& text, int col, std::initializer_list<int> bar
   return text.substr(excess);
 }
 
-// Over the statement's drawing a row holds its values alone.
+// Over the statement's drawing a row holds its number and values, the bars are the drawing's.
 std::string numbered_row(int r, std::initializer_list<int> bars, bool drawn) {
   std::string row(80, ' ');
-  if (drawn) return row;
   std::string n = std::to_string(r);
   put(row, 2 - n.size(), n);
   row[2] = '.';
-  for (int b : bars) row[b] = '|';
+  if (!drawn)
+    for (int b : bars) row[b] = '|';
   return row;
 }
 
-// A page of the statement; over its drawing (the page of the asset form's drawing) the
-// statement's own texts, row numbers and bars are the drawing's, and only the values print.
+// A page of the statement; over its drawing (the drawing of the page that asked for the
+// statement, for both of its pages) the statement's own texts and bars are the drawing's, and
+// the page number, name, row numbers and values print.
 void print_page(PrintContext& c, const std::vector<int>& assets, int first, int page, bool drawn) {
   Job& j = c.s.job;
   std::string ssn(reinterpret_cast<const char*>(c.p.forms.main_record.data() + forms::fixed_binding(forms::kForm540)[2].offset), 11);
@@ -55,7 +56,8 @@ void print_page(PrintContext& c, const std::vector<int>& assets, int first, int 
   std::string page_text = std::to_string(page);
   auto text = [drawn](const std::string& t) { return drawn ? std::string() : t; };
   for (const std::string& l : {std::string(), text("(1994)  Statement of California Depreciation"),
-                               text("Page " + std::string(2 - page_text.size(), ' ') + page_text), std::string(), head,
+                               (drawn ? "     " : "Page ") + std::string(2 - page_text.size(), ' ') + page_text,
+                               std::string(), head,
                                text(std::string(78, '-')),
                                text("    |       (a)           | (b) Date |(c) Cost   | (d) Prior |"),
                                text("    |   Description       |  in Svc. | or Basis  |Depr/Amorzn|"),
@@ -97,14 +99,13 @@ void print_depreciation_statement(PrintContext& c) {
     if (c.p.forms.copies[a].form == forms::kDepreciationAsset) assets.push_back(a);
   if (assets.size() > kMaxAssets) assets.resize(kMaxAssets);
   if (!assets.empty() && !forms::load_form(c.p, forms::kDepreciationAsset)) return;
-  // The asset form's page that asked for the statement is drawn: its pages are the statement's.
+  // The page that asks for the statement is the statement's page: its drawing is the statement's.
   Job& j = c.s.job;
-  const bool drawn = j.page_drawn && j.form == forms::kDepreciationAsset;
+  const bool drawn = j.page_drawn;
   print_page(c, assets, 1, 1, drawn);
   if (assets.size() > kRowsPerPage) {
     change_paper(c);
-    const std::string& name = c.p.form_table[forms::kDepreciationAsset].short_name;
-    print_page(c, assets, kRowsPerPage + 1, 2, drawn && draw_next_page(c, drawing_name(name, '2')));
+    print_page(c, assets, kRowsPerPage + 1, 2, drawn && draw_next_page(c, j.page_drawing));
   }
   forms::load_form(c.p, shown);
 }

@@ -140,7 +140,10 @@ bool FormPrinter::page_is_blank() {
 }
 
 // The page's drawing goes beneath the values that follow.
-void FormPrinter::draw_page() { j_.page_drawn = draw_next_page(c_, page_drawing_name()); }
+void FormPrinter::draw_page() {
+  j_.page_drawn = draw_next_page(c_, page_drawing_name());
+  if (j_.page_drawn) j_.page_drawing = page_drawing_name();
+}
 
 // Laser mode prints each page over its form image: the page's laser merge file, when it has
 // one, is sent before the page's first line.
@@ -156,6 +159,7 @@ void FormPrinter::page_start() {
   j_.job_lines = 1;
   j_.page = static_cast<char>(next());
   j_.page_drawn = false;
+  j_.page_drawing.clear();
   if (c_.s.report && !j_.underlay)
     c_.s.report(c_.p, {Report::kPage, pauses(c_), j_.page, c_.p.form_table[j_.form].title,
                        c_.p.session.return_file_name, !j_.to_printer});
@@ -434,6 +438,7 @@ int print_form_copy(PrintContext& c, int a) {
   int result = FormPrinter(c, std::move(bytes)).run();
   j.pages.end_copy();
   j.drawn = j.page_drawn = false;
+  j.page_drawing.clear();
   return result;
 }
 

@@ -76,6 +76,7 @@ struct Job {
   // prints, and a page that has a drawing takes the values alone at the Laser columns.
   bool drawn = false;
   bool page_drawn = false;
+  std::string page_drawing;  // the drawn page's drawing
   bool open = false;
   bool output_failed = false;
   char kind = '1';
