@@ -179,10 +179,10 @@ TEST(PdfDrawings, DocumentInformationAnOutlineEntryPerCopyAndTheSameBytesEachTim
   w.main().set_text(forms::f540::kLastName, "SMITH");
   w.main().set_ch(forms::f540::kUsePreparerConfiguration, 'N');
   w.main().set_text(forms::f540::kFirstPreparerText, "ANNA PREPARER");
+  // Named from their values, as leaving each copy would name it.
   for (const char* child : {"JANE", "PAUL"}) {
     int copy = w.attach(forms::kFtb3803);
     w.set_text(copy, forms::f10::kChildName, child);
-    forms::name_copy(w.p(), forms::kFtb3803, copy);
   }
   w.set(w.attach(forms::kScheduleCa), forms::f14::kWagesAddition, 123456);
   w.recalc();

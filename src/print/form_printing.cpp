@@ -393,7 +393,8 @@ std::string copy_title(PrintContext& c, int a) {
   std::string title = c.p.form_table[form].title;
   title.erase(title.find_last_not_of(' ') + 1);
   if (c.s.job.blank_form) return title;
-  std::string name(c.p.forms.copies[a].name.data(), c.p.forms.copies[a].name.size());
+  const std::array<char, 20> copy_name = forms::copy_name_from_values(c.p, form, a);
+  std::string name(copy_name.data(), copy_name.size());
   name.erase(std::find(name.begin(), name.end(), '\0'), name.end());
   name.erase(name.find_last_not_of(' ') + 1);
   size_t first = name.find_first_not_of(' ');
