@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -209,12 +210,13 @@ TEST(PdfDrawings, DocumentInformationAnOutlineEntryPerCopyAndTheSameBytesEachTim
 }
 
 // The pages the PDF job lays out, with their drawings.
-std::vector<print::PrintedPage> laid_out_pages(WorksheetReturn& w) {
+std::vector<print::PrintedPage> laid_out_pages(WorksheetReturn& w, char blank_pages = 'N') {
   Program& p = w.p();
   std::string& d = p.options.print_settings;
   d[print::kPrintKind] = d[print::kPrintMode] = d[print::kAlternateMode] = d[print::kCopies] = '1';
   d[print::kPrintWorksheets] = 'Y';
-  d[print::kCopiesPerForm] = d[print::kBlankPages] = d[print::kPausePages] = 'N';
+  d[print::kCopiesPerForm] = d[print::kPausePages] = 'N';
+  d[print::kBlankPages] = blank_pages;
   d[print::kToPdf] = 'Y';
   p.session.return_file_name = "PRINTED ";
   calc::load_copy(p, 0);
@@ -266,6 +268,30 @@ TEST(PdfDrawings, StatementPagesOverTheirDrawingsPrintTheirValuesAlone) {
   EXPECT_EQ(asset_text.find('|'), std::string::npos);
   EXPECT_NE(asset_text.find(" 1."), std::string::npos);
   EXPECT_NE(asset_text.find("2,500.00"), std::string::npos);
+}
+
+// A form whose first page has no drawing and its second one has: in Draft mode the first page
+// is still the Draft page, its captions and values in black, and the second the drawing.
+TEST(PdfDrawings, APageWithoutADrawingOfADrawnFormKeepsItsDraftPage) {
+  WorksheetReturn w(1);
+  int schedule = w.attach(forms::kScheduleCa);
+  w.set(schedule, forms::f14::kWagesAddition, 123456);
+  std::filesystem::remove(w.fx.session.dir() / "CACAP1.DRW");
+  w.fx.session.write_file("CACAP2.DRW", "text 0 50 sans 12 bold A DRAWN PAGE\n");
+  std::vector<print::PrintedPage> pages = laid_out_pages(w, 'Y');
+  const print::PrintedPage *first = nullptr, *second = nullptr;
+  for (const print::PrintedPage& page : pages) {
+    std::string captions;
+    for (const std::string& l : page.underlay) captions += l + "\n";
+    if (captions.find("Schedule CA (540)") != std::string::npos && captions.find("Page 1") != std::string::npos) first = &page;
+    if (page.drawing && page.drawing->name == "CACAP2") second = &page;
+  }
+  ASSERT_TRUE(first && second);
+  EXPECT_FALSE(first->drawing);
+  EXPECT_TRUE(first->underlay_printed);
+  EXPECT_NE(text_of(*first).find("1,234.56"), std::string::npos) << text_of(*first);
+  // The drawn page holds the values alone: its Draft texts are the drawing's.
+  EXPECT_EQ(text_of(*second).find("Schedule CA"), std::string::npos) << text_of(*second);
 }
 
 }  // namespace

@@ -352,12 +352,12 @@ int FormPrinter::run() {
 
 // Lays out the Draft pages of the form without values, to go beneath the Data pages the copy
 // prints next. What the Data pass starts from is left as it was.
-int print_captions(PrintContext& c, const std::vector<uint8_t>& bytes) {
+int print_captions(PrintContext& c, const std::vector<uint8_t>& bytes, bool printed) {
   Job& j = c.s.job;
   const Job::Position saved = j.position();
   j.underlay = true;
   j.section_mode = '1';
-  j.pages.begin_underlay();
+  j.pages.begin_underlay(printed);
   int result = FormPrinter(c, bytes).run();
   j.pages.end_underlay();
   j.underlay = false;
@@ -416,6 +416,9 @@ int print_form_copy(PrintContext& c, int a) {
   if (flag == 'N' && j.form_mode != '1' && j.form_mode != '2') j.form_mode = '3';
   // In a PDF file, whatever the mode, a form with drawings prints its values over them.
   j.drawn = draws_pages(c) && has_drawings(c, c.p.form_table[j.form].short_name);
+  // A page of it without a drawing looks as the mode prints it: a Draft page is its captions and
+  // values in black.
+  const bool draft_captions = j.drawn && j.form_mode == '1';
   if (j.drawn) j.form_mode = '2';
   j.section_mode = j.form_mode == '3' ? '2' : j.form_mode;
   std::string name = (j.section_mode == '4' ? "GX" : "") +
@@ -434,7 +437,7 @@ int print_form_copy(PrintContext& c, int a) {
   }
   std::vector<uint8_t> bytes;
   for (int ch; (ch = std::fgetc(f.get())) != EOF;) bytes.push_back(static_cast<uint8_t>(ch));
-  if (j.to_memory && j.section_mode == '2' && print_captions(c, bytes) == kStopped) return kStopped;
+  if (j.to_memory && j.section_mode == '2' && print_captions(c, bytes, draft_captions) == kStopped) return kStopped;
   j.pages.begin_copy(copy_title(c, a));
   int result = FormPrinter(c, std::move(bytes)).run();
   j.pages.end_copy();

@@ -127,7 +127,8 @@ void PdfRenderer::draw_listing(cairo_t* cr, const PrintedPage& page) const {
   double scale = page_scale(page);
   cairo_set_font_face(cr, mono_.get());
   cairo_set_font_size(cr, kFontSize * scale);
-  cairo_set_source_rgb(cr, kCaptionGrey, kCaptionGrey, kCaptionGrey);
+  const double grey = page.underlay_printed ? 0 : kCaptionGrey;
+  cairo_set_source_rgb(cr, grey, grey, grey);
   draw_lines(cr, page.underlay, scale);
   cairo_set_source_rgb(cr, 0, 0, 0);
   draw_lines(cr, page.lines, scale);

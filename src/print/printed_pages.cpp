@@ -33,7 +33,10 @@ void PageCapture::put(uint8_t byte) {
     pen.page_open = true;
     pages.emplace_back();
     if (!in_underlay_) {
-      if (next_caption_ < captions_.size()) pages.back().underlay = std::move(captions_[next_caption_++].lines);
+      if (next_caption_ < captions_.size()) {
+        pages.back().underlay = std::move(captions_[next_caption_++].lines);
+        pages.back().underlay_printed = underlay_printed_;
+      }
       pages.back().drawing = std::move(next_drawing_);
       next_drawing_.reset();
       pages.back().outline = std::move(next_titles_);
@@ -43,8 +46,9 @@ void PageCapture::put(uint8_t byte) {
   put_on(pages.back().lines, pen, byte);
 }
 
-void PageCapture::begin_underlay() {
+void PageCapture::begin_underlay(bool printed) {
   in_underlay_ = true;
+  underlay_printed_ = printed;
   captions_.clear();
   caption_pen_ = Pen{};
   next_caption_ = 0;

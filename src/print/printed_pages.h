@@ -16,6 +16,7 @@ namespace print {
 struct PrintedPage {
   std::vector<std::string> lines;     // code page 437 text, one string a printed line
   std::vector<std::string> underlay;  // the form's captions beneath a Data page; empty for none
+  bool underlay_printed = false;      // the captions print as on a Draft page, not in grey
   // The page's drawing, beneath its values in place of the captions; none for a listing.
   std::shared_ptr<const PageDrawing> drawing;
   std::vector<std::string> outline;  // the titles of the form copies that start on this page
@@ -27,7 +28,7 @@ class PageCapture {
   void put(uint8_t byte);
   // The captions of one form copy come first, page by page, and go beneath the pages that the
   // copy then prints, in order.
-  void begin_underlay();
+  void begin_underlay(bool printed = false);
   void end_underlay();
   // The copy has printed: captions it left unused go to no other copy's pages, nor its title.
   void end_copy();
@@ -51,6 +52,7 @@ class PageCapture {
   std::vector<PrintedPage> pages_;
   Pen pen_;
   bool in_underlay_ = false;
+  bool underlay_printed_ = false;
   std::vector<PrintedPage> captions_;  // the captions being built or waiting for their pages
   Pen caption_pen_;
   size_t next_caption_ = 0;
