@@ -14,6 +14,10 @@ TEST(PrintFormats, CommaRuleKeepsThePointInItsColumn) {
   EXPECT_EQ(print::comma_rule("    123.45", false), "     123.45");
   EXPECT_EQ(print::comma_rule("   1234.00", true), "   1,234.");
   EXPECT_EQ(print::comma_rule("  -1234.56", false), "  -1,234.56");
+  // A million or more: the second comma takes a blank, the point stays in its column.
+  EXPECT_EQ(print::comma_rule("  1234567.89", false), " 1,234,567.89");
+  EXPECT_EQ(print::comma_rule(" -2147483.64", false), "-2,147,483.64");
+  EXPECT_EQ(print::comma_rule("-21474836.47", false), "-21,474,836.47");
 }
 
 TEST(PrintFormats, RatiosWithTwoAndFourDecimals) {

@@ -30,7 +30,7 @@ const std::vector<MainForm>& main_forms() {
        {"FORM 540", "Filing status", "Exemptions", " 7  Personal", "11  Total exemptions", "Taxable income",
         "12  State wages", "19  Taxable income", "FORM 540", "Tax", "20  Tax", "Credits", "33  Line 25 less",
         "Other taxes", "37  Total tax", "Payments", "42  Total payments", "46  Amount you owe", "FORM 540",
-        "Contributions", "47  California Seniors", "64  Mark X", "Signatures", "Your signature",
+        "Contributions", "47  Seniors Special Fund", "64  Mark X", "Signatures", "Your signature",
         "Paid preparer's use only"}},
       {"A", 2, forms::f540a::kFirstName, forms::f540a::kFederalAgi, "12  Federal adjusted gross income",
        {"FORM 540A", "Filing status", "Exemptions", "Adjusted gross income", "12  Federal adjusted",

@@ -86,6 +86,20 @@ TEST(NamedItems, PreparerTaxpayerBoxAndLineItemsOfAForm540Return) {
   for (const Case& c : cases) EXPECT_EQ(trimmed(n.item(c.name)), c.text) << c.name;
 }
 
+// Without a preparer's address or place, what there is prints without a stray comma.
+TEST(NamedItems, ThePreparersAddressLineHasACommaOnlyBetweenAnAddressAndAPlace) {
+  NamedReturn n;
+  const int address = f540::kPreparerCode + 4;
+  for (int k = 0; k < 4; ++k) n.r.text(address + k, "");
+  EXPECT_EQ(trimmed(n.item("PACSZ")), "");
+  n.r.text(address, "1 Market St");
+  EXPECT_EQ(trimmed(n.item("PACSZ")), "1 Market St");
+  n.r.text(address, "");
+  n.r.text(address + 1, "San Jose");
+  n.r.text(address + 3, "95101");
+  EXPECT_EQ(trimmed(n.item("PACSZ")), "San Jose 95101");
+}
+
 TEST(NamedItems, ThePreparerFromTheConfigurationAndTheFirmForABlankName) {
   NamedReturn n;
   n.r.character(f540::kUsePreparerConfiguration, 'Y');

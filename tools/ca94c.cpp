@@ -9,6 +9,7 @@
 //                                         its Graphic print file (GXCA540.P94 ...)
 //   ca94c driver SOURCE -o OUTPUT         a print driver (EPSON9.DRV ...)
 //   ca94c laser SOURCE -o OUTPUT          a laser merge file (CA540P1.HP ...)
+//   ca94c drawing SOURCE -o OUTPUT        the same page's drawing for the PDF (CA540P1.DRW ...)
 //   ca94c help SOURCE -o OUTPUT           a help text (CASCRN1.H94 ...)
 //   ca94c topics SOURCE -o OUTPUT         the indexed form topics CA94.H94
 //
@@ -27,6 +28,7 @@ int usage() {
                "       ca94c graphic SOURCE -o OUTPUT [FORM SOURCE...]\n"
                "       ca94c driver SOURCE -o OUTPUT\n"
                "       ca94c laser SOURCE -o OUTPUT\n"
+               "       ca94c drawing SOURCE -o OUTPUT\n"
                "       ca94c help SOURCE -o OUTPUT\n"
                "       ca94c topics SOURCE -o OUTPUT\n";
   return 2;
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
     if (a == "-o" && i + 1 < argc) output = argv[++i];
     else inputs.push_back(a);
   }
-  bool one_input = mode == "screens" || mode == "formlist" || mode == "driver" || mode == "laser" || mode == "help" || mode == "topics";
+  bool one_input = mode == "screens" || mode == "formlist" || mode == "driver" || mode == "laser" || mode == "drawing" || mode == "help" || mode == "topics";
   bool print = mode == "print" || mode == "graphic";
   if (output.empty() || (one_input && inputs.size() != 1) || (print && inputs.empty()) ||
       (!one_input && mode != "forms" && !print))
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
     result = compiler::compile_driver_file(sources[0], problems);
   } else if (mode == "laser") {
     result = compiler::compile_laser_file(sources[0], problems);
+  } else if (mode == "drawing") {
+    result = compiler::compile_drawing_file(sources[0], problems);
   } else if (mode == "help" || mode == "topics") {
     if (auto bytes = compiler::compile_help_file(sources[0], mode == "topics", problems))
       result = std::string(bytes->begin(), bytes->end());

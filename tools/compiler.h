@@ -284,5 +284,8 @@ std::string spelled_bytes(std::string_view text, std::string& bytes);
 // A laser merge file (".HP"): the PCL that draws a page of a form under its values in Laser
 // mode, from its source (data/README.md).
 std::optional<std::string> compile_laser_file(const Source& source, Diagnostics& out);
+// The page's drawing (".DRW") from the same source: its rules, boxes, shades and captions as
+// lines of text, for the PDF file to draw as vectors.
+std::optional<std::string> compile_drawing_file(const Source& source, Diagnostics& out);
 
 }  // namespace compiler

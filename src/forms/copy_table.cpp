@@ -79,23 +79,27 @@ std::optional<screen::Msg> attach_check(const FormsContext& p, int form) {
   return any_row ? screen::Msg::kCantAttachToReturn : screen::Msg::kUseF6OnLine;
 }
 
-void name_copy(FormsContext& p, int form, int copy_index) {
-  if (p.form_table[form].max_copies <= 1) return;
-  FormCopy& c = p.forms.copies[copy_index];
+std::array<char, 20> copy_name_from_values(const FormsContext& p, int form, int copy_index) {
+  std::array<char, 20> name = p.forms.copies[copy_index].name;
   const uint8_t* r = p.forms.current_record;
-  if (!r || p.forms.current_form != form) return;
+  if (p.form_table[form].max_copies <= 1 || !r || p.forms.current_form != form) return name;
   const CopyName& rule = form_info(form).copy_name;
   switch (rule.rule) {
     case CopyName::kText:
-      std::memcpy(c.name.data(), r + rule.offset, c.name.size());
+      std::memcpy(name.data(), r + rule.offset, name.size());
       break;
     case CopyName::kOwner:
-      if (r[0] == '1') std::memcpy(c.name.data(), "YOURS ", 6);
-      else if (r[0] == '2') std::memcpy(c.name.data(), "SPOUSE", 6);
+      if (r[0] == '1') std::memcpy(name.data(), "YOURS ", 6);
+      else if (r[0] == '2') std::memcpy(name.data(), "SPOUSE", 6);
       break;
     case CopyName::kKeep:
       break;
   }
+  return name;
+}
+
+void name_copy(FormsContext& p, int form, int copy_index) {
+  p.forms.copies[copy_index].name = copy_name_from_values(p, form, copy_index);
 }
 
 void program_error(FormsContext& p, const std::string& message) {

@@ -1,6 +1,7 @@
 // The form engine's operations: what the rest of the program may call to work on the return.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ Attachment find_attachment(const FormsContext& p, int form);
 // Why a form cannot be opened from the forms list as it stands; none when it can.
 std::optional<screen::Msg> attach_check(const FormsContext& p, int form);
 void name_copy(FormsContext& p, int form, int copy_index);
+// The name that leaving the copy would give it, from the loaded values of its form.
+std::array<char, 20> copy_name_from_values(const FormsContext& p, int form, int copy_index);
 // A program error: the message is reported with the source name and the program ends.
 [[noreturn]] void program_error(FormsContext& p, const std::string& message);
 

@@ -32,34 +32,41 @@ std::string fit(const std::string& text, int col, std::initializer_list<int> bar
   return text.substr(excess);
 }
 
-std::string numbered_row(int r, std::initializer_list<int> bars) {
+// Over the statement's drawing a row holds its number and values, the bars are the drawing's.
+std::string numbered_row(int r, std::initializer_list<int> bars, bool drawn) {
   std::string row(80, ' ');
   std::string n = std::to_string(r);
   put(row, 2 - n.size(), n);
   row[2] = '.';
-  for (int b : bars) row[b] = '|';
+  if (!drawn)
+    for (int b : bars) row[b] = '|';
   return row;
 }
 
-void print_page(PrintContext& c, const std::vector<int>& assets, int first, int page) {
+// A page of the statement; over its drawing (the drawing of the page that asked for the
+// statement, for both of its pages) the statement's own texts and bars are the drawing's, and
+// the page number, name, row numbers and values print.
+void print_page(PrintContext& c, const std::vector<int>& assets, int first, int page, bool drawn) {
   Job& j = c.s.job;
   std::string ssn(reinterpret_cast<const char*>(c.p.forms.main_record.data() + forms::fixed_binding(forms::kForm540)[2].offset), 11);
   std::string head(80, ' ');
   put(head, 0, j.name_line);
-  put(head, 61, "SSN:");
+  if (!drawn) put(head, 61, "SSN:");
   put(head, 65, ssn);
   std::string page_text = std::to_string(page);
-  for (const std::string& l : {std::string(), std::string("(1994)  Statement of California Depreciation"),
-                               "Page " + std::string(2 - page_text.size(), ' ') + page_text, std::string(), head,
-                               std::string(78, '-'),
-                               std::string("    |       (a)           | (b) Date |(c) Cost   | (d) Prior |"),
-                               std::string("    |   Description       |  in Svc. | or Basis  |Depr/Amorzn|"),
-                               std::string("    |---------------------|----------|-----------|-----------|")})
+  auto text = [drawn](const std::string& t) { return drawn ? std::string() : t; };
+  for (const std::string& l : {std::string(), text("(1994)  Statement of California Depreciation"),
+                               (drawn ? "     " : "Page ") + std::string(2 - page_text.size(), ' ') + page_text,
+                               std::string(), head,
+                               text(std::string(78, '-')),
+                               text("    |       (a)           | (b) Date |(c) Cost   | (d) Prior |"),
+                               text("    |   Description       |  in Svc. | or Basis  |Depr/Amorzn|"),
+                               text("    |---------------------|----------|-----------|-----------|")})
     emit_line(c, l);
   j.job_lines = 9;
   auto table = [&](std::initializer_list<int> bars, std::initializer_list<std::pair<int, int>> columns) {
     for (int r = first; r < first + kRowsPerPage; ++r) {
-      std::string row = numbered_row(r, bars);
+      std::string row = numbered_row(r, bars, drawn);
       if (r <= static_cast<int>(assets.size())) {
         int a = assets[r - 1];
         forms::select_copy(c.p, forms::kDepreciationAsset, a);
@@ -76,7 +83,7 @@ void print_page(PrintContext& c, const std::vector<int>& assets, int first, int 
                         "    |                     |(e) Depr|  (f) | (g) Depr  | (h) |   (i) | (j) Amort",
                         "    |   Description       | Method | Life | this year | Code|  Rate | this year",
                         "    |---------------------|--------|------|-----------|-----|-------|----------"})
-    emit_line(c, l);
+    emit_line(c, text(l));
   table({4, 26, 35, 42, 54, 60, 68}, {{kDescription, 6}, {kMethod, 27}, {kLife, 37}, {kDepreciation, 43},
                                       {kAmortizationCode, 55}, {kAmortizationRate, 61}, {kAmortization, 69}});
   j.field_text.clear();
@@ -92,10 +99,13 @@ void print_depreciation_statement(PrintContext& c) {
     if (c.p.forms.copies[a].form == forms::kDepreciationAsset) assets.push_back(a);
   if (assets.size() > kMaxAssets) assets.resize(kMaxAssets);
   if (!assets.empty() && !forms::load_form(c.p, forms::kDepreciationAsset)) return;
-  print_page(c, assets, 1, 1);
+  // The page that asks for the statement is the statement's page: its drawing is the statement's.
+  Job& j = c.s.job;
+  const bool drawn = j.page_drawn;
+  print_page(c, assets, 1, 1, drawn);
   if (assets.size() > kRowsPerPage) {
     change_paper(c);
-    print_page(c, assets, kRowsPerPage + 1, 2);
+    print_page(c, assets, kRowsPerPage + 1, 2, drawn && draw_next_page(c, j.page_drawing));
   }
   forms::load_form(c.p, shown);
 }

@@ -37,7 +37,11 @@ std::string comma_rule(const std::string& text, bool rounding) {
     }
     out.insert(out.begin(), ch);
   }
-  return right(out, static_cast<int>(t.size()) + 1);
+  // A second comma takes a leading blank, so that the value keeps its place's right edge.
+  const size_t width = t.size() + 1;
+  size_t blanks = out.find_first_not_of(' ');
+  if (out.size() > width && blanks != std::string::npos) out.erase(0, std::min(blanks, out.size() - width));
+  return right(out, static_cast<int>(width));
 }
 
 std::string ratio_text(int32_t value, int decimals) {

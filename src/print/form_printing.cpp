@@ -3,6 +3,7 @@
 // value codes print the copy's formatted lines, and control codes move, end lines and pages and
 // send the driver's control strings.
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "forms/formhdlr.h"
@@ -36,6 +37,8 @@ class FormPrinter {
     return name;
   }
   void put_char(uint8_t ch) {
+    // A drawn page's own texts are its drawing's.
+    if (j_.page_drawn) return;
     if (ch == ' ' && j_.underline && dot_matrix()) ch = '_';
     if (buffered()) {
       if (j_.column >= 0 && j_.column < kLineBuffer) j_.line[j_.column] = static_cast<char>(ch);
@@ -81,6 +84,11 @@ class FormPrinter {
   }
   bool line_empty(int l);
   bool page_is_blank();
+  std::string page_drawing_name() const {
+    return drawing_name(c_.p.form_table[c_.p.forms.current_form].short_name, j_.page);
+  }
+  void draw_page();
+  void send_laser_image();
   void page_start();
   void code(int b);
 
@@ -131,23 +139,42 @@ bool FormPrinter::page_is_blank() {
   return blank;
 }
 
+// The page's drawing goes beneath the values that follow.
+void FormPrinter::draw_page() {
+  j_.page_drawn = draw_next_page(c_, page_drawing_name());
+  if (j_.page_drawn) j_.page_drawing = page_drawing_name();
+}
+
+// Laser mode prints each page over its form image: the page's laser merge file, when it has
+// one, is sent before the page's first line.
+void FormPrinter::send_laser_image() {
+  platform::File f = c_.p.fs.open(page_drawing_name() + ".HP", "rb");
+  if (!f) f = c_.p.fs.open("B:" + page_drawing_name() + ".HP", "rb");
+  if (!f) return;
+  for (int ch; (ch = std::fgetc(f.get())) != EOF;) emit_byte(c_, static_cast<uint8_t>(ch));
+}
+
 void FormPrinter::page_start() {
   j_.control_bytes = j_.column = j_.page_lines = 0;
   j_.job_lines = 1;
   j_.page = static_cast<char>(next());
+  j_.page_drawn = false;
+  j_.page_drawing.clear();
   if (c_.s.report && !j_.underlay)
     c_.s.report(c_.p, {Report::kPage, pauses(c_), j_.page, c_.p.form_table[j_.form].title,
                        c_.p.session.return_file_name, !j_.to_printer});
   if (c_.setting(kBlankPages) != 'Y' && !j_.blank_form && !forms::is_main_form(j_.form) && page_is_blank()) return;
+  if (j_.drawn && !j_.underlay) draw_page();
   if (sends_controls())
     for (char ch : c_.s.driver.setup_bytes) emit_byte(c_, static_cast<uint8_t>(ch));
-  if (j_.active_section == '2')
+  if (j_.active_section == '2' && !j_.page_drawn)
     for (int i = 0; i < -j_.vertical_adjust; ++i) end_line(c_);
   bool form5_page3 = j_.form == forms::kEstimateWorksheet && j_.page == '3';
   if ((c_.hp_printer() && j_.form_mode != '3' && j_.form_mode != '4') || form5_page3) {
     send_control_direct(A);
     send_control_direct(K);
   }
+  if (j_.form_mode == '3' && sends_controls()) send_laser_image();
 }
 
 void FormPrinter::code(int b) {
@@ -174,7 +201,7 @@ void FormPrinter::code(int b) {
       if (j_.active_section == '1') {
         send_line();
       } else if (j_.active_section == '2') {
-        if (j_.page_lines++ >= j_.vertical_adjust) send_line();
+        if (j_.page_lines++ >= (j_.page_drawn ? 0 : j_.vertical_adjust)) send_line();
         else j_.line.assign(kLineBuffer, ' ');
       } else {
         end_line(c_);
@@ -189,7 +216,10 @@ void FormPrinter::code(int b) {
         break;
       }
       int col = n - 1 + j_.control_bytes;
-      if (j_.form_mode == '3')
+      // A drawn page is laid out as the Laser page it stands for, without the paper's adjustment.
+      if (j_.page_drawn)
+        col = n - 3;
+      else if (j_.form_mode == '3')
         col = (j_.form == forms::kEstimateWorksheet && j_.page == '3' ? n - 1 : n - 3) + j_.horizontal_adjust + j_.control_bytes;
       else if (j_.active_section == '2')
         col += j_.horizontal_adjust;
@@ -307,6 +337,7 @@ int FormPrinter::run() {
       put_char(static_cast<uint8_t>(b));
     } else if (b <= 175) {
       j_.field_text = screen::expand_word(static_cast<uint8_t>(b == 175 ? next() : b));
+      if (j_.page_drawn) continue;
       if (buffered()) {
         put_field_text();
       } else {
@@ -321,12 +352,12 @@ int FormPrinter::run() {
 
 // Lays out the Draft pages of the form without values, to go beneath the Data pages the copy
 // prints next. What the Data pass starts from is left as it was.
-int print_captions(PrintContext& c, const std::vector<uint8_t>& bytes) {
+int print_captions(PrintContext& c, const std::vector<uint8_t>& bytes, bool printed) {
   Job& j = c.s.job;
   const Job::Position saved = j.position();
   j.underlay = true;
   j.section_mode = '1';
-  j.pages.begin_underlay();
+  j.pages.begin_underlay(printed);
   int result = FormPrinter(c, bytes).run();
   j.pages.end_underlay();
   j.underlay = false;
@@ -334,7 +365,41 @@ int print_captions(PrintContext& c, const std::vector<uint8_t>& bytes) {
   return result;
 }
 
+// Whether any page of the form has a drawing.
+bool has_drawings(PrintContext& c, const std::string& short_name) {
+  for (char page = '1'; page <= '9'; ++page)
+    if (c.p.fs.open(drawing_name(short_name, page) + ".DRW", "rb")) return true;
+  return false;
+}
+
 }  // namespace
+
+bool draws_pages(const PrintContext& c) { return c.s.job.to_memory && !c.s.preview; }
+
+bool draw_next_page(PrintContext& c, const std::string& name) {
+  platform::File f = c.p.fs.open(name + ".DRW", "rb");
+  if (!f) return false;
+  std::string text;
+  for (int ch; (ch = std::fgetc(f.get())) != EOF;) text += static_cast<char>(ch);
+  std::optional<PageDrawing> drawing = parse_drawing(text);
+  if (!drawing) return false;
+  drawing->name = name;
+  c.s.job.pages.draw_next_page(std::make_shared<const PageDrawing>(std::move(*drawing)));
+  return true;
+}
+
+std::string copy_title(PrintContext& c, int a) {
+  const int form = c.s.job.blank_form ? a : c.p.forms.copies[a].form;
+  std::string title = c.p.form_table[form].title;
+  title.erase(title.find_last_not_of(' ') + 1);
+  if (c.s.job.blank_form) return title;
+  const std::array<char, 20> copy_name = forms::copy_name_from_values(c.p, form, a);
+  std::string name(copy_name.data(), copy_name.size());
+  name.erase(std::find(name.begin(), name.end(), '\0'), name.end());
+  name.erase(name.find_last_not_of(' ') + 1);
+  size_t first = name.find_first_not_of(' ');
+  return first == std::string::npos ? title : title + " - " + name.substr(first);
+}
 
 void set_form_mode_flag(PrintContext& c, int form) {
   c.s.job.form_mode_flag = forms::is_main_form(form) ? 'X' : c.p.form_table[form].section_flag == 'Y' ? 'Y' : 'N';
@@ -349,6 +414,12 @@ int print_form_copy(PrintContext& c, int a) {
   char flag = j.form == forms::kEstimateWorksheet ? 'N' : j.form_mode_flag;
   j.form_mode = flag == 'X' ? c.setting(kPrintMode) : flag == 'Y' ? '1' : c.setting(kAlternateMode);
   if (flag == 'N' && j.form_mode != '1' && j.form_mode != '2') j.form_mode = '3';
+  // In a PDF file, whatever the mode, a form with drawings prints its values over them.
+  j.drawn = draws_pages(c) && has_drawings(c, c.p.form_table[j.form].short_name);
+  // A page of it without a drawing looks as the mode prints it: a Draft page is its captions and
+  // values in black.
+  const bool draft_captions = j.drawn && j.form_mode == '1';
+  if (j.drawn) j.form_mode = '2';
   j.section_mode = j.form_mode == '3' ? '2' : j.form_mode;
   std::string name = (j.section_mode == '4' ? "GX" : "") +
                      (j.form == forms::kAmtWorksheetNr ? std::string("CAPNR") : c.p.form_table[j.form].short_name) + ".P94";
@@ -366,9 +437,12 @@ int print_form_copy(PrintContext& c, int a) {
   }
   std::vector<uint8_t> bytes;
   for (int ch; (ch = std::fgetc(f.get())) != EOF;) bytes.push_back(static_cast<uint8_t>(ch));
-  if (j.to_memory && j.section_mode == '2' && print_captions(c, bytes) == kStopped) return kStopped;
+  if (j.to_memory && j.section_mode == '2' && print_captions(c, bytes, draft_captions) == kStopped) return kStopped;
+  j.pages.begin_copy(copy_title(c, a));
   int result = FormPrinter(c, std::move(bytes)).run();
   j.pages.end_copy();
+  j.drawn = j.page_drawn = false;
+  j.page_drawing.clear();
   return result;
 }
 

@@ -196,7 +196,14 @@ std::string preparer_item(PrintContext& c, const std::string& name, bool& found)
   if (name == "TPDATE") return c.setting(kDateSignatures) == 'Y' ? today : std::string(8, ' ');
   if (name == "TSDATE")
     return c.setting(kDateSignatures) == 'Y' && !trim(m.text(kSpouseFirst)).empty() ? today : std::string(8, ' ');
-  if (name == "PACSZ") return trim(field(4)) + ", " + trim(field(5)) + " " + trim(field(6)) + " " + trim(field(7));
+  if (name == "PACSZ") {
+    // Without an address or without a place the other stands alone, with no comma.
+    std::string place;
+    for (int k : {5, 6, 7})
+      if (!trim(field(k)).empty()) place += (place.empty() ? "" : " ") + trim(field(k));
+    std::string address = trim(field(4));
+    return address.empty() ? place : place.empty() ? address : address + ", " + place;
+  }
   if (name == "PCSZ35") return (trim(field(5)) + " " + trim(field(6)) + " " + trim(field(7))).substr(0, 35);
   found = false;
   return {};

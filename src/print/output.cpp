@@ -13,10 +13,24 @@ constexpr uint8_t kNotReadyBits = platform::kPrinterTimeOut | platform::kPrinter
 // Output that did not reach the printer is said so rather than lost without a word.
 constexpr const char* kOutputLost = "Printer output was not all delivered";
 constexpr const char* kPdfNotWritten = "The PDF file could not be written";
+constexpr const char* kPdfTitle = "1994 California return";
 
 int port_number(const PrintContext& c) {
   char port = c.printer(kPrinterPort);
   return port >= '1' && port <= '3' ? port - '0' : 4;
+}
+
+std::string trimmed(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+// The return's title and its preparer; the program that wrote the file.
+PdfInfo pdf_info(PrintContext& c) {
+  build_name_lines(c);
+  std::string name = trimmed(c.s.job.name_line);
+  return {name.empty() ? kPdfTitle : std::string(kPdfTitle) + " - " + name, trimmed(named_item(c, "PNAM")),
+          "ca94 " + c.p.screen.version_label};
 }
 
 }  // namespace
@@ -60,7 +74,7 @@ void close_print_output(PrintContext& c) {
   if (j.to_printer) {
     ok = c.p.printers.finish(port_number(c)) && ok;
   } else {
-    bool written = !j.to_memory || write_pdf(j.pages.pages(), j.file.get());
+    bool written = !j.to_memory || write_pdf(j.pages.pages(), pdf_info(c), j.file.get());
     ok = j.file.close() && written && ok;
     j.pages.clear();
   }

@@ -1,10 +1,15 @@
-// The PDF file: the job's pages on US Letter in DejaVu Sans Mono at the printer's 10 characters
-// an inch and 6 lines an inch, so that columns stand where the printer puts them. A Data page's
-// captions are drawn in light grey beneath its values.
+// The PDF file: the job's pages on US Letter. A page that has a drawing is the form drawn as
+// vectors (rules, boxes, grey shades, captions in DejaVu Sans, Serif or Sans Mono for the
+// laser typefaces univers, times and courier) with the values over it in DejaVu Sans Mono at
+// the Laser page's 10 characters an inch and 6 lines an inch. Any other page is the listing the
+// printer prints, at the same pitch, a Data page's captions drawn in light grey beneath its
+// values. The file has the return's document information and an outline entry for every form
+// copy, and no creation time, so that the same pages give the same bytes.
 #include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "platform/cp437.h"
@@ -17,8 +22,11 @@ constexpr double kPageWidth = 612, kPageHeight = 792;  // points, 8.5 by 11 inch
 constexpr double kMargin = 18;
 constexpr double kColumnWidth = 7.2, kLineHeight = 12;  // 10 characters and 6 lines an inch
 constexpr double kFontSize = 12;                        // DejaVu Sans Mono's advance is 0.6 em
+constexpr double kFirstBaseline = 0.8;                  // of a line's height, from its top
 constexpr double kCaptionGrey = 0.62;
-constexpr const char* kFont = "DejaVu Sans Mono";
+static_assert(kDrawingLeft == kMargin && kDrawingTop == kMargin + kFirstBaseline * kLineHeight);
+constexpr double kPointsPerDot = 72 / kDrawingDots;
+constexpr const char* kMonoFont = "DejaVu Sans Mono";
 
 std::string utf8(const std::string& cp437) {
   std::string out;
@@ -49,42 +57,166 @@ double page_scale(const PrintedPage& page) {
   return std::min({1.0, fit_rows, fit_cols});
 }
 
+cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length) {
+  return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                               : CAIRO_STATUS_WRITE_ERROR;
+}
+
+using FontFace = std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)>;
+
+FontFace toy_face(const char* family, bool bold) {
+  return FontFace(cairo_toy_font_face_create(family, CAIRO_FONT_SLANT_NORMAL,
+                                             bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL),
+                  cairo_font_face_destroy);
+}
+
+// Draws pages; made once, it holds the fonts and the size at which the values' characters
+// advance exactly one column.
+class PdfRenderer {
+ public:
+  PdfRenderer();
+  bool write(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out) const;
+
+ private:
+  cairo_font_face_t* caption_face(const std::string& face, bool bold) const {
+    auto it = faces_.find(face + (bold ? " bold" : ""));
+    return it == faces_.end() ? mono_.get() : it->second.get();
+  }
+  void draw_listing(cairo_t* cr, const PrintedPage& page) const;
+  void draw_form(cairo_t* cr, const PrintedPage& page) const;
+
+  FontFace mono_;
+  std::map<std::string, FontFace> faces_;
+  double value_size_ = kFontSize;
+};
+
+PdfRenderer::PdfRenderer() : mono_(toy_face(kMonoFont, false)) {
+  for (const auto& [face, family] : {std::pair{"sans", "DejaVu Sans"}, {"serif", "DejaVu Serif"}, {"mono", kMonoFont}}) {
+    faces_.emplace(face, toy_face(family, false));
+    faces_.emplace(std::string(face) + " bold", toy_face(family, true));
+  }
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> probe(
+      cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(probe.get()), cairo_destroy);
+  // Measured large and unhinted, as the PDF file's vectors advance.
+  constexpr double kProbeSize = 1000;
+  std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(cairo_font_options_create(),
+                                                                                        cairo_font_options_destroy);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr.get(), options.get());
+  cairo_set_font_face(cr.get(), mono_.get());
+  cairo_set_font_size(cr.get(), kProbeSize);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr.get(), "0", &e);
+  if (e.x_advance > 0) value_size_ = kProbeSize * kColumnWidth / e.x_advance;
+}
+
 void draw_lines(cairo_t* cr, const std::vector<std::string>& lines, double scale) {
   for (size_t r = 0; r < lines.size(); ++r) {
     size_t end = lines[r].find_last_not_of(' ');
     if (end == std::string::npos) continue;
     size_t start = lines[r].find_first_not_of(' ');
     // Each line is placed at its first character's column: leading blanks do not move text.
-    cairo_move_to(cr, kMargin + start * kColumnWidth * scale, kMargin + (r + 0.8) * kLineHeight * scale);
+    cairo_move_to(cr, kMargin + start * kColumnWidth * scale, kMargin + (r + kFirstBaseline) * kLineHeight * scale);
     cairo_show_text(cr, utf8(lines[r].substr(start, end + 1 - start)).c_str());
   }
 }
 
-cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length) {
-  return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                               : CAIRO_STATUS_WRITE_ERROR;
+void PdfRenderer::draw_listing(cairo_t* cr, const PrintedPage& page) const {
+  double scale = page_scale(page);
+  cairo_set_font_face(cr, mono_.get());
+  cairo_set_font_size(cr, kFontSize * scale);
+  const double grey = page.underlay_printed ? 0 : kCaptionGrey;
+  cairo_set_source_rgb(cr, grey, grey, grey);
+  draw_lines(cr, page.underlay, scale);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  draw_lines(cr, page.lines, scale);
 }
 
-}  // namespace
+// The drawing's origin is the left edge of the page's values and the baseline of their first
+// line; shades go first so that the rules and captions over them stay black.
+void PdfRenderer::draw_form(cairo_t* cr, const PrintedPage& page) const {
+  const double left = kDrawingLeft, top = kDrawingTop;
+  auto rect = [&](double x, double y, double w, double h) {
+    cairo_rectangle(cr, left + x * kPointsPerDot, top + y * kPointsPerDot, w * kPointsPerDot, h * kPointsPerDot);
+  };
+  for (const DrawingItem& d : page.drawing->items) {
+    if (d.kind != DrawingItem::kShade) continue;
+    double grey = 1 - std::clamp(d.weight, 0, 100) / 100.0;
+    cairo_set_source_rgb(cr, grey, grey, grey);
+    rect(d.x, d.y, d.width, d.height);
+    cairo_fill(cr);
+  }
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  for (const DrawingItem& d : page.drawing->items) {
+    switch (d.kind) {
+      case DrawingItem::kRule:
+        rect(d.x, d.y, d.width, d.height);
+        break;
+      case DrawingItem::kBox:
+        rect(d.x, d.y, d.width, d.weight);
+        rect(d.x, d.y + d.height - d.weight, d.width, d.weight);
+        rect(d.x, d.y, d.weight, d.height);
+        rect(d.x + d.width - d.weight, d.y, d.weight, d.height);
+        break;
+      case DrawingItem::kText:
+        cairo_fill(cr);
+        cairo_set_font_face(cr, caption_face(d.face, d.bold));
+        cairo_set_font_size(cr, d.points);
+        cairo_move_to(cr, left + d.x * kPointsPerDot, top + d.y * kPointsPerDot);
+        cairo_show_text(cr, d.text.c_str());
+        break;
+      case DrawingItem::kShade:
+        break;
+    }
+  }
+  cairo_fill(cr);
+  // Each run of characters stands at its own column, so that nothing drifts along the line.
+  cairo_set_font_face(cr, mono_.get());
+  cairo_set_font_size(cr, value_size_);
+  for (size_t r = 0; r < page.lines.size(); ++r) {
+    const std::string& line = page.lines[r];
+    for (size_t start = line.find_first_not_of(' '); start != std::string::npos;
+         start = line.find_first_not_of(' ', start)) {
+      size_t end = std::min(line.find(' ', start), line.size());
+      cairo_move_to(cr, left + start * kColumnWidth, top + r * kLineHeight);
+      cairo_show_text(cr, utf8(line.substr(start, end - start)).c_str());
+      start = end;
+    }
+  }
+}
 
-bool write_pdf(const std::vector<PrintedPage>& pages, std::FILE* out) {
+bool PdfRenderer::write(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out) const {
   if (out == nullptr) return false;
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_pdf_surface_create_for_stream(write_to_file, out, kPageWidth, kPageHeight), cairo_surface_destroy);
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, utf8(info.title).c_str());
+  if (!info.author.empty())
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_AUTHOR, utf8(info.author).c_str());
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, info.creator.c_str());
+  // No date: the file depends on the return alone.
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, "");
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
-  cairo_select_font_face(cr.get(), kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  for (const PrintedPage& page : pages) {
-    double scale = page_scale(page);
-    cairo_set_font_size(cr.get(), kFontSize * scale);
-    cairo_set_source_rgb(cr.get(), kCaptionGrey, kCaptionGrey, kCaptionGrey);
-    draw_lines(cr.get(), page.underlay, scale);
-    cairo_set_source_rgb(cr.get(), 0, 0, 0);
-    draw_lines(cr.get(), page.lines, scale);
+  for (size_t n = 0; n < pages.size(); ++n) {
+    const PrintedPage& page = pages[n];
+    if (page.drawing) draw_form(cr.get(), page);
+    else draw_listing(cr.get(), page);
+    const std::string link = "page=" + std::to_string(n + 1);
+    for (const std::string& title : page.outline)
+      cairo_pdf_surface_add_outline(surface.get(), CAIRO_PDF_OUTLINE_ROOT, utf8(title).c_str(), link.c_str(),
+                                    static_cast<cairo_pdf_outline_flags_t>(0));
     cairo_show_page(cr.get());
   }
   cr.reset();
   cairo_surface_finish(surface.get());
   return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS && std::fflush(out) == 0;
+}
+
+}  // namespace
+
+bool write_pdf(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out) {
+  return PdfRenderer().write(pages, info, out);
 }
 
 }  // namespace print

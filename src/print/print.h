@@ -72,6 +72,11 @@ struct Job {
   PageCapture pages;
   // The form's Draft captions are being laid out beneath a Data copy: no values, no report.
   bool underlay = false;
+  // The copy is laid out in memory over its pages' drawings (a PDF file): its Data section
+  // prints, and a page that has a drawing takes the values alone at the Laser columns.
+  bool drawn = false;
+  bool page_drawn = false;
+  std::string page_drawing;  // the drawn page's drawing
   bool open = false;
   bool output_failed = false;
   char kind = '1';
@@ -154,9 +159,13 @@ bool open_print_output(PrintContext& c, const std::string& print_file_path);
 void close_print_output(PrintContext& c);
 // Whether the job pauses before pages: never when the pages only go to memory.
 bool pauses(const PrintContext& c);
+// The PDF file's document information, in code page 437.
+struct PdfInfo {
+  std::string title, author, creator;
+};
 // The pages as a US Letter PDF, one printed page a PDF page, into the open file; false when
-// it cannot be written.
-bool write_pdf(const std::vector<PrintedPage>& pages, std::FILE* out);
+// it cannot be written. The same pages and information give the same bytes.
+bool write_pdf(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out);
 bool printer_ready(PrintContext& c);
 void emit_byte(PrintContext& c, uint8_t b);
 void emit_line(PrintContext& c, const std::string& text);
@@ -167,6 +176,13 @@ std::string format_field(PrintContext& c, int line_index);
 std::string comma_rule(const std::string& t, bool rounding);
 std::string ratio_text(int32_t value, int decimals);
 int print_form_copy(PrintContext& c, int a);
+// Whether the job lays its pages out over their drawings (a PDF file, not the preview).
+bool draws_pages(const PrintContext& c);
+// The drawing NAME.DRW goes beneath the page that the next byte opens; false when there is none.
+bool draw_next_page(PrintContext& c, const std::string& name);
+// The title of form copy a (a form number when a blank form prints) in the PDF file's outline:
+// the form's title, and the copy's name when it has one ("FTB 3803 - JANE").
+std::string copy_title(PrintContext& c, int a);
 // The form mode flag of a form number before a copy of it prints.
 void set_form_mode_flag(PrintContext& c, int form);
 

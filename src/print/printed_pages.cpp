@@ -32,13 +32,23 @@ void PageCapture::put(uint8_t byte) {
   if (!pen.page_open) {
     pen.page_open = true;
     pages.emplace_back();
-    if (!in_underlay_ && next_caption_ < captions_.size()) pages.back().underlay = std::move(captions_[next_caption_++].lines);
+    if (!in_underlay_) {
+      if (next_caption_ < captions_.size()) {
+        pages.back().underlay = std::move(captions_[next_caption_++].lines);
+        pages.back().underlay_printed = underlay_printed_;
+      }
+      pages.back().drawing = std::move(next_drawing_);
+      next_drawing_.reset();
+      pages.back().outline = std::move(next_titles_);
+      next_titles_.clear();
+    }
   }
   put_on(pages.back().lines, pen, byte);
 }
 
-void PageCapture::begin_underlay() {
+void PageCapture::begin_underlay(bool printed) {
   in_underlay_ = true;
+  underlay_printed_ = printed;
   captions_.clear();
   caption_pen_ = Pen{};
   next_caption_ = 0;
@@ -49,6 +59,13 @@ void PageCapture::end_underlay() { in_underlay_ = false; }
 void PageCapture::end_copy() {
   captions_.clear();
   next_caption_ = 0;
+  next_drawing_.reset();
+  next_titles_.clear();
+}
+
+void PageCapture::begin_copy(const std::string& title) {
+  if (pen_.page_open) pages_.back().outline.push_back(title);
+  else next_titles_.push_back(title);
 }
 
 void PageCapture::clear() { *this = PageCapture{}; }

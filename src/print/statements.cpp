@@ -35,16 +35,19 @@ std::string at_columns(std::initializer_list<std::pair<size_t, std::string>> par
   return line;
 }
 
+// A page's heading; over the statement page's drawing its title and rule are the drawing's.
 void start_statement_page(PrintContext& c) {
   Job& j = c.s.job;
   if (j.job_lines != 99) change_paper(c);
+  const bool drawn = draws_pages(c) &&
+                     draw_next_page(c, drawing_name(c.p.form_table[forms::kStatementForm].short_name, '1'));
   for (int i = 0; i < 3; ++i) end_line(c);
-  emit_line(c, "(1994)  Other Supporting Detail");
+  emit_line(c, drawn ? "" : "(1994)  Other Supporting Detail");
   j.job_lines = 4;
   end_line(c);
   emit_line(c, at_columns({{5, j.name_line}, {64, main_text(c, 2)}}));
   end_line(c);
-  emit_line(c, std::string(80, '='));
+  emit_line(c, drawn ? "" : std::string(80, '='));
 }
 
 void caption(PrintContext& c) {
@@ -58,6 +61,7 @@ void print_statement(PrintContext& c, int copy) {
   forms::load_form(c.p, forms::kStatementForm);
   forms::select_copy(c.p, forms::kStatementForm, copy);
   if (j.job_lines > 50) start_statement_page(c);
+  j.pages.begin_copy(copy_title(c, copy));
   end_line(c);
   caption(c);
   j.printed[copy] = true;
@@ -76,7 +80,10 @@ void print_statement(PrintContext& c, int copy) {
     if (m == 33 || m == 66) m += 3;
   }
   end_line(c);
-  emit_line(c, at_columns({{kDescriptionColumn, "TOTAL"}, {kAmountColumn, format_field(c, 1)}}));
+  // The total ends where the pairs' amounts end.
+  std::string total = format_field(c, 1);
+  int total_column = kAmountColumn + static_cast<int>(format_field(c, kStatementFirstPair + 1).size() - total.size());
+  emit_line(c, at_columns({{kDescriptionColumn, "TOTAL"}, {static_cast<size_t>(std::max(total_column, kDescriptionColumn + 6)), total}}));
   end_line(c);
   emit_line(c, std::string(80, '='));
 }

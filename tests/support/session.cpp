@@ -19,7 +19,7 @@ bool is_data_file(const fs::path& p) {
   std::string ext = p.extension().string();
   for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return ext == ".S94" || ext == ".KEY" || ext == ".DRV" || ext == ".P94" || ext == ".H94" ||
-         ext == ".MSG" || ext == ".HP";
+         ext == ".MSG" || ext == ".HP" || ext == ".DRW";
 }
 
 }  // namespace

@@ -1,0 +1,260 @@
+// Nothing overlaps and nothing is cut on a drawn page: every form that has drawings is printed
+// to a PDF file with every line of the return holding its widest value, and each drawn page is
+// read back with pdftotext -bbox, its values drawn alone and its drawing alone. Each value must
+// lie inside one of the drawing's boxes or stand on one of its rules, touch no caption, and
+// everything must lie on the paper.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calc/recalc.h"
+#include "forms/formhdlr.h"
+#include "forms/layouts/main_forms.h"
+#include "forms/layouts/other_forms.h"
+#include "forms/registry.h"
+#include "print/page_drawing.h"
+#include "print/print.h"
+#include "support/worksheet_return.h"
+
+using testing_support::WorksheetReturn;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kPageWidth = 612, kPageHeight = 792;
+constexpr double kPointsPerDot = 72 / print::kDrawingDots;
+constexpr double kTolerance = 0.75;  // points: a value's box as pdftotext measures it
+constexpr double kOnRule = 3.5;      // from the foot of a value to the top of its rule
+
+std::string command_output(const std::string& command) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string out;
+  std::array<char, 4096> buffer;
+  for (size_t n; pipe && (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) out.append(buffer.data(), n);
+  return out;
+}
+
+struct Rect {
+  double x0, y0, x1, y1;
+  std::string text;
+};
+
+std::vector<std::vector<Rect>> words_of(const std::string& pdf) {
+  std::string html = command_output("pdftotext -bbox '" + pdf + "' -");
+  std::vector<std::vector<Rect>> pages;
+  for (size_t at = html.find("<page "); at != std::string::npos; at = html.find("<page ", at + 1)) {
+    pages.emplace_back();
+    size_t end = html.find("</page>", at);
+    for (size_t w = html.find("<word", at); w != std::string::npos && w < end; w = html.find("<word", w + 1)) {
+      Rect word{};
+      std::sscanf(html.c_str() + w, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &word.x0, &word.y0,
+                  &word.x1, &word.y1);
+      size_t open = html.find('>', w) + 1;
+      word.text = html.substr(open, html.find("</word>", open) - open);
+      // pdftotext measures a word from the font's whole ascent: the tops of its capitals lie
+      // a fifth of its height lower.
+      word.y0 += (word.y1 - word.y0) / 5;
+      pages.back().push_back(word);
+    }
+  }
+  return pages;
+}
+
+Rect on_page(const print::DrawingItem& d) {
+  double x = print::kDrawingLeft + d.x * kPointsPerDot, y = print::kDrawingTop + d.y * kPointsPerDot;
+  return {x, y, x + d.width * kPointsPerDot, y + d.height * kPointsPerDot, {}};
+}
+
+bool inside(const Rect& word, const Rect& box) {
+  return word.x0 >= box.x0 - kTolerance && word.x1 <= box.x1 + kTolerance && word.y0 >= box.y0 - kTolerance &&
+         word.y1 <= box.y1 + kTolerance;
+}
+
+bool on_rule(const Rect& word, const Rect& rule) {
+  return word.x0 >= rule.x0 - kTolerance && word.x1 <= rule.x1 + kTolerance && std::fabs(rule.y0 - word.y1) <= kOnRule;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  const double s = 0.5;
+  return a.x0 + s < b.x1 && b.x0 + s < a.x1 && a.y0 + s < b.y1 && b.y0 + s < a.y1;
+}
+
+bool on_paper(const Rect& r) { return r.x0 >= 0 && r.y0 >= 0 && r.x1 <= kPageWidth && r.y1 <= kPageHeight; }
+
+// Where a word stands on the print source's grid, to name it in a failure.
+std::string grid_place(const Rect& w) {
+  int column = static_cast<int>(std::lround((w.x0 - print::kDrawingLeft) / 7.2)) + 3;
+  int row = static_cast<int>(std::lround((w.y1 - 2.9 - print::kDrawingTop) / 12)) + 1;
+  return "\"" + w.text + "\" at row " + std::to_string(row) + " column " + std::to_string(column);
+}
+
+int64_t nines(int digits) {
+  int64_t v = 0;
+  for (int i = 0; i < digits; ++i) v = v * 10 + 9;
+  return v;
+}
+
+// Every line of the loaded form at the widest value its place takes: full texts of the widest
+// capital, and of the amounts of every digit the line's width allows the widest whose printed
+// text keeps to the line's place (its width and one more for the commas).
+void fill_widest(Program& p) {
+  print::PrintContext c{p, p.print};
+  for (int i = 0; i < forms::line_count(p); ++i) {
+    screen::Field& f = forms::line(p, i);
+    if (!f.value) continue;
+    switch (f.value_type()) {
+      case forms::kText:
+        std::memset(f.value, 'W', f.length);
+        break;
+      case forms::kChar: f.value[0] = 'X'; break;
+      case forms::kYesNo: f.value[0] = 'Y'; break;
+      case forms::kInt16:
+        forms::set_int16(f.value, static_cast<int16_t>(f.length < 2 ? 9 : -std::min<int64_t>(nines(f.length - 1), 32767)));
+        break;
+      default: {
+        const int64_t widest = std::min<int64_t>(nines(std::max(f.length - 2, 1)), 2147483647);
+        for (int64_t v : {-widest, widest, -widest / 10}) {
+          forms::set_amount(f.value, static_cast<int32_t>(v));
+          if (static_cast<int>(print::format_field(c, i).size()) <= f.length + 1) break;
+        }
+        break;
+      }
+    }
+  }
+}
+
+// The forms whose pages have drawings in the program directory, by the drawings' names.
+std::set<int> drawn_forms(Program& p) {
+  std::set<int> out;
+  for (const auto& e : fs::directory_iterator(CA94_PROGRAM_DIR)) {
+    if (e.path().extension() != ".DRW") continue;
+    std::string stem = e.path().stem().string();
+    std::string short_name = stem.substr(0, stem.rfind('P'));
+    bool known = false;
+    for (int form = 1; form <= 32; ++form) {
+      std::string name = p.form_table[form].short_name;
+      name.erase(name.find_last_not_of(' ') + 1);
+      if (name == short_name) {
+        out.insert(form);
+        known = true;
+      }
+    }
+    EXPECT_TRUE(known) << stem << " names no form";
+  }
+  return out;
+}
+
+int main_form_of(int form) {
+  if (forms::is_main_form(form)) return form;
+  if (form == forms::kScheduleCaNr || form == forms::kSchedulePNr || form == forms::kAmtWorksheetNr) return 4;
+  if (form == forms::kMinimumTaxWorksheet) return 2;
+  return 1;
+}
+
+// A return of the form's main form holding a copy of the form, every line at its widest.
+int add_widest_copy(WorksheetReturn& w, int form) {
+  calc::load_copy(w.p(), 0);
+  fill_widest(w.p());
+  if (forms::is_main_form(form)) return 0;
+  int copy = form == forms::kScreeningWorksheet ? forms::copy_of(w.p(), form, 1)
+             : form == forms::kStatementForm      ? forms::add_copy(w.p(), form, 0, forms::f540::kWithholding)
+             : form == forms::kDepreciationAsset ? w.add_asset(w.add_business())
+             : form == forms::kDepreciationAdjustment ? w.add_business()
+                                                        : w.attach(form);
+  calc::load_copy(w.p(), copy);
+  fill_widest(w.p());
+  return copy;
+}
+
+// The whole return printed to PRINTED.PDF, every page printed; the drawn pages laid out.
+std::vector<print::PrintedPage> print_drawn_pages(WorksheetReturn& w) {
+  Program& p = w.p();
+  std::string& d = p.options.print_settings;
+  d[print::kPrintKind] = '1';
+  d[print::kPrintMode] = d[print::kAlternateMode] = '1';
+  d[print::kCopies] = '1';
+  d[print::kPrintWorksheets] = 'Y';
+  d[print::kCopiesPerForm] = 'N';
+  d[print::kBlankPages] = 'Y';
+  d[print::kPausePages] = 'N';
+  d[print::kToPdf] = 'Y';
+  p.session.return_file_name = "PRINTED ";
+  calc::load_copy(p, 0);
+  print::PrintContext c{p, p.print};
+  print::print_return(c, "C:\\PRINTED.PDF");
+  std::vector<print::PrintedPage> drawn;
+  for (const print::PrintedPage& page : p.print.job.pages.pages())
+    if (page.drawing) drawn.push_back(page);
+  print::close_print_output(c);
+  return drawn;
+}
+
+void write(const std::vector<print::PrintedPage>& pages, const fs::path& path) {
+  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), std::fclose);
+  ASSERT_TRUE(print::write_pdf(pages, {}, f.get()));
+}
+
+TEST(PdfLayout, EveryValueOfEveryDrawnPageStandsInItsBoxOrOnItsRuleAndTouchesNoCaption) {
+  WorksheetReturn forms_of(1);
+  std::set<int> forms = drawn_forms(forms_of.p());
+  ASSERT_FALSE(forms.empty());
+  std::set<std::string> checked;
+  for (int form : forms) {
+    SCOPED_TRACE("form " + std::to_string(form));
+    WorksheetReturn w(main_form_of(form));
+    add_widest_copy(w, form);
+    std::vector<print::PrintedPage> pages;
+    for (print::PrintedPage& page : print_drawn_pages(w))
+      if (checked.insert(page.drawing->name).second) pages.push_back(page);
+    if (pages.empty()) continue;
+    const fs::path dir = w.fx.session.dir();
+    // The values alone at their places, the drawings alone.
+    std::vector<print::PrintedPage> values = pages, captions = pages;
+    for (print::PrintedPage& page : values) page.drawing = std::make_shared<const print::PageDrawing>();
+    for (print::PrintedPage& page : captions) page.lines.clear();
+    write(values, dir / "VALUES.PDF");
+    write(captions, dir / "CAPTIONS.PDF");
+    write(pages, dir / "WHOLE.PDF");
+    std::vector<std::vector<Rect>> value_words = words_of((dir / "VALUES.PDF").string());
+    std::vector<std::vector<Rect>> caption_words = words_of((dir / "CAPTIONS.PDF").string());
+    std::vector<std::vector<Rect>> whole = words_of((dir / "WHOLE.PDF").string());
+    ASSERT_EQ(value_words.size(), pages.size());
+    ASSERT_EQ(caption_words.size(), pages.size());
+    ASSERT_EQ(whole.size(), pages.size());
+    for (size_t k = 0; k < pages.size(); ++k) {
+      const print::PageDrawing& drawing = *pages[k].drawing;
+      SCOPED_TRACE(drawing.name);
+      std::vector<Rect> boxes, rules;
+      for (const print::DrawingItem& item : drawing.items) {
+        if (item.kind == print::DrawingItem::kText) continue;
+        Rect r = on_page(item);
+        EXPECT_TRUE(on_paper(r)) << "a drawn item off the paper";
+        if (item.kind == print::DrawingItem::kBox) boxes.push_back(r);
+        if (item.kind == print::DrawingItem::kRule) rules.push_back(r);
+      }
+      EXPECT_FALSE(value_words[k].empty());
+      for (const Rect& v : value_words[k]) {
+        bool placed = false;
+        for (const Rect& b : boxes) placed = placed || inside(v, b);
+        for (const Rect& r : rules) placed = placed || on_rule(v, r);
+        EXPECT_TRUE(placed) << grid_place(v) << " is in no box and on no rule";
+        for (const Rect& c : caption_words[k])
+          EXPECT_FALSE(overlap(v, c)) << grid_place(v) << " overlaps the caption " << grid_place(c);
+      }
+      for (const Rect& w : whole[k]) EXPECT_TRUE(on_paper(w)) << grid_place(w) << " is off the paper";
+    }
+  }
+  EXPECT_FALSE(checked.empty());
+}
+
+}  // namespace
