@@ -8,6 +8,8 @@
 #include <csignal>
 #include <sstream>
 
+#include "platform/process.h"
+
 namespace platform {
 namespace {
 
@@ -23,9 +25,7 @@ std::vector<std::string> split_blanks(const std::string& s) {
 [[noreturn]] void exec_program(int read_fd, const std::vector<std::string>& words) {
   dup2(read_fd, 0);
   close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
+  default_signals_for_child();
   std::vector<char*> argv;
   for (const auto& w : words) argv.push_back(const_cast<char*>(w.c_str()));
   argv.push_back(nullptr);
