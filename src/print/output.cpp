@@ -10,8 +10,9 @@ namespace {
 
 constexpr uint8_t kNotReadyBits = platform::kPrinterTimeOut | platform::kPrinterIoError |
                                   platform::kPrinterOutOfPaper | platform::kPrinterAcknowledge;
-// Output that did not reach the printer is said so rather than lost without a word.
+// Output that did not reach the printer or its file is said so rather than lost without a word.
 constexpr const char* kOutputLost = "Printer output was not all delivered";
+constexpr const char* kPrintFileNotWritten = "The print file could not be written";
 constexpr const char* kPdfNotWritten = "The PDF file could not be written";
 
 int port_number(const PrintContext& c) {
@@ -40,7 +41,7 @@ bool open_print_output(PrintContext& c, const std::string& print_file_path) {
   }
   j.to_printer = false;
   c.p.fs.reset_critical_error();
-  j.file = c.p.fs.open(print_file_path, "w+b");
+  j.file = platform::ReplacingFile(c.p.fs, print_file_path, platform::replacing_name(print_file_path));
   if (!j.file) {
     // Nothing goes anywhere else in its place: the job reports the failure and prints nothing.
     screen::show_message(c.p, screen::Msg::kCantCreateTaxFile);
@@ -61,10 +62,12 @@ void close_print_output(PrintContext& c) {
     ok = c.p.printers.finish(port_number(c)) && ok;
   } else {
     bool written = !j.to_memory || write_pdf(j.pages.pages(), j.file.get());
-    ok = j.file.close() && written && ok;
+    // A file the job could not write whole leaves the one of its name as it was.
+    ok = written && ok && j.file.commit() == platform::ReplacingFile::Failure::kNone;
+    j.file.discard();
     j.pages.clear();
   }
-  if (!ok) screen::show_error(c.p, j.to_memory ? kPdfNotWritten : kOutputLost);
+  if (!ok) screen::show_error(c.p, j.to_printer ? kOutputLost : j.to_memory ? kPdfNotWritten : kPrintFileNotWritten);
 }
 
 bool pauses(const PrintContext& c) { return c.setting(kPausePages) == 'Y' && !c.s.job.to_memory; }

@@ -12,6 +12,7 @@
 
 #include "calc/calc_context.h"
 #include "platform/dosfs.h"
+#include "platform/replacing_file.h"
 #include "print/printed_pages.h"
 
 namespace print {
@@ -64,7 +65,9 @@ struct ReportInfo {
 
 // The job: its output channel and the state of the form copy being printed.
 struct Job {
-  platform::File file;  // the print file or the PDF file, when printing to a file
+  // The print file or the PDF file, when printing to a file: it replaces the file of its name
+  // only once the job has written it whole.
+  platform::ReplacingFile file;
   bool to_printer = false;
   // The pages are laid out in memory (a PDF file or the preview): only what prints on paper is
   // sent, never the driver's control strings.
