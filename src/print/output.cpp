@@ -26,6 +26,7 @@ bool open_print_output(PrintContext& c, const std::string& print_file_path) {
   Job& j = c.s.job;
   close_print_output(c);
   j.output_failed = false;
+  j.given_up = false;
   // The preview gathers the pages of every return it is given; the frame clears them.
   if (!c.s.preview) j.pages.clear();
   j.to_memory = c.s.preview || c.setting(kToPdf) == 'Y';
@@ -59,7 +60,18 @@ void close_print_output(PrintContext& c) {
   if (c.s.preview) return;
   bool ok = !j.output_failed;
   if (j.to_printer) {
+    if (j.given_up) {
+      c.p.printers.abandon(port_number(c));
+      return;
+    }
     ok = c.p.printers.finish(port_number(c)) && ok;
+    // A print program's own words (a spooler's job number, or why it failed) go on line 24.
+    const std::string& said = c.p.printers.program_said(port_number(c));
+    if (!said.empty()) {
+      if (ok) screen::show_message_text(c.p, "0" + said);
+      else screen::show_error(c.p, said);
+      return;
+    }
   } else {
     bool written = !j.to_memory || write_pdf(j.pages.pages(), j.file.get());
     // A file the job could not write whole leaves the one of its name as it was.
@@ -72,27 +84,56 @@ void close_print_output(PrintContext& c) {
 
 bool pauses(const PrintContext& c) { return c.setting(kPausePages) == 'Y' && !c.s.job.to_memory; }
 
+namespace {
+
+// The printer-not-ready prompt; false when the user gives up (Esc).
+bool retry_not_ready(PrintContext& c) {
+  screen::show_message(c.p, screen::Msg::kPrinterNotReady);
+  screen::wait_key(c.p);
+  return screen::read_key(c.p) != key::kEsc;
+}
+
+// A port that takes no bytes in the middle of a job is a printer that is not ready, as before
+// the job: the byte is sent again after a key, and Esc gives the job up.
+void send_to_printer(PrintContext& c, uint8_t b) {
+  Job& j = c.s.job;
+  for (;;) {
+    switch (c.p.printers.print_char(port_number(c), b)) {
+      case platform::Delivery::kTaken:
+        return;
+      case platform::Delivery::kLost:
+        j.output_failed = true;
+        return;
+      case platform::Delivery::kNotReady:
+        break;
+    }
+    if (!retry_not_ready(c)) {
+      j.given_up = true;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 bool printer_ready(PrintContext& c) {
   if (c.setting(kToPrinter) == 'N' || c.setting(kToPdf) == 'Y') return true;
   // A port that is still not ready after the key is asked about again: bytes sent to it would
   // be lost.
-  while (c.p.printers.status(port_number(c)) & kNotReadyBits) {
-    screen::show_message(c.p, screen::Msg::kPrinterNotReady);
-    screen::wait_key(c.p);
-    if (screen::read_key(c.p) == key::kEsc) return false;
-  }
+  while (c.p.printers.status(port_number(c)) & kNotReadyBits)
+    if (!retry_not_ready(c)) return false;
   return true;
 }
 
 void emit_byte(PrintContext& c, uint8_t b) {
   Job& j = c.s.job;
-  if (!j.open) return;
+  if (!j.open || j.given_up) return;
   if (j.to_memory) {
     j.pages.put(b);
     return;
   }
-  bool ok = j.to_printer ? c.p.printers.print_char(port_number(c), b) : std::fputc(b, j.file.get()) != EOF;
-  if (!ok) j.output_failed = true;
+  if (j.to_printer) send_to_printer(c, b);
+  else if (std::fputc(b, j.file.get()) == EOF) j.output_failed = true;
 }
 
 void end_line(PrintContext& c) {

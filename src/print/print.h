@@ -77,6 +77,8 @@ struct Job {
   bool underlay = false;
   bool open = false;
   bool output_failed = false;
+  // The printer took nothing and the user gave up (Esc): nothing more is sent.
+  bool given_up = false;
   char kind = '1';
   bool blank_form = false;
   char form_mode_flag = 'X';
