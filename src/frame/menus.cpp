@@ -6,6 +6,7 @@
 #include "forms/registry.h"
 #include "forms/storage_file.h"
 #include "frame/options.h"
+#include "platform/new_files.h"
 #include "program.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
@@ -18,6 +19,7 @@ constexpr int kFrameScreen = 1;
 constexpr int kMainMenuScreen = 2;
 constexpr int kReturnMenuScreen = 3;
 constexpr int kReturnLabel = 4;
+constexpr const char* kTempDirectoryReadOnly = "Temp work directory cannot be written";
 
 bool is_quit_key(int k) { return k == key::kEsc || k == 'Q' || k == 'q' || k == key::kF10; }
 
@@ -173,6 +175,12 @@ int prepare_temp_file(Program& p, char purpose) {
   p.fs.reset_critical_error();
   forms::delete_temp_file(p);
   if (p.options.temp_storage_mode == forms::TempStorageMode::kOnDemand) return 1;
+  // A directory that is there but takes no files is no invalid drive.
+  if (platform::write_protected(p.fs, p.session.temp_file_path) &&
+      p.fs.critical_error() == platform::kWriteProtected) {
+    screen::show_error(p, kTempDirectoryReadOnly);
+    return 0;
+  }
   if (!forms::create_temp_file(p)) {
     bool drive = p.fs.critical_error() != platform::kNoCriticalError;
     screen::show_message(p, drive ? screen::Msg::kTempDriveNotReady : screen::Msg::kInvalidTempDrive);

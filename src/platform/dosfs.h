@@ -31,12 +31,14 @@ struct DirEntry {
 class DosFs {
  public:
   // The program directory is drive C:'s root; further drives come from a setting such as
-  // "D=/home/me/taxes;E=/mnt/usb" (letters case-insensitive, ';' or ',' between entries).
+  // "D=/home/me/taxes;E=/mnt/usb" (letters case-insensitive, ';' or ',' between entries). An
+  // entry that is not a letter, "=" and an absolute directory maps nothing: the entries refused
+  // are returned as written.
   void map_drive(char letter, const std::string& host_dir);
   void unmap_drive(char letter);
   bool drive_mapped(char letter) const;
   std::optional<std::string> drive_root(char letter) const;
-  void map_drives_from_setting(const std::string& setting);
+  std::vector<std::string> map_drives_from_setting(const std::string& setting);
 
   char current_drive() const { return current_drive_; }
   // Current directory of the current drive, with a leading backslash ("\" for the root).
