@@ -14,6 +14,7 @@
 #include "cli/cli.h"
 #include "frame/frame.h"
 #include "platform/clock.h"
+#include "platform/process.h"
 #include "platform/terminal_console.h"
 #include "frame/program.h"
 #include "screen/screen.h"
@@ -45,6 +46,7 @@ std::string row_text(const Program& p, int row, int from_col) {
 
 int main(int argc, char** argv) {
   std::string dir = executable_dir(argv[0]);
+  platform::ignore_file_size_signal();
   // A command works on files named from the caller's directory, so it stays there.
   if (argc > 1 && cli::wants_command_line(argv[1])) {
     const char* drives = std::getenv("CA94_DRIVES");

@@ -2,6 +2,7 @@
 // program: read-only returns and disks, damaged copy tables, names the disk spells its own
 // way, planted temporary files, and what the screens say afterwards.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -253,24 +254,41 @@ TEST(ListedNames, NamesTheProgramCannotReachAreLeftOut) {
 
 // --- The save's temporary file ---------------------------------------------------------------
 
-// A link planted under the temporary name never receives the return; a plain file left there
-// by an interrupted save is replaced.
+// Whatever stands under the temporary name never receives the return and never blocks the
+// save: a link (itself, not what it points to), a pipe or an empty directory is taken away, and
+// a plain file left there by an interrupted save is replaced.
 TEST(TemporaryFile, IsCreatedAfreshAndNeverThroughALink) {
+  enum Planted { kLink, kDanglingLink, kPipe, kEmptyDirectory, kLeftBehind };
+  for (Planted planted : {kLink, kDanglingLink, kPipe, kEmptyDirectory, kLeftBehind}) {
+    ReturnFixture fx;
+    Program& p = fx.p();
+    const fs::path temp = fx.session.dir() / "PLANT.$$$";
+    if (planted == kLink) fx.session.write_file("VICTIM", "not a return");
+    if (planted == kLink || planted == kDanglingLink) fs::create_symlink(fx.session.dir() / "VICTIM", temp);
+    if (planted == kPipe) ASSERT_EQ(mkfifo(temp.c_str(), 0600), 0);
+    if (planted == kEmptyDirectory) fs::create_directory(temp);
+    if (planted == kLeftBehind) fx.session.write_file("PLANT.$$$", "left by a save that was cut short");
+    name_return(p, "PLANT");
+    EXPECT_EQ(returns::save_return(p), 1) << planted << ": " << fx.session.text(24);
+    if (planted == kLink) EXPECT_EQ(fx.file("VICTIM"), "not a return");
+    if (planted == kDanglingLink) EXPECT_FALSE(fx.session.file_exists("VICTIM"));
+    EXPECT_EQ(fx.file("PLANT.CA4").substr(2, 1), "H") << planted;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << planted;
+  }
+}
+
+// A directory with files in it is not the save's to take away: the save is refused and the
+// directory stays as it is.
+TEST(TemporaryFile, AFullDirectoryUnderTheNameIsLeftAlone) {
   ReturnFixture fx;
   Program& p = fx.p();
-  fx.session.write_file("VICTIM", "not a return");
-  fs::create_symlink(fx.session.dir() / "VICTIM", fx.session.dir() / "PLANT.$$$");
-  name_return(p, "PLANT");
+  fs::create_directory(fx.session.dir() / "FULL.$$$");
+  fx.session.write_file("FULL.$$$/KEEP", "keep");
+  name_return(p, "FULL");
   EXPECT_EQ(returns::save_return(p), 0);
-  EXPECT_EQ(fx.file("VICTIM"), "not a return");
-  EXPECT_FALSE(fx.session.file_exists("PLANT.CA4"));
-  EXPECT_TRUE(fs::is_symlink(fx.session.dir() / "PLANT.$$$"));
-
-  fx.session.write_file("STALE.$$$", "left by a save that was cut short");
-  name_return(p, "STALE");
-  EXPECT_EQ(returns::save_return(p), 1) << fx.session.text(24);
-  EXPECT_EQ(fx.file("STALE.CA4").substr(2, 1), "H");
-  EXPECT_FALSE(fx.session.file_exists("STALE.$$$"));
+  EXPECT_NE(fx.session.text(24).find("Can't write tax return to disk"), std::string::npos) << fx.session.text(24);
+  EXPECT_EQ(fx.file("FULL.$$$/KEEP"), "keep");
+  EXPECT_FALSE(fx.session.file_exists("FULL.CA4"));
 }
 
 // --- The save screen ---------------------------------------------------------------------------

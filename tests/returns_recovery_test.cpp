@@ -59,6 +59,28 @@ TEST(Recovery, AnEndRequestKeepsTheUnsavedReturnAndTheNextStartOffersIt) {
   }
 }
 
+// The end request comes while a field is typed in: what is typed is kept, as leaving the field
+// would keep it, the field before it too.
+TEST(Recovery, WhatIsTypedInTheFieldIsKept) {
+  for (int signal : {SIGINT, SIGQUIT, SIGHUP}) {
+    Session s;
+    typed_return(s, "SMOKEY");
+    s.press({key::kTab});
+    s.type("HALFWAY");
+    s.keys().request_end(signal);
+    s.settle();
+    ASSERT_TRUE(s.ended()) << s.dump();
+    EXPECT_EQ(s.finish(), 128 + signal);
+
+    Session next;
+    start_after(s, next);
+    next.press({'Y'});
+    EXPECT_TRUE(next.screen_contains("SMOKEY")) << next.dump();
+    EXPECT_TRUE(next.screen_contains("HALFWAY")) << next.dump();
+    next.finish();
+  }
+}
+
 // A named return comes back under its name; answering no leaves the file to be offered again.
 TEST(Recovery, ANamedReturnComesBackUnderItsName) {
   Session s;

@@ -18,6 +18,7 @@
 #include "cli/transfer.h"
 #include "frame/frame.h"
 #include "frame/frame_state.h"
+#include "platform/dosfs.h"
 
 namespace cli {
 namespace {
@@ -130,6 +131,8 @@ int run(const std::vector<std::string>& arguments, const std::string& program_di
     return code == 0 ? 0 : kUsageError;
   }
 
+  for (const std::string& entry : platform::DosFs().map_drives_from_setting(drives))
+    err << "ca94: CA94_DRIVES entry \"" << entry << "\" is not LETTER=/absolute/directory; it maps no drive\n";
   Setup setup{program_dir, drives};
   Streams streams{out, err, err_is_terminal};
   if (exporting->parsed()) return export_return(setup, file, streams);

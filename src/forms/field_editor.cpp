@@ -3,9 +3,11 @@
 // from the code lists and turns the edited text back into the line's value.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "forms/computed_lines.h"
 #include "forms/formhdlr.h"
@@ -294,6 +296,14 @@ struct Editor {
       set_amount(f.value, *v);
   }
 
+  // What leaving the field does with what was typed.
+  void keep() {
+    if (!changed) return;
+    changed = false;
+    p.session.saved = false;
+    store();
+  }
+
   void store() {
     constexpr int64_t kInt32 = std::numeric_limits<int32_t>::max();
     int type = f.value_type();
@@ -404,6 +414,12 @@ int edit_field(FormsContext& p, int line_index, bool may_advance) {
   for (int k = 0; k < e.width; ++k) e.buf[k] = static_cast<char>(screen::read_char(p, f.row, f.col + k));
 
   screen::show_cursor(p, false);
+  // A request to end while the field is typed in (a hangup, a signal) keeps what is typed.
+  struct TypedKeptOnEnd {
+    FormsContext& p;
+    std::function<void()> before;
+    ~TypedKeptOnEnd() { p.screen.keep_field_entry = std::move(before); }
+  } kept_on_end{p, std::exchange(p.screen.keep_field_entry, [&e] { e.keep(); })};
   int result = 0;
   for (;;) {
     if (e.width != 0) {
@@ -441,8 +457,7 @@ int edit_field(FormsContext& p, int line_index, bool may_advance) {
   }
 
   if (e.changed) {
-    p.session.saved = false;
-    e.store();
+    e.keep();
     // A text line is drawn as the page draws it: left blank (also by moving through it with
     // Tab), it shows its underscores and separators again.
     if (f.value_type() == kText) e.buf = line_picture(p, line_index);

@@ -16,7 +16,8 @@ int run(Program& p, const std::vector<std::string>& args);
 void start_up(Program& p, const std::vector<std::string>& args);
 // Maps the drives of a setting such as "D=/home/me/taxes;E=/mnt/usb". Drive C: stays the
 // program directory, where the data files are: a mapping of C: elsewhere is refused, and
-// start-up says so.
+// start-up says so, as it does for an entry that is not a letter, "=" and an absolute directory
+// (which maps nothing).
 void map_drives(Program& p, const std::string& setting);
 void main_menu(Program& p, int pretyped_key);
 void return_menu(Program& p);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace frame {
 
@@ -12,6 +13,7 @@ struct FrameState {
   int configuration_choice = 0;  // the configuration menu's remembered choice
   int companion_choice = 0;      // the companion-program menu's remembered choice
   bool drive_c_refused = false;  // the drive setting mapped C: away from the program directory
+  std::vector<std::string> refused_drive_entries;  // entries of the drive setting that map nothing
 };
 
 }  // namespace frame

@@ -7,6 +7,7 @@
 #include "forms/storage_file.h"
 #include "frame/options.h"
 #include "frame/program.h"
+#include "platform/new_files.h"
 #include "returns/returns.h"
 #include "screen/key_map.h"
 #include "screen/screen.h"
@@ -43,6 +44,7 @@ constexpr auto kReturnMenuKeys =
                        {.key = 'N', .other_key = 'n', .action = {Choice::kNewReturn, forms::kForm540nr}},
                        {.key = '2', .action = {Choice::kLoadReturn}},
                        {.key = '3', .action = {Choice::kContinueReturn}}});
+constexpr const char* kTempDirectoryReadOnly = "Temp work directory cannot be written";
 
 // What the menu's key or choice does.
 template <class Map>
@@ -174,6 +176,12 @@ int prepare_temp_file(Program& p, char purpose) {
   p.fs.reset_critical_error();
   forms::delete_temp_file(p);
   if (p.options.temp_storage_mode == forms::TempStorageMode::kOnDemand) return 1;
+  // A directory that is there but takes no files is no invalid drive.
+  if (platform::write_protected(p.fs, p.session.temp_file_path) &&
+      p.fs.critical_error() == platform::kWriteProtected) {
+    screen::show_error(p, kTempDirectoryReadOnly);
+    return 0;
+  }
   if (!forms::create_temp_file(p)) {
     bool drive = p.fs.critical_error() != platform::kNoCriticalError;
     screen::show_message(p, drive ? screen::Msg::kTempDriveNotReady : screen::Msg::kInvalidTempDrive);

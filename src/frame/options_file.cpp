@@ -3,6 +3,7 @@
 
 #include "frame/options.h"
 #include "frame/program.h"
+#include "platform/replacing_file.h"
 
 namespace frame {
 namespace {
@@ -180,11 +181,11 @@ std::string format_options(const forms::Options& o) {
 }
 
 bool write_options(Program& p) {
-  platform::File f = p.fs.open(kOptionsFile, "wb");
+  platform::ReplacingFile f(p.fs, kOptionsFile, platform::replacing_name(kOptionsFile));
   if (!f) return false;
   std::string text = format_options(p.options);
-  bool ok = std::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
-  return f.close() && ok;
+  return std::fwrite(text.data(), 1, text.size(), f.get()) == text.size() &&
+         f.commit() == platform::ReplacingFile::Failure::kNone;
 }
 
 }  // namespace frame

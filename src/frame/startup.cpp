@@ -15,6 +15,13 @@ namespace frame {
 namespace {
 
 constexpr const char* kDriveCRefused = "CA94_DRIVES may not map C: (the program directory)";
+// The room line 24 gives an entry of the drive setting in the message that refuses it.
+constexpr size_t kEntryRoom = 18;
+
+std::string drive_entry_refused(const std::string& entry) {
+  std::string shown = entry.size() <= kEntryRoom ? entry : entry.substr(0, kEntryRoom - 3) + "...";
+  return "CA94_DRIVES: \"" + shown + "\" is not X=/directory";
+}
 
 }  // namespace
 
@@ -39,7 +46,7 @@ std::string version_label(const std::string& build_date) {
 
 void map_drives(Program& p, const std::string& setting) {
   std::optional<std::string> program_root = p.fs.drive_root('C');
-  p.fs.map_drives_from_setting(setting);
+  p.frame.refused_drive_entries = p.fs.map_drives_from_setting(setting);
   std::optional<std::string> root = p.fs.drive_root('C');
   if (!program_root || root == program_root) return;
   std::error_code same_error;
@@ -81,7 +88,10 @@ void start_up(Program& p, const std::vector<std::string>& args) {
   p.session.temp_file_path = platform::make_path(p.options.temp_path, "TEMP!", ".S94");
   p.screen.version_label = version_label(p.frame.build_date);
   if (p.screen.version_label.size() < 12) screen::fatal_message(p, screen::Msg::kProgramDiskMissing);
-  if (p.frame.drive_c_refused) screen::show_error(p, kDriveCRefused);
+  if (!p.frame.refused_drive_entries.empty())
+    screen::show_error(p, drive_entry_refused(p.frame.refused_drive_entries.front()));
+  else if (p.frame.drive_c_refused)
+    screen::show_error(p, kDriveCRefused);
 }
 
 }  // namespace frame

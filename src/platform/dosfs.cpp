@@ -79,16 +79,21 @@ std::optional<std::string> DosFs::drive_root(char letter) const {
   return it->second;
 }
 
-void DosFs::map_drives_from_setting(const std::string& setting) {
+std::vector<std::string> DosFs::map_drives_from_setting(const std::string& setting) {
+  std::vector<std::string> refused;
   size_t start = 0;
   while (start <= setting.size()) {
     size_t end = setting.find_first_of(";,", start);
     if (end == std::string::npos) end = setting.size();
     std::string item = setting.substr(start, end - start);
-    if (item.size() >= 3 && item[1] == '=' && std::isalpha(static_cast<unsigned char>(item[0])))
+    // A relative directory would depend on where the program was started from.
+    if (item.size() >= 3 && item[1] == '=' && std::isalpha(static_cast<unsigned char>(item[0])) && item[2] == '/')
       map_drive(item[0], item.substr(2));
+    else if (!item.empty())
+      refused.push_back(item);
     start = end + 1;
   }
+  return refused;
 }
 
 char DosFs::drive_of(const std::string& dos_path) const {

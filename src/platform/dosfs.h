@@ -31,12 +31,14 @@ struct DirEntry {
 class DosFs {
  public:
   // The program directory is drive C:'s root; further drives come from a setting such as
-  // "D=/home/me/taxes;E=/mnt/usb" (letters case-insensitive, ';' or ',' between entries).
+  // "D=/home/me/taxes;E=/mnt/usb" (letters case-insensitive, ';' or ',' between entries). An
+  // entry that is not a letter, "=" and an absolute directory maps nothing: the entries refused
+  // are returned as written.
   void map_drive(char letter, const std::string& host_dir);
   void unmap_drive(char letter);
   bool drive_mapped(char letter) const;
   std::optional<std::string> drive_root(char letter) const;
-  void map_drives_from_setting(const std::string& setting);
+  std::vector<std::string> map_drives_from_setting(const std::string& setting);
 
   char current_drive() const { return current_drive_; }
   // Current directory of the current drive, with a leading backslash ("\" for the root).
@@ -60,9 +62,14 @@ class DosFs {
   // against every other program. A plain file of that name that no program holds (left by a
   // program that did not end normally) is replaced. Null with errno EEXIST when a running
   // program holds the name or it is not a plain file. discard_claimed closes such a stream and
-  // deletes its file, provided the name still names it.
+  // deletes its file, provided the name still names it. claim_file is for a name that has no
+  // other to fall back on (a file written under a temporary name): a link (itself, never what it
+  // points to), a pipe or an empty directory found there is stale and removed too, and the
+  // file's reads and writes are made through this DosFs's host calls.
   FILE* claim(const std::string& dos_path);
+  File claim_file(const std::string& dos_path);
   void discard_claimed(FILE* f, const std::string& dos_path);
+  void discard_claimed(File& f, const std::string& dos_path);
   // Ordinary files of a directory whose names match a DOS wildcard pattern ("*.CA4").
   std::vector<DirEntry> list(const std::string& dos_dir, const std::string& pattern);
 
@@ -94,6 +101,10 @@ class DosFs {
     int64_t size_bytes;
   };
   std::optional<std::string> resolve(const std::string& dos_path);
+  // A new claimed file's descriptor, -1 (errno set) when it cannot be claimed. A temporary name
+  // (claim_file) is opened through the host calls and cleared of non-files.
+  int claim_descriptor(const std::string& dos_path, bool temporary_name);
+  void unlink_if_named(const std::string& dos_path, int fd);
   // Free and total bytes of a drive: the figures a test imposed, else the host file system's.
   std::optional<Figures> disk_figures(char drive);
 

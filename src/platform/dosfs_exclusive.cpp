@@ -33,12 +33,15 @@ bool still_named(const std::string& host, int fd) {
   return ::lstat(host.c_str(), &by_name) == 0 && ::fstat(fd, &by_fd) == 0 && same_file(by_name, by_fd);
 }
 
-// Deletes what stands under the host name when it is a plain file that no program holds; fails
-// with EEXIST when it is held, is anything else or cannot be deleted.
-bool remove_unheld(const std::string& host) {
+// Deletes what stands under the host name when it is a plain file that no program holds, or,
+// with non_files, anything but a plain file: a link itself (never what it points to), a pipe,
+// an empty directory. Fails with EEXIST when it is held or cannot be deleted.
+bool remove_unheld(const std::string& host, bool non_files) {
   struct stat st{};
   if (::lstat(host.c_str(), &st) != 0) return errno == ENOENT;
   if (!S_ISREG(st.st_mode)) {
+    if (non_files && ((S_ISDIR(st.st_mode) ? ::rmdir(host.c_str()) : ::unlink(host.c_str())) == 0 || errno == ENOENT))
+      return true;
     errno = EEXIST;
     return false;
   }
@@ -60,28 +63,48 @@ bool remove_unheld(const std::string& host) {
 
 }  // namespace
 
-FILE* DosFs::claim(const std::string& dos_path) {
+int DosFs::claim_descriptor(const std::string& dos_path, bool temporary_name) {
   auto h = resolve(dos_path);
-  if (!h) return nullptr;
+  if (!h) return -1;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    int fd = ::open(h->c_str(), kCreateFlags, 0600);
+    int fd = temporary_name ? io_->open(*h, kCreateFlags, 0600) : ::open(h->c_str(), kCreateFlags, 0600);
     if (fd >= 0) {
-      if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && still_named(*h, fd)) return stream_of(fd);
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && still_named(*h, fd)) return fd;
       // Another program took the new file for a stale one before it was locked.
-      ::close(fd);
+      if (temporary_name) io_->close(fd);
+      else ::close(fd);
       errno = EEXIST;
-      return nullptr;
+      return -1;
     }
-    if (errno != EEXIST || !remove_unheld(*h)) return nullptr;
+    if (errno != EEXIST || !remove_unheld(*h, temporary_name)) return -1;
   }
   errno = EEXIST;
-  return nullptr;
+  return -1;
+}
+
+FILE* DosFs::claim(const std::string& dos_path) {
+  int fd = claim_descriptor(dos_path, false);
+  return fd < 0 ? nullptr : stream_of(fd);
+}
+
+File DosFs::claim_file(const std::string& dos_path) {
+  int fd = claim_descriptor(dos_path, true);
+  return fd < 0 ? File() : File::adopt(io_, fd, "w+b");
 }
 
 void DosFs::discard_claimed(FILE* f, const std::string& dos_path) {
-  auto h = resolve(dos_path);
-  if (h && still_named(*h, ::fileno(f))) ::unlink(h->c_str());
+  unlink_if_named(dos_path, ::fileno(f));
   std::fclose(f);
+}
+
+void DosFs::discard_claimed(File& f, const std::string& dos_path) {
+  unlink_if_named(dos_path, f.descriptor());
+  f.close();
+}
+
+void DosFs::unlink_if_named(const std::string& dos_path, int fd) {
+  auto h = resolve(dos_path);
+  if (h && still_named(*h, fd)) ::unlink(h->c_str());
 }
 
 }  // namespace platform

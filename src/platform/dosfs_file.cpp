@@ -38,6 +38,10 @@ File File::open(std::shared_ptr<HostIo> io, const std::string& host_path, const 
   }
   int fd = io->open(host_path, flags, 0666);
   if (fd < 0) return File();
+  return adopt(std::move(io), fd, mode);
+}
+
+File File::adopt(std::shared_ptr<HostIo> io, int fd, const char* mode) {
   auto* channel = new Channel{std::move(io), fd};
   cookie_io_functions_t calls{};
   calls.read = [](void* c, char* data, size_t size) {
@@ -85,6 +89,8 @@ File& File::operator=(File&& other) noexcept {
 }
 
 File::~File() { close(); }
+
+int File::descriptor() const { return channel_ ? channel_->fd : -1; }
 
 bool File::sync() {
   return stream_ && std::fflush(stream_) == 0 && channel_->io->fsync(channel_->fd);

@@ -16,6 +16,8 @@ class File {
   // Opens a host file with an fopen mode ("rb", "wb", "w+b", ...); empty on failure, with errno
   // set. The file is not inherited by the programs this one starts.
   static File open(std::shared_ptr<HostIo> io, const std::string& host_path, const char* mode);
+  // A stream over a descriptor already open in a matching mode; the File closes it.
+  static File adopt(std::shared_ptr<HostIo> io, int fd, const char* mode);
 
   File(File&& other) noexcept;
   File& operator=(File&& other) noexcept;
@@ -25,6 +27,7 @@ class File {
 
   explicit operator bool() const { return stream_ != nullptr; }
   FILE* get() const { return stream_; }
+  int descriptor() const;
   // Writes out what the stream holds and flushes the file's data to the disk.
   bool sync();
   // Closes the file now; false when data written to it could not all be kept.

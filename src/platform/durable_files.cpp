@@ -4,11 +4,6 @@
 
 namespace platform {
 
-bool write_and_sync(DosFs& fs, FILE* f, const void* data, size_t size) {
-  int fd = ::fileno(f);
-  return fs.io().write_all(fd, data, size) && fs.io().fsync(fd);
-}
-
 bool copy_and_sync(File& in, File& out) {
   char buf[8192];
   size_t n;

@@ -12,9 +12,6 @@ namespace platform {
 class DosFs;
 class File;
 
-// Writes the bytes to the file under a stream that holds no unwritten data of its own (as a
-// claimed stream that nothing has been written through), then flushes the file to the disk.
-bool write_and_sync(DosFs& fs, FILE* f, const void* data, size_t size);
 // Copies the rest of one file into another and flushes the copy to the disk.
 bool copy_and_sync(File& in, File& out);
 // Flushes the directory that holds the DOS path, so that a rename or a new name in it lasts.

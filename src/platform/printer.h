@@ -1,7 +1,11 @@
 // The parallel printer ports LPT1 to LPT4. Each port goes where the setting CA94_PRINTERS maps it
 // ("1=/dev/usb/lp0;2=|lp -o raw"): a file or device that the bytes are appended to, or a program
 // (after "|", its arguments split at blanks, started directly without a shell) that takes them
-// on its standard input. A port that is not mapped is a printer that is not ready.
+// on its standard input. A port that is not mapped is a printer that is not ready. Nothing
+// here waits for a port without end: a destination is opened without blocking (a pipe that
+// nobody reads is not ready), and one that takes no bytes for a while is a printer that is
+// not ready. What a program writes on its standard output and error is kept, never shown over
+// the screen.
 #pragma once
 
 #include <sys/types.h>
@@ -22,6 +26,13 @@ constexpr uint8_t kPrinterOutOfPaper = 0x20;
 constexpr uint8_t kPrinterAcknowledge = 0x40;
 constexpr uint8_t kPrinterNotBusy = 0x80;
 
+// What became of a byte sent to a port.
+enum class Delivery {
+  kTaken,     // the port has it
+  kNotReady,  // the port takes nothing now; the byte may be sent again
+  kLost,      // the port failed; the job's output is incomplete
+};
+
 class Printers {
  public:
   Printers() = default;
@@ -37,21 +48,32 @@ class Printers {
   // The status byte of a port: time-out and I/O error when it is not mapped or its destination
   // cannot be opened.
   uint8_t status(int port);
-  // Sends one byte; false when it could not be delivered (the job's output is then incomplete).
-  bool print_char(int port, uint8_t byte);
-  // Ends the job on a port: the file is flushed and closed, the program's input closed and the
-  // program waited for. False when some output of the job was lost.
+  Delivery print_char(int port, uint8_t byte);
+  // Ends the job on a port: what is held is sent (waiting no longer than for a byte), the file
+  // closed, the program's input closed and the program waited for. False when some output of
+  // the job was lost.
   bool finish(int port);
+  // Ends the job on a port as finish does, but what is still held is dropped.
+  void abandon(int port);
+  // The first line that the program of the port's last finished job wrote on its standard
+  // output or error; empty when it wrote nothing (or the port is not a program).
+  const std::string& program_said(int port) const;
 
  private:
   struct Port {
     std::string destination;  // empty: not mapped
-    std::FILE* file = nullptr;
-    int pipe_fd = -1;
+    int fd = -1;              // the file, device or the program's input
     pid_t child = -1;
+    int said_fd = -1;         // where the program's output and errors go
+    std::string held;         // bytes not yet written
+    std::string said;
     bool failed = false;
   };
   bool open(Port& port);
+  bool start_program(Port& port);
+  // Writes out what is held, waiting up to the wait for the port to take it; false when some
+  // of it is still held.
+  bool write_held(Port& port, int wait_ms);
   static bool is_program(const std::string& destination) { return !destination.empty() && destination[0] == '|'; }
 
   std::array<Port, 4> ports_;

@@ -17,14 +17,7 @@ bool lack_of_resources(int error) { return error == ENOMEM || error == EAGAIN ||
 // In the child, between fork and exec: only async-signal-safe calls. Reports errno through the
 // pipe when the program cannot be started.
 [[noreturn]] void start_child(const char* file, const char* dir, int report_fd) {
-  struct sigaction default_action {};
-  default_action.sa_handler = SIG_DFL;
-  sigemptyset(&default_action.sa_mask);
-  sigaction(SIGINT, &default_action, nullptr);
-  sigaction(SIGQUIT, &default_action, nullptr);
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
+  default_signals_for_child();
   // The terminal and other files of ours are not the program's business.
   close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
   int error = 0;
@@ -41,6 +34,24 @@ bool lack_of_resources(int error) { return error == ENOMEM || error == EAGAIN ||
 }
 
 }  // namespace
+
+void ignore_file_size_signal() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
+void default_signals_for_child() {
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  // Handlers go at exec by themselves; what is ignored would stay ignored.
+  for (int sig : {SIGINT, SIGQUIT, SIGXFSZ}) sigaction(sig, &default_action, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+}
 
 bool is_executable_file(const std::string& host_path) {
   struct stat st {};

@@ -51,6 +51,10 @@ struct RestoreState {
 RestoreState g_restore;
 volatile sig_atomic_t g_wake_fd = -1;
 volatile sig_atomic_t g_end_signal = 0;  // the signal that asked the program to end
+volatile sig_atomic_t g_take_back = 0;   // the program was stopped and continued: retake the terminal
+
+// Ctrl-Z: raw mode turns the terminal's own suspend character off, so it arrives as a key.
+constexpr int kSuspendKey = 26;
 
 // Async-signal-safe: write(2) and tcsetattr only.
 void restore_terminal_now() {
@@ -94,6 +98,42 @@ void on_end_signal(int sig) {
   int saved = errno;
   if (g_end_signal == 0) g_end_signal = sig;
   wake_key_wait();
+  errno = saved;
+}
+
+// Stopping: the terminal goes back to the shell first, then the default action stops the
+// process; once continued, the key wait takes the terminal back. A process group that no shell
+// controls is never stopped (the system discards the signal), and the program just goes on.
+void on_stop_signal(int sig) {
+  int saved = errno;
+  bool taken = g_restore.active;
+  restore_terminal_now();
+  struct sigaction stop {}, mine {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(sig, &stop, &mine);
+  raise(sig);
+  sigset_t pending;
+  sigemptyset(&pending);
+  sigaddset(&pending, sig);
+  // The signal is held while its handler runs: letting it through stops the process here.
+  sigprocmask(SIG_UNBLOCK, &pending, nullptr);
+  sigprocmask(SIG_BLOCK, &pending, nullptr);
+  sigaction(sig, &mine, nullptr);
+  if (taken) {
+    g_take_back = 1;
+    wake_key_wait();
+  }
+  errno = saved;
+}
+
+// A stop the program could not see coming (SIGSTOP) may leave the terminal in any state.
+void on_continue(int) {
+  int saved = errno;
+  if (g_restore.active) {
+    g_take_back = 1;
+    wake_key_wait();
+  }
   errno = saved;
 }
 
@@ -233,8 +273,19 @@ void TerminalBackend::present(const CellGrid& cells, const CursorState& cursor) 
   render();
 }
 
+bool TerminalBackend::take_back_after_stop() {
+  if (!g_take_back) return false;
+  g_take_back = 0;
+  if (suspended_) return false;
+  // What the shell left in the terminal is unknown: curses gives it up and takes it again,
+  // with the program's modes, and every cell is drawn anew.
+  suspend();
+  resume();
+  return true;
+}
+
 void TerminalBackend::render() {
-  if (suspended_ || too_small_) return;
+  if (suspended_ || take_back_after_stop() || too_small_) return;
   if (!shown_valid_) erase();
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c)
@@ -315,6 +366,10 @@ bool TerminalBackend::key_waiting() {
     if (*next_key_ == KeyDecoder::kRefusedCharacter) {
       if (!too_small_) beep();
       next_key_.reset();
+    } else if (*next_key_ == kSuspendKey) {
+      next_key_.reset();
+      // As the terminal's own suspend character does: the whole job stops.
+      kill(0, SIGTSTP);
     }
   }
   return true;
@@ -338,6 +393,7 @@ bool TerminalBackend::wait_input(int timeout_ms) {
   bool polled = false;
   for (;;) {
     if (g_end_signal != 0) return false;
+    take_back_after_stop();
     if (key_waiting()) return true;
     Clock::time_point now = Clock::now();
     if (decoder_.pending_prefix() && now >= last_byte_ + kEscDelay) {
@@ -366,7 +422,7 @@ bool TerminalBackend::wait_input(int timeout_ms) {
       char drained[64];
       while (read(wake_read_fd_, drained, sizeof drained) > 0) {
       }
-      if (!suspended_) apply_size();
+      if (!suspended_ && !take_back_after_stop()) apply_size();
     }
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) read_input();
   }
@@ -403,21 +459,31 @@ void install_terminal_restore_handlers() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  for (int sig : {SIGINT, SIGQUIT, SIGSEGV, SIGABRT}) {
+  for (int sig : {SIGSEGV, SIGABRT}) {
     struct sigaction action {};
     action.sa_handler = on_fatal_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;
     sigaction(sig, &action, nullptr);
   }
-  for (int sig : {SIGTERM, SIGHUP}) {
+  constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+  for (int sig : kEndSignals) {
     struct sigaction action {};
     action.sa_handler = on_end_signal;
     sigemptyset(&action.sa_mask);
-    sigaddset(&action.sa_mask, SIGTERM);
-    sigaddset(&action.sa_mask, SIGHUP);
+    for (int other : kEndSignals) sigaddset(&action.sa_mask, other);
     sigaction(sig, &action, nullptr);
   }
+  struct sigaction stop {};
+  stop.sa_handler = on_stop_signal;
+  sigemptyset(&stop.sa_mask);
+  stop.sa_flags = SA_RESTART;
+  sigaction(SIGTSTP, &stop, nullptr);
+  struct sigaction resume {};
+  resume.sa_handler = on_continue;
+  sigemptyset(&resume.sa_mask);
+  resume.sa_flags = SA_RESTART;
+  sigaction(SIGCONT, &resume, nullptr);
   // std::exit skips the destructors of objects still alive on the stack.
   std::atexit(restore_terminal_now);
 }

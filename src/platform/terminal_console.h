@@ -45,6 +45,9 @@ class TerminalBackend : public ConsoleBackend {
   void apply_size();
   void read_input();
   bool key_waiting();
+  // After the program was stopped and continued, takes the terminal back and redraws it; true
+  // when it did.
+  bool take_back_after_stop();
   short colour_pair(int fg, int bg);
 
   void* screen_ = nullptr;  // the curses SCREEN, kept out of this header
@@ -72,12 +75,13 @@ class TerminalBackend : public ConsoleBackend {
   Clock::time_point last_byte_{};
 };
 
-// Installs handlers for SIGINT, SIGQUIT, SIGSEGV and SIGABRT, and an exit hook, that put a
-// terminal taken by a live TerminalBackend back into its normal state before the process ends,
-// so that a crash or kill never leaves the user's shell in raw mode. SIGHUP and SIGTERM (and
-// the terminal going away) only record the request to end, which the backend reports from its
-// key wait so that the program can put its work in a safe place and restore the terminal as
-// it ends.
+// Installs handlers for SIGSEGV and SIGABRT, and an exit hook, that put a terminal taken by a
+// live TerminalBackend back into its normal state before the process ends, so that a crash
+// never leaves the user's shell in raw mode. SIGHUP, SIGTERM, SIGINT and SIGQUIT (and the
+// terminal going away) only record the request to end, which the backend reports from its key
+// wait so that the program can put its work in a safe place and restore the terminal as it
+// ends. SIGTSTP (and Ctrl-Z typed) gives the terminal back and stops; on SIGCONT the terminal
+// is taken back and redrawn.
 void install_terminal_restore_handlers();
 
 }  // namespace platform

@@ -321,7 +321,7 @@ void FormPrinter::code(int b) {
 
 int FormPrinter::run() {
   for (int b; (b = next()) >= 0;) {
-    if (c_.p.console.key_ready() && screen::read_input(c_.p) == key::kEsc) return kStopped;
+    if (j_.given_up || (c_.p.console.key_ready() && screen::read_input(c_.p) == key::kEsc)) return kStopped;
     if (b == '/') {
       int second = next();
       if (second == '/') {

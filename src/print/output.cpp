@@ -10,8 +10,9 @@ namespace {
 
 constexpr uint8_t kNotReadyBits = platform::kPrinterTimeOut | platform::kPrinterIoError |
                                   platform::kPrinterOutOfPaper | platform::kPrinterAcknowledge;
-// Output that did not reach the printer is said so rather than lost without a word.
+// Output that did not reach the printer or its file is said so rather than lost without a word.
 constexpr const char* kOutputLost = "Printer output was not all delivered";
+constexpr const char* kPrintFileNotWritten = "The print file could not be written";
 constexpr const char* kPdfNotWritten = "The PDF file could not be written";
 constexpr const char* kPdfTitle = "1994 California return";
 
@@ -39,6 +40,7 @@ bool open_print_output(PrintContext& c, const std::string& print_file_path) {
   Job& j = c.s.job;
   close_print_output(c);
   j.output_failed = false;
+  j.given_up = false;
   // The preview gathers the pages of every return it is given; the frame clears them.
   if (!c.s.preview) j.pages.clear();
   j.to_memory = c.s.preview || c.setting(kToPdf) == 'Y';
@@ -54,7 +56,7 @@ bool open_print_output(PrintContext& c, const std::string& print_file_path) {
   }
   j.to_printer = false;
   c.p.fs.reset_critical_error();
-  j.file = c.p.fs.open(print_file_path, "w+b");
+  j.file = platform::ReplacingFile(c.p.fs, print_file_path, platform::replacing_name(print_file_path));
   if (!j.file) {
     // Nothing goes anywhere else in its place: the job reports the failure and prints nothing.
     screen::show_message(c.p, screen::Msg::kCantCreateTaxFile);
@@ -72,38 +74,80 @@ void close_print_output(PrintContext& c) {
   if (c.s.preview) return;
   bool ok = !j.output_failed;
   if (j.to_printer) {
+    if (j.given_up) {
+      c.p.printers.abandon(port_number(c));
+      return;
+    }
     ok = c.p.printers.finish(port_number(c)) && ok;
+    // A print program's own words (a spooler's job number, or why it failed) go on line 24.
+    const std::string& said = c.p.printers.program_said(port_number(c));
+    if (!said.empty()) {
+      if (ok) screen::show_message_text(c.p, "0" + said);
+      else screen::show_error(c.p, said);
+      return;
+    }
   } else {
     bool written = !j.to_memory || write_pdf(j.pages.pages(), pdf_info(c), j.file.get());
-    ok = j.file.close() && written && ok;
+    // A file the job could not write whole leaves the one of its name as it was.
+    ok = written && ok && j.file.commit() == platform::ReplacingFile::Failure::kNone;
+    j.file.discard();
     j.pages.clear();
   }
-  if (!ok) screen::show_error(c.p, j.to_memory ? kPdfNotWritten : kOutputLost);
+  if (!ok) screen::show_error(c.p, j.to_printer ? kOutputLost : j.to_memory ? kPdfNotWritten : kPrintFileNotWritten);
 }
 
 bool pauses(const PrintContext& c) { return c.setting(kPausePages) == 'Y' && !c.s.job.to_memory; }
+
+namespace {
+
+// The printer-not-ready prompt; false when the user gives up (Esc).
+bool retry_not_ready(PrintContext& c) {
+  screen::show_message(c.p, screen::Msg::kPrinterNotReady);
+  screen::wait_key(c.p);
+  return screen::read_key(c.p) != key::kEsc;
+}
+
+// A port that takes no bytes in the middle of a job is a printer that is not ready, as before
+// the job: the byte is sent again after a key, and Esc gives the job up.
+void send_to_printer(PrintContext& c, uint8_t b) {
+  Job& j = c.s.job;
+  for (;;) {
+    switch (c.p.printers.print_char(port_number(c), b)) {
+      case platform::Delivery::kTaken:
+        return;
+      case platform::Delivery::kLost:
+        j.output_failed = true;
+        return;
+      case platform::Delivery::kNotReady:
+        break;
+    }
+    if (!retry_not_ready(c)) {
+      j.given_up = true;
+      return;
+    }
+  }
+}
+
+}  // namespace
 
 bool printer_ready(PrintContext& c) {
   if (c.setting(kToPrinter) == 'N' || c.setting(kToPdf) == 'Y') return true;
   // A port that is still not ready after the key is asked about again: bytes sent to it would
   // be lost.
-  while (c.p.printers.status(port_number(c)) & kNotReadyBits) {
-    screen::show_message(c.p, screen::Msg::kPrinterNotReady);
-    screen::wait_key(c.p);
-    if (screen::read_key(c.p) == key::kEsc) return false;
-  }
+  while (c.p.printers.status(port_number(c)) & kNotReadyBits)
+    if (!retry_not_ready(c)) return false;
   return true;
 }
 
 void emit_byte(PrintContext& c, uint8_t b) {
   Job& j = c.s.job;
-  if (!j.open) return;
+  if (!j.open || j.given_up) return;
   if (j.to_memory) {
     j.pages.put(b);
     return;
   }
-  bool ok = j.to_printer ? c.p.printers.print_char(port_number(c), b) : std::fputc(b, j.file.get()) != EOF;
-  if (!ok) j.output_failed = true;
+  if (j.to_printer) send_to_printer(c, b);
+  else if (std::fputc(b, j.file.get()) == EOF) j.output_failed = true;
 }
 
 void end_line(PrintContext& c) {

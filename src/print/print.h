@@ -12,6 +12,7 @@
 
 #include "calc/calc_context.h"
 #include "platform/dosfs.h"
+#include "platform/replacing_file.h"
 #include "print/printed_pages.h"
 
 namespace print {
@@ -64,7 +65,9 @@ struct ReportInfo {
 
 // The job: its output channel and the state of the form copy being printed.
 struct Job {
-  platform::File file;  // the print file or the PDF file, when printing to a file
+  // The print file or the PDF file, when printing to a file: it replaces the file of its name
+  // only once the job has written it whole.
+  platform::ReplacingFile file;
   bool to_printer = false;
   // The pages are laid out in memory (a PDF file or the preview): only what prints on paper is
   // sent, never the driver's control strings.
@@ -79,6 +82,8 @@ struct Job {
   std::string page_drawing;  // the drawn page's drawing
   bool open = false;
   bool output_failed = false;
+  // The printer took nothing and the user gave up (Esc): nothing more is sent.
+  bool given_up = false;
   char kind = '1';
   bool blank_form = false;
   char form_mode_flag = 'X';

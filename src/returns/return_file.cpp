@@ -15,8 +15,8 @@
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
 #include "forms/registry.h"
-#include "platform/durable_files.h"
 #include "platform/new_files.h"
+#include "platform/replacing_file.h"
 #include "returns/returns_context.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
@@ -336,7 +336,7 @@ int write_return(ReturnsContext& p, const std::string& temp_path, const std::str
   // The temporary file is claimed (created new and locked) and held until it has been renamed,
   // so a second program saving the same return at the same moment is refused instead of
   // writing into this one's file.
-  FILE* f = p.fs.claim(temp_path);
+  platform::ReplacingFile f(p.fs, final_path, temp_path);
   if (!f) {
     bool drive = p.fs.critical_error() != platform::kNoCriticalError;
     screen::show_message(p, drive             ? screen::Msg::kDiskDriveError
@@ -344,20 +344,13 @@ int write_return(ReturnsContext& p, const std::string& temp_path, const std::str
                                               : screen::Msg::kInvalidFilename);
     return 0;
   }
-  if (!platform::write_and_sync(p.fs, f, out.data(), out.size()))
-    failure = screen::Msg::kDisketteError;
-  else if (!p.fs.rename(temp_path, final_path))
-    failure = screen::Msg::kCantWriteReturn;
-  if (failure) {
-    p.fs.discard_claimed(f, temp_path);
-    screen::show_message(p, *failure);
-    return 0;
-  }
-  std::fclose(f);
-  // The new return stands under its name, but until its directory is on the disk a crash may
-  // still bring the old one back: the save is not done, and is reported like a failed write.
-  if (!platform::sync_directory_of(p.fs, final_path)) {
-    screen::show_message(p, screen::Msg::kDisketteError);
+  using Failure = platform::ReplacingFile::Failure;
+  Failure failure_to_replace = std::fwrite(out.data(), 1, out.size(), f.get()) == out.size() ? f.commit() : Failure::kContents;
+  // A new return whose name is not yet on the disk (kDirectory) may still be undone by a crash:
+  // the save is not done, and is reported like a failed write.
+  if (failure_to_replace != Failure::kNone) {
+    screen::show_message(p, failure_to_replace == Failure::kRename ? screen::Msg::kCantWriteReturn
+                                                                   : screen::Msg::kDisketteError);
     return 0;
   }
   return 1;

@@ -129,6 +129,9 @@ namespace {
   // Taken out first: whatever the hook does, a second pass through here only ends.
   auto hook = std::move(p.screen.on_end_request);
   p.screen.on_end_request = nullptr;
+  auto typed = std::move(p.screen.keep_field_entry);
+  p.screen.keep_field_entry = nullptr;
+  if (typed) typed();
   if (hook) hook(p, signal);
   throw ProgramExit(128 + signal);
 }

@@ -40,6 +40,9 @@ struct ScreenState {
   // Called from the key wait when the program has been asked to end (a hangup or a termination
   // signal), to put the work in a safe place before the program ends.
   std::function<void(ScreenContext&, int signal)> on_end_request;
+  // Set while a field is typed in: keeps what is typed, as leaving the field does, so that a
+  // request to end keeps it too. Called before on_end_request.
+  std::function<void()> keep_field_entry;
 
   std::array<int, kKeySlots> key_slots{};
   std::array<int, kActiveKeys> active_keys{};
