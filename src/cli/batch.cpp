@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -26,10 +27,14 @@ FileResult run_guarded(Worker& worker, const ReturnFile& file, const FileTask& t
   }
 }
 
+// The results wait in a ring of a few per worker, each for its turn in the files' order: a
+// worker that would run further ahead of the file next to be written waits, so memory stays
+// the same for any number of files.
 class Batch {
  public:
-  Batch(const std::vector<ReturnFile>& files, const std::string& verb, Streams& streams)
-      : files_(files), results_(files.size()), verb_(verb), streams_(streams) {}
+  Batch(const std::vector<ReturnFile>& files, size_t workers, const std::string& verb, Streams& streams)
+      : files_(files), window_(std::min(files.size(), workers * kResultsPerWorker)), results_(std::max<size_t>(window_, 1)),
+        verb_(verb), streams_(streams) {}
 
   void work(const Setup& setup, const FileTask& task) {
     Worker worker(setup);
@@ -41,13 +46,14 @@ class Batch {
     for (;;) {
       size_t i;
       {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        turn_.wait(lock, [&] { return next_file_ >= files_.size() || next_file_ < shown_ + window_; });
         if (next_file_ >= files_.size()) return;
         i = next_file_++;
       }
       FileResult r = run_guarded(worker, files_[i], task);
       std::lock_guard lock(mutex_);
-      results_[i] = std::move(r);
+      results_[i % results_.size()] = std::move(r);
       ++done_;
       show_ready();
     }
@@ -55,8 +61,10 @@ class Batch {
 
   // Files no worker could take, because none started.
   void fail_rest() {
-    for (size_t i = next_file_; i < files_.size(); ++i) results_[i] = failure(start_failure_);
-    show_ready();
+    for (size_t i = next_file_; i < files_.size(); ++i) {
+      results_[i % results_.size()] = failure(start_failure_);
+      show_ready();
+    }
   }
 
   void finish() {
@@ -66,11 +74,14 @@ class Batch {
   int failed() const { return failed_; }
 
  private:
+  static constexpr size_t kResultsPerWorker = 4;
+
   // Under the lock: writes the results that stand next in the files' order.
   void show_ready() {
     bool wrote = false;
-    while (shown_ < files_.size() && results_[shown_]) {
-      const FileResult& r = *results_[shown_];
+    while (shown_ < files_.size() && results_[shown_ % results_.size()]) {
+      std::optional<FileResult>& slot = results_[shown_ % results_.size()];
+      const FileResult& r = *slot;
       if (!wrote) finish();
       wrote = true;
       streams_.out << r.output;
@@ -79,9 +90,10 @@ class Batch {
         streams_.err << "ca94: " << files_[shown_].shown << ": " << r.error << "\n";
         ++failed_;
       }
-      results_[shown_].reset();
+      slot.reset();
       ++shown_;
     }
+    if (wrote) turn_.notify_all();
     streams_.out.flush();
     if (streams_.progress && shown_ < files_.size()) {
       std::string line = "ca94 " + verb_ + ": " + std::to_string(done_) + " of " + std::to_string(files_.size());
@@ -91,10 +103,12 @@ class Batch {
   }
 
   const std::vector<ReturnFile>& files_;
+  const size_t window_;
   std::vector<std::optional<FileResult>> results_;
   const std::string& verb_;
   Streams& streams_;
   std::mutex mutex_;
+  std::condition_variable turn_;
   size_t next_file_ = 0, shown_ = 0, done_ = 0;
   size_t progress_width_ = 0;
   int failed_ = 0;
@@ -105,8 +119,8 @@ class Batch {
 
 int run_batch(const std::vector<ReturnFile>& files, int jobs, const Setup& setup, const FileTask& task,
               const std::string& verb, Streams& streams) {
-  Batch batch(files, verb, streams);
   size_t threads = std::clamp<size_t>(static_cast<size_t>(std::max(jobs, 1)), 1, std::max<size_t>(files.size(), 1));
+  Batch batch(files, threads, verb, streams);
   std::vector<std::thread> workers;
   for (size_t t = 0; t < threads; ++t) workers.emplace_back([&] { batch.work(setup, task); });
   for (std::thread& w : workers) w.join();
