@@ -9,57 +9,19 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 
-#include "support/cli_run.h"
-#include "support/largest_return.h"
+#include "varied_returns.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using bench_support::processors;
+using bench_support::VariedReturns;
 
 constexpr int kReturns = 1000;
 constexpr int kManyReturns = 10000;
-constexpr uint8_t kMoneyType = 5;  // the value type of a money line ("$")
-
-// The return file with every money line's amount raised by `by` cents.
-std::string varied(const std::string& file, int by) {
-  std::string out = file;
-  for (size_t at = 0; at + 2 < out.size();) {
-    size_t length = static_cast<uint8_t>(out[at]) | (static_cast<uint8_t>(out[at + 1]) << 8);
-    if (length < 3) break;
-    char type = out[at + 2];
-    if (type == 'D' && length == 11 && (static_cast<uint8_t>(out[at + 5]) & 0x0F) == kMoneyType) {
-      int32_t amount;
-      std::memcpy(&amount, out.data() + at + 7, 4);
-      amount += by;
-      std::memcpy(out.data() + at + 7, &amount, 4);
-    }
-    at += length + (type == 'S' ? 1022 : 0);
-  }
-  return out;
-}
-
-// A directory of that many varied copies of the largest return.
-struct LargestReturns {
-  explicit LargestReturns(int count) {
-    testing_support::save_as(largest.fx, "LARGEST");
-    std::ifstream in(largest.fx.session.dir() / "LARGEST.CA4", std::ios::binary);
-    std::string file((std::istreambuf_iterator<char>(in)), {});
-    dir = largest.fx.session.dir() / "CLIENTS";
-    fs::create_directory(dir);
-    for (int k = 0; k < count; ++k)
-      std::ofstream(dir / ("R" + std::to_string(10000 + k) + ".CA4"), std::ios::binary) << varied(file, k + 1);
-  }
-  testing_support::LargestReturn largest;
-  fs::path dir;
-};
-
-int processors() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 struct CheckRun {
   double seconds = 0;
@@ -90,7 +52,7 @@ CheckRun check(const fs::path& dir, int jobs) {
 }
 
 void BM_CheckLargestReturns(benchmark::State& state) {
-  LargestReturns returns(kReturns);
+  VariedReturns returns(kReturns);
   const int jobs = static_cast<int>(state.range(0));
   double total = 0;
   for (auto _ : state) {
@@ -107,7 +69,7 @@ void BM_CheckLargestReturns(benchmark::State& state) {
 BENCHMARK(BM_CheckLargestReturns)->Arg(processors())->Arg(4)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_CheckPeakMemory(benchmark::State& state) {
-  LargestReturns few(kReturns), many(kManyReturns);
+  VariedReturns few(kReturns), many(kManyReturns);
   CheckRun few_run, many_run;
   for (auto _ : state) {
     few_run = check(few.dir, processors());
