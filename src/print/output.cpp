@@ -2,6 +2,7 @@
 // job, and the bytes and lines sent to it.
 #include <cstdio>
 
+#include "print/pdf_lettering.h"
 #include "print/print.h"
 #include "screen/screen.h"
 
@@ -60,7 +61,8 @@ void close_print_output(PrintContext& c) {
   if (j.to_printer) {
     ok = c.p.printers.finish(port_number(c)) && ok;
   } else {
-    bool written = !j.to_memory || write_pdf(j.pages.pages(), j.file.get());
+    if (j.to_memory && !c.s.pdf_lettering) c.s.pdf_lettering = std::make_shared<const PdfLettering>();
+    bool written = !j.to_memory || write_pdf(j.pages.pages(), j.file.get(), *c.s.pdf_lettering);
     ok = j.file.close() && written && ok;
     j.pages.clear();
   }

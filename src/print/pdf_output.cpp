@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/cp437.h"
+#include "print/pdf_lettering.h"
 #include "print/print.h"
 
 namespace print {
@@ -18,7 +19,6 @@ constexpr double kMargin = 18;
 constexpr double kColumnWidth = 7.2, kLineHeight = 12;  // 10 characters and 6 lines an inch
 constexpr double kFontSize = 12;                        // DejaVu Sans Mono's advance is 0.6 em
 constexpr double kCaptionGrey = 0.62;
-constexpr const char* kFont = "DejaVu Sans Mono";
 
 std::string utf8(const std::string& cp437) {
   std::string out;
@@ -67,12 +67,12 @@ cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned 
 
 }  // namespace
 
-bool write_pdf(const std::vector<PrintedPage>& pages, std::FILE* out) {
+bool write_pdf(const std::vector<PrintedPage>& pages, std::FILE* out, const PdfLettering& lettering) {
   if (out == nullptr) return false;
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_pdf_surface_create_for_stream(write_to_file, out, kPageWidth, kPageHeight), cairo_surface_destroy);
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
-  cairo_select_font_face(cr.get(), kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  lettering.apply(cr.get());
   for (const PrintedPage& page : pages) {
     double scale = page_scale(page);
     cairo_set_font_size(cr.get(), kFontSize * scale);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "print/printed_pages.h"
 
 namespace print {
+
+class PdfLettering;
 
 // The print settings among the options' one-character settings ("D") and the printer's ("S").
 enum Setting : int {
@@ -126,6 +129,8 @@ struct PrintState {
   // The next jobs only lay their pages out in memory for the preview: nothing is sent.
   bool preview = false;
   std::function<void(calc::CalcContext&, const ReportInfo&)> report;
+  // Made by the first PDF job, kept for the ones after it.
+  std::shared_ptr<const PdfLettering> pdf_lettering;
 };
 
 // The print layer's context: the computations' and the print state.
@@ -156,7 +161,7 @@ void close_print_output(PrintContext& c);
 bool pauses(const PrintContext& c);
 // The pages as a US Letter PDF, one printed page a PDF page, into the open file; false when
 // it cannot be written.
-bool write_pdf(const std::vector<PrintedPage>& pages, std::FILE* out);
+bool write_pdf(const std::vector<PrintedPage>& pages, std::FILE* out, const PdfLettering& lettering);
 bool printer_ready(PrintContext& c);
 void emit_byte(PrintContext& c, uint8_t b);
 void emit_line(PrintContext& c, const std::string& text);
