@@ -36,7 +36,7 @@ FileList return_files(const std::vector<std::string>& arguments) {
       add(argument, argument);
       continue;
     }
-    // The names alone: a path per file would hold its components as well.
+    // Plain strings: a path per file would hold a list of its components as well.
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(argument, error))
       if (entry.is_regular_file(error) && is_return_extension(entry.path().extension().string()))
