@@ -1,77 +1,85 @@
-// The command line's recalc over a directory of 1,000 copies of the largest return
-// (support/largest_return.h): each loaded, recalculated and saved back through the atomic save.
-// Goal: under one second with one worker thread per processor; the ratio to one thread is
-// reported as a counter.
+// The program's check over 1,000 largest returns (support/largest_return.h), each file
+// different: every amount of one return moved by the file's number. Reported: the ratio of one
+// worker's time to that of the workers run, and the peak memory checking 1,000 and 10,000 such
+// files, which must stay flat.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "cli/batch.h"
-#include "cli/commands.h"
-#include "support/cli_run.h"
-#include "support/largest_return.h"
+#include "varied_returns.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+using bench_support::processors;
+using bench_support::VariedReturns;
+
 constexpr int kReturns = 1000;
+constexpr int kManyReturns = 10000;
 
-struct ThousandReturns {
-  ThousandReturns() {
-    testing_support::save_as(largest.fx, "LARGEST");
-    std::filesystem::path dir = largest.fx.session.dir() / "CLIENTS";
-    std::filesystem::create_directory(dir);
-    for (int k = 0; k < kReturns; ++k) {
-      std::filesystem::path file = dir / ("R" + std::to_string(1000 + k) + ".CA4");
-      std::filesystem::copy_file(largest.fx.session.dir() / "LARGEST.CA4", file);
-      paths.push_back(file.string());
-    }
-    files = cli::return_files(paths).files;
-    setup.program_dir = largest.fx.session.dir().string();
-  }
-
-  // Seconds for one recalc of every file; false when a file failed.
-  bool recalc(int jobs, double& seconds) {
-    std::ostringstream out, err;
-    cli::Streams streams{out, err, false};
-    auto start = std::chrono::steady_clock::now();
-    auto recalc_text = [](cli::Worker& w, const cli::ReturnFile& f) {
-      return cli::recalc_return(w, f, cli::Output::kText);
-    };
-    int failed = cli::run_batch(files, jobs, setup, recalc_text, "recalc", streams);
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return failed == 0;
-  }
-
-  testing_support::LargestReturn largest;
-  std::vector<std::string> paths;
-  std::vector<cli::ReturnFile> files;
-  cli::Setup setup;
+struct CheckRun {
+  double seconds = 0;
+  long peak_kib = 0;
+  bool ok = false;
 };
 
-int processors() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+// The program, as a user runs it, checking the returns of a directory with that many workers:
+// its time and its peak resident memory.
+CheckRun check(const fs::path& dir, int jobs) {
+  CheckRun run;
+  std::string workers = std::to_string(jobs);
+  auto start = std::chrono::steady_clock::now();
+  pid_t child = fork();
+  if (child == 0) {
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(CA94_PROGRAM_DIR "/ca94", "ca94", "check", "-j", workers.c_str(), dir.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  run.ok = child > 0 && wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.peak_kib = usage.ru_maxrss;
+  return run;
+}
 
-void BM_Recalc1000LargestReturns(benchmark::State& state) {
-  ThousandReturns returns;
+void BM_CheckLargestReturns(benchmark::State& state) {
+  VariedReturns returns(kReturns);
   const int jobs = static_cast<int>(state.range(0));
   double total = 0;
   for (auto _ : state) {
-    double seconds = 0;
-    if (!returns.recalc(jobs, seconds)) state.SkipWithError("a return was not recalculated");
-    total += seconds;
-    state.SetIterationTime(seconds);
+    CheckRun run = check(returns.dir, jobs);
+    if (!run.ok) state.SkipWithError("a return was not checked");
+    total += run.seconds;
+    state.SetIterationTime(run.seconds);
   }
+  double one = 0;
+  for (int k = 0; k < 3; ++k) one += check(returns.dir, 1).seconds / 3;
   state.counters["threads"] = jobs;
-  if (jobs > 1) {
-    double one = 0;
-    returns.recalc(1, one);
-    state.counters["ratio_to_one_thread"] = one / (total / static_cast<double>(state.iterations()));
-  }
+  state.counters["ratio_to_one_thread"] = one / (total / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_Recalc1000LargestReturns)->Arg(processors())->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckLargestReturns)->Arg(processors())->Arg(4)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_CheckPeakMemory(benchmark::State& state) {
+  VariedReturns few(kReturns), many(kManyReturns);
+  CheckRun few_run, many_run;
+  for (auto _ : state) {
+    few_run = check(few.dir, processors());
+    many_run = check(many.dir, processors());
+    if (!few_run.ok || !many_run.ok) state.SkipWithError("the check failed");
+  }
+  state.counters["peak_kib_1000"] = static_cast<double>(few_run.peak_kib);
+  state.counters["peak_kib_10000"] = static_cast<double>(many_run.peak_kib);
+  state.counters["rss_ratio"] = static_cast<double>(many_run.peak_kib) / static_cast<double>(few_run.peak_kib);
+}
+BENCHMARK(BM_CheckPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,54 +1,104 @@
-// Saving and loading the largest return: every line of the main form filled and the statement
-// form at its copy limit, each statement full. Goal: each well under 5 ms.
+// Saving and loading the largest return (support/largest_return.h), each against the least the
+// host must do for the same bytes: a load against one open, read and close of the file, a save
+// against writing the file new, flushing it, renaming it and flushing its directory.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <cstring>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
 
-#include "forms/formhdlr.h"
-#include "support/fill_form.h"
+#include "forms/storage_file.h"
 #include "frame/frame.h"
 #include "frame/program.h"
 #include "returns/returns.h"
-#include "support/return_fixture.h"
+#include "support/cli_run.h"
+#include "support/largest_return.h"
 
 namespace {
 
-using testing_support::fill_loaded_form;
+using Clock = std::chrono::steady_clock;
 
-struct MaximalReturn {
-  MaximalReturn() {
-    Program& p = fx.p();
-    fill_loaded_form(p, 12345);
-    int amount_line = fx.line_of_type('$');
-    int limit = p.form_table[28].max_copies;
-    for (int k = 0; k < limit && p.forms.last_copy < forms::kMaxCopies - 1; ++k) {
-      int c = forms::add_copy(p, 28, 0, amount_line);
-      fx.open_copy(c);
-      fill_loaded_form(p, 12345);
-      forms::load_form(p, 1);
-    }
-    p.session.return_file_name = "MAXIMAL ";
-    returns::save_return(p);
+double seconds_since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct SavedLargestReturn {
+  SavedLargestReturn() {
+    testing_support::save_as(largest.fx, "LARGEST");
+    host = (largest.fx.session.dir() / "LARGEST.CA4").string();
   }
-  testing_support::ReturnFixture fx;
+  Program& p() { return largest.fx.p(); }
+  testing_support::LargestReturn largest;
+  std::string host;
 };
 
-void BM_SaveMaximalReturn(benchmark::State& state) {
-  MaximalReturn m;
-  Program& p = m.fx.p();
-  for (auto _ : state) benchmark::DoNotOptimize(returns::write_return(p, "C:\\BENCH.$$$", "C:\\BENCH.CA4"));
+double read_file_once(const std::string& host, std::vector<char>& buffer) {
+  auto start = Clock::now();
+  int fd = ::open(host.c_str(), O_RDONLY);
+  ssize_t got = ::read(fd, buffer.data(), buffer.size());
+  ::close(fd);
+  benchmark::DoNotOptimize(got);
+  return seconds_since(start);
 }
-BENCHMARK(BM_SaveMaximalReturn)->Unit(benchmark::kMillisecond);
 
-void BM_LoadMaximalReturn(benchmark::State& state) {
-  MaximalReturn m;
-  Program& p = m.fx.p();
+void BM_LoadLargestReturn(benchmark::State& state) {
+  SavedLargestReturn r;
+  Program& p = r.p();
+  std::vector<char> buffer(std::filesystem::file_size(r.host) + 1);
+  double load = 0, read = 0;
   for (auto _ : state) {
-    frame::prepare_temp_file(p, '2');
-    p.session.return_file_name = "MAXIMAL ";
-    benchmark::DoNotOptimize(returns::load_return(p));
+    auto start = Clock::now();
+    // As the command line's workers load each return: the temp storage file emptied first.
+    forms::empty_temp_file(p);
+    benchmark::DoNotOptimize(returns::load_return_file(p, "C:\\LARGEST.CA4"));
+    load += seconds_since(start);
+    state.PauseTiming();
+    read += read_file_once(r.host, buffer);
+    state.ResumeTiming();
   }
+  state.counters["copies"] = p.forms.last_copy + 1;
+  state.counters["ratio_to_read"] = load / read;
 }
-BENCHMARK(BM_LoadMaximalReturn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLargestReturn)->Unit(benchmark::kMicrosecond);
+
+double write_sync_rename(const std::string& dir, const std::vector<char>& bytes) {
+  auto start = Clock::now();
+  std::string temp = dir + "/COPY.$$$", final_name = dir + "/COPY.CA4";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+  ::fsync(fd);
+  ::close(fd);
+  ::rename(temp.c_str(), final_name.c_str());
+  int dir_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  ::fsync(dir_fd);
+  ::close(dir_fd);
+  benchmark::DoNotOptimize(wrote);
+  return seconds_since(start);
+}
+
+void BM_SaveLargestReturn(benchmark::State& state) {
+  SavedLargestReturn r;
+  Program& p = r.p();
+  std::string dir = r.largest.fx.session.dir().string();
+  std::vector<char> bytes(std::filesystem::file_size(r.host));
+  std::vector<char> buffer(bytes.size() + 1);
+  read_file_once(r.host, buffer);
+  std::copy(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(bytes.size()), bytes.begin());
+  double save = 0, fsync = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    benchmark::DoNotOptimize(returns::write_return(p, "C:\\BENCH.$$$", "C:\\BENCH.CA4"));
+    save += seconds_since(start);
+    state.PauseTiming();
+    fsync += write_sync_rename(dir, bytes);
+    state.ResumeTiming();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  state.counters["ratio_to_fsync"] = save / fsync;
+}
+BENCHMARK(BM_SaveLargestReturn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "forms/layouts/other_forms.h"
 #include "forms/registry.h"
 #include "print/page_drawing.h"
+#include "print/pdf_lettering.h"
 #include "print/print.h"
 #include "support/worksheet_return.h"
 
@@ -201,7 +202,7 @@ std::vector<print::PrintedPage> print_drawn_pages(WorksheetReturn& w) {
 
 void write(const std::vector<print::PrintedPage>& pages, const fs::path& path) {
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), std::fclose);
-  ASSERT_TRUE(print::write_pdf(pages, {}, f.get()));
+  ASSERT_TRUE(print::write_pdf(pages, {}, f.get(), print::PdfLettering()));
 }
 
 TEST(PdfLayout, EveryValueOfEveryDrawnPageStandsInItsBoxOrOnItsRuleAndTouchesNoCaption) {

@@ -112,6 +112,40 @@ TEST(TempMirror, AnotherProgramFindsEveryStatementAsMemoryHasIt) {
   }
 }
 
+// A return loaded from its file is held in memory alone: loading writes nothing to the temp
+// storage file, which catches up before another program can look at it.
+TEST(TempMirror, ALoadedReturnReachesTheFileBeforeAnotherProgramRuns) {
+  Session saved;
+  saved.start();
+  two_changed_statements(saved);
+  testing_support::save_as(saved, "TWO");
+  saved.press({key::kEsc, key::kEsc});
+  saved.finish();
+  for (int mode : {1, 2}) {
+    Session s;
+    use_mode(s, mode);
+    make_executable(s.dir() / "PROGS/TX94", "#!/bin/sh\ncp '../TEMP!.S94' SEEN.S94\n");
+    testing_support::load_in(s, saved, "TWO");
+    for (const std::string& name : testing_support::temp_storage_files(s.dir()))
+      EXPECT_EQ(fs::file_size(s.dir() / name), 0u) << mode << " " << name;
+    // Line 13's statement is changed and swapped out; line 12's, read back unchanged, is still
+    // only in memory when it is swapped out again.
+    statement_on(s, kLine13, "Fourth", "250");
+    ASSERT_TRUE(statement_shows(s, kLine12, "Third", "150.00")) << mode;
+    ASSERT_TRUE(statement_shows(s, kLine13, "Fourth", "250.00")) << mode;
+    s.press({key::kEsc, 'Y'});
+    s.type("6I\rtxC:\\PROGS\r");
+    s.press({key::kEsc});
+    s.type("1");
+    s.press({key::kEsc});
+    s.finish();
+    ASSERT_TRUE(fs::exists(s.dir() / "PROGS/SEEN.S94")) << mode << "\n" << s.dump();
+    std::string seen = file_bytes(s.dir() / "PROGS/SEEN.S94");
+    EXPECT_EQ(descriptions_in(s.program(), seen), "Third |Fourth|") << mode;
+    EXPECT_TRUE(mirrors_statements(s.program(), seen)) << mode;
+  }
+}
+
 TEST(TempMirror, TheMovedFileHoldsEveryStatementAsMemoryHasIt) {
   for (int mode : {1, 2}) {
     Session s;

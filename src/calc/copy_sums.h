@@ -17,8 +17,11 @@ namespace calc {
 template <class F>
 void for_copies_of_parent(const CalcContext& p, int form, int parent_form, int parent_copy, int entries, F&& f) {
   int n = std::min<int>(p.form_table[form].copies_in_use, entries);
+  // One walk along the form's copies, a step per entry, as copy_of takes them by number.
+  int i = forms::copy_of(p, form, 1);
   for (int k = 0; k < n; ++k) {
-    const forms::FormCopy& c = p.forms.copies[forms::copy_of(p, form, k + 1)];
+    if (k > 0 && i != 0 && p.forms.copies[i].next != i) i = p.forms.copies[i].next;
+    const forms::FormCopy& c = p.forms.copies[i];
     if (c.parent_form == parent_form && c.parent_copy == parent_copy) f(k);
   }
 }

@@ -45,16 +45,18 @@ FileList return_files(const std::vector<std::string>& arguments) {
       add(argument, argument);
       continue;
     }
-    std::vector<std::filesystem::path> found;
+    // Plain strings: a path per file would hold a list of its components as well.
+    std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(argument, error))
       if (entry.is_regular_file(error) && is_return_extension(entry.path().extension().string()))
-        found.push_back(entry.path());
+        found.push_back(entry.path().string());
     if (error) {
       refuse(argument, "cannot read the directory (" + error.message() + ")");
       continue;
     }
     std::sort(found.begin(), found.end());
-    for (const auto& path : found) add(path.string(), path);
+    list.files.reserve(list.files.size() + found.size());
+    for (const std::string& path : found) add(path, path);
   }
   return list;
 }

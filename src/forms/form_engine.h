@@ -86,9 +86,12 @@ struct FormEngine {
   int working_form = 0;
   std::array<std::array<uint8_t, kMaxLines>, kFormNumbers> line_flags{};
   // The records of the swapped-out copies of multi-copy forms (values, then line flags), each at
-  // its copy's temp file position: byte for byte what the temp storage file holds, kept in memory
-  // so that selecting a copy reads no file.
+  // its copy's temp file position: byte for byte what the temp storage file holds (once it has
+  // caught up), kept in memory so that selecting a copy reads no file.
   std::vector<uint8_t> swapped_records;
+  // Records held that the temp storage file does not hold yet: those of a return just loaded,
+  // which its return file holds; the file catches up before anything outside the program looks.
+  bool temp_file_behind = false;
 
   // What select_tables points at: the definition set, value record and line flags of the
   // current form (the screen set for form number 0).

@@ -61,6 +61,12 @@ int filing_status_line(int main_form);
 void select_form(FormsContext& p, int form);
 int select_copy(FormsContext& p, int form, int copy_index);
 int write_copy(FormsContext& p, int copy_index);
+// Swaps the copy out to the held records only, as loading a return does: the temp storage file
+// catches up later (catch_up_temp_file).
+void hold_copy(FormsContext& p, int copy_index);
+// Writes the held records the temp storage file does not hold yet; false (message 19) when
+// that fails.
+bool catch_up_temp_file(FormsContext& p);
 int read_copy(FormsContext& p, int copy_index);
 
 // Adding and deleting copies.

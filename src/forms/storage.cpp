@@ -15,17 +15,18 @@ namespace {
 // Every swapped-out copy's record is in memory (FormEngine::swapped_records), so selecting a copy
 // reads no file. The temp storage file mirrors those records and is written at the swap itself,
 // when a copy leaves the working area with values the file does not hold yet. So the file is
-// never behind memory: another program run meanwhile, a move of the temp path (which copies the
-// file) and a program that dies find every swapped-out copy in it as memory has it, with no
-// later flush to remember or to fail where the user does not expect message 19. A copy swapped
-// out unchanged, as most are in a recalculation, costs no disk access.
+// never behind the user's changes: another program run meanwhile, a move of the temp path
+// (which copies the file) and a program that dies find every swapped-out copy in it as memory
+// has it. A copy swapped out unchanged, as most are in a recalculation, costs no disk access.
+// Only a return just loaded is held in memory alone, for its return file holds it: the temp
+// storage file catches up in one write before another program runs or the file moves.
 
 constexpr int64_t kTempFileMinimumFree = 20000;
 
 // This program's temp storage file; made now when the return has none yet (when it is made on
 // demand, the first write creates it).
 FILE* temp_file(FormsContext& p) {
-  if (!p.session.temp_file) create_temp_file(p);
+  if (!p.session.temp_file) create_temp_file_for_held(p);
   return p.session.temp_file;
 }
 
@@ -79,6 +80,17 @@ int select_copy(FormsContext& p, int form, int copy_index) {
   return result;
 }
 
+namespace {
+
+// Where the copy's record goes in the held records: its own place, or a new one at their end.
+size_t held_place(const FormsContext& p, const FormCopy& copy) {
+  return copy.temp_position < 0 ? p.forms.swapped_records.size() : static_cast<size_t>(copy.temp_position);
+}
+
+size_t line_count(const FormsContext& p, int form) { return static_cast<size_t>(p.form_table[form].last_line) + 1; }
+
+}  // namespace
+
 int write_copy(FormsContext& p, int copy_index) {
   FormCopy& copy = p.forms.copies[copy_index];
   int form = copy.form;
@@ -90,10 +102,10 @@ int write_copy(FormsContext& p, int copy_index) {
     return temp_file_failure(p);
   if (!load_form(p, form)) return temp_file_failure(p);
   std::vector<uint8_t>& held = p.forms.swapped_records;
-  size_t at = copy.temp_position < 0 ? held.size() : static_cast<size_t>(copy.temp_position);
+  size_t at = held_place(p, copy);
   if (at > INT32_MAX) return temp_file_failure(p);
   size_t size = form_data_size(form);
-  size_t lines = static_cast<size_t>(p.form_table[form].last_line) + 1;
+  size_t lines = line_count(p, form);
   if (!holds(held, at, p.forms.current_record, size) || !holds(held, at + size, p.forms.current_flags, lines)) {
     std::vector<uint8_t> record(p.forms.current_record, p.forms.current_record + size);
     record.insert(record.end(), p.forms.current_flags, p.forms.current_flags + lines);
@@ -108,6 +120,28 @@ int write_copy(FormsContext& p, int copy_index) {
   return 1;
 }
 
+void hold_copy(FormsContext& p, int copy_index) {
+  FormCopy& copy = p.forms.copies[copy_index];
+  std::vector<uint8_t>& held = p.forms.swapped_records;
+  size_t at = held_place(p, copy);
+  size_t size = form_data_size(copy.form);
+  size_t lines = line_count(p, copy.form);
+  if (held.size() < at + size + lines) held.resize(at + size + lines);
+  std::memcpy(held.data() + at, p.forms.current_record, size);
+  std::memcpy(held.data() + at + size, p.forms.current_flags, lines);
+  copy.temp_position = static_cast<int32_t>(at);
+  p.forms.temp_file_behind = true;
+}
+
+bool catch_up_temp_file(FormsContext& p) {
+  if (!p.forms.temp_file_behind) return true;
+  FILE* f = temp_file(p);
+  const std::vector<uint8_t>& held = p.forms.swapped_records;
+  if (!f || !platform::write_at(f, 0, held.data(), held.size())) return temp_file_failure(p) != 0;
+  p.forms.temp_file_behind = false;
+  return true;
+}
+
 int read_copy(FormsContext& p, int copy_index) {
   FormCopy& copy = p.forms.copies[copy_index];
   int form = copy.form;
@@ -116,7 +150,7 @@ int read_copy(FormsContext& p, int copy_index) {
   const std::vector<uint8_t>& held = p.forms.swapped_records;
   size_t at = static_cast<size_t>(copy.temp_position);
   size_t size = form_data_size(form);
-  size_t lines = static_cast<size_t>(p.form_table[form].last_line) + 1;
+  size_t lines = line_count(p, form);
   if (!within(held, at, size + lines)) return temp_file_failure(p);
   std::memcpy(p.forms.current_record, held.data() + at, size);
   std::memcpy(p.forms.current_flags, held.data() + at + size, lines);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/formhdlr.h"
 #include "forms/forms_context.h"
 #include "platform/dosfs.h"
 #include "platform/numbered_files.h"
@@ -39,17 +40,28 @@ bool claim_temp_file(FormsContext& p) {
   return true;
 }
 
+void forget_held_records(FormsContext& p) {
+  p.forms.swapped_records.clear();
+  p.forms.temp_file_behind = false;
+}
+
 }  // namespace
 
 // The records held in memory are the file's contents: a new file starts them empty, and they go
 // with the file.
 bool create_temp_file(FormsContext& p) {
-  p.forms.swapped_records.clear();
+  forget_held_records(p);
   return claim_temp_file(p);
 }
 
+bool create_temp_file_for_held(FormsContext& p) {
+  if (!claim_temp_file(p)) return false;
+  p.forms.temp_file_behind = !p.forms.swapped_records.empty();
+  return true;
+}
+
 void delete_temp_file(FormsContext& p) {
-  p.forms.swapped_records.clear();
+  forget_held_records(p);
   if (!p.session.temp_file) return;
   p.fs.discard_claimed(p.session.temp_file, p.session.temp_file_name);
   p.session.temp_file = nullptr;
@@ -58,12 +70,12 @@ void delete_temp_file(FormsContext& p) {
 
 bool empty_temp_file(FormsContext& p) {
   if (!p.session.temp_file) return false;
-  p.forms.swapped_records.clear();
+  forget_held_records(p);
   return std::fflush(p.session.temp_file) == 0 && ftruncate(fileno(p.session.temp_file), 0) == 0;
 }
 
 void move_temp_file(FormsContext& p) {
-  if (!p.session.temp_file) return;
+  if (!p.session.temp_file || !catch_up_temp_file(p)) return;
   // The same directory under another spelling keeps the file where it is.
   if (platform::host_directory_of(p.fs, p.session.temp_file_path) ==
       platform::host_directory_of(p.fs, p.session.temp_file_name)) return;

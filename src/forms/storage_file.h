@@ -12,6 +12,9 @@ struct FormsContext;
 // Creates this program's temp storage file in the directory of the temp storage file path;
 // false when no file could be made there.
 bool create_temp_file(FormsContext& p);
+// Creates the file on demand for the records already held in memory (those of a return just
+// loaded): they stay, and the file catches up with them later.
+bool create_temp_file_for_held(FormsContext& p);
 // Closes and deletes this program's temp storage file, when it has one.
 void delete_temp_file(FormsContext& p);
 // Empties this program's temp storage file and the records held with it for another return,

@@ -91,9 +91,10 @@ void run_program(Program& p, const std::string& directory, const std::string& na
   write_options(p);
   // The temp storage file holds the swapped-out copies of the return in memory, which the user
   // can go back to ("3" in the return menu): it stays open and locked while the other program
-  // runs (which does not inherit it), so that no program started meanwhile takes it. Only
-  // without a return is it deleted.
+  // runs (which does not inherit it), so that no program started meanwhile takes it, and holds
+  // every one of them. Only without a return is it deleted.
   if (!return_in_memory(p)) forms::delete_temp_file(p);
+  else forms::catch_up_temp_file(p);
   screen::show_cursor(p, false);
 
   std::optional<std::string> file = program_file(p, directory, name);

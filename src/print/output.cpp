@@ -2,6 +2,7 @@
 // job, and the bytes and lines sent to it.
 #include <cstdio>
 
+#include "print/pdf_lettering.h"
 #include "print/print.h"
 #include "screen/screen.h"
 
@@ -87,7 +88,8 @@ void close_print_output(PrintContext& c) {
       return;
     }
   } else {
-    bool written = !j.to_memory || write_pdf(j.pages.pages(), pdf_info(c), j.file.get());
+    if (j.to_memory && !c.s.pdf_lettering) c.s.pdf_lettering = std::make_shared<const PdfLettering>();
+    bool written = !j.to_memory || write_pdf(j.pages.pages(), pdf_info(c), j.file.get(), *c.s.pdf_lettering);
     // A file the job could not write whole leaves the one of its name as it was.
     ok = written && ok && j.file.commit() == platform::ReplacingFile::Failure::kNone;
     j.file.discard();

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/cp437.h"
+#include "print/pdf_lettering.h"
 #include "print/print.h"
 
 namespace print {
@@ -75,7 +76,8 @@ FontFace toy_face(const char* family, bool bold) {
 class PdfRenderer {
  public:
   PdfRenderer();
-  bool write(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out) const;
+  bool write(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out,
+             const PdfLettering& lettering) const;
 
  private:
   cairo_font_face_t* caption_face(const std::string& face, bool bold) const {
@@ -187,7 +189,8 @@ void PdfRenderer::draw_form(cairo_t* cr, const PrintedPage& page) const {
   }
 }
 
-bool PdfRenderer::write(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out) const {
+bool PdfRenderer::write(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out,
+                        const PdfLettering& lettering) const {
   if (out == nullptr) return false;
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_pdf_surface_create_for_stream(write_to_file, out, kPageWidth, kPageHeight), cairo_surface_destroy);
@@ -198,6 +201,9 @@ bool PdfRenderer::write(const std::vector<PrintedPage>& pages, const PdfInfo& in
   // No date: the file depends on the return alone.
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, "");
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+  // The lettering's font options stay with every face drawn, so this program's scaled fonts are
+  // its own.
+  lettering.apply(cr.get());
   for (size_t n = 0; n < pages.size(); ++n) {
     const PrintedPage& page = pages[n];
     if (page.drawing) draw_form(cr.get(), page);
@@ -215,8 +221,9 @@ bool PdfRenderer::write(const std::vector<PrintedPage>& pages, const PdfInfo& in
 
 }  // namespace
 
-bool write_pdf(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out) {
-  return PdfRenderer().write(pages, info, out);
+bool write_pdf(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out,
+               const PdfLettering& lettering) {
+  return PdfRenderer().write(pages, info, out, lettering);
 }
 
 }  // namespace print

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "print/printed_pages.h"
 
 namespace print {
+
+class PdfLettering;
 
 // The print settings among the options' one-character settings ("D") and the printer's ("S").
 enum Setting : int {
@@ -136,6 +139,8 @@ struct PrintState {
   // The next jobs only lay their pages out in memory for the preview: nothing is sent.
   bool preview = false;
   std::function<void(calc::CalcContext&, const ReportInfo&)> report;
+  // Made by the first PDF job, kept for the ones after it.
+  std::shared_ptr<const PdfLettering> pdf_lettering;
 };
 
 // The print layer's context: the computations' and the print state.
@@ -170,7 +175,8 @@ struct PdfInfo {
 };
 // The pages as a US Letter PDF, one printed page a PDF page, into the open file; false when
 // it cannot be written. The same pages and information give the same bytes.
-bool write_pdf(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out);
+bool write_pdf(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out,
+               const PdfLettering& lettering);
 bool printer_ready(PrintContext& c);
 void emit_byte(PrintContext& c, uint8_t b);
 void emit_line(PrintContext& c, const std::string& text);

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -191,61 +190,65 @@ std::optional<screen::Msg> build_file(ReturnsContext& p, std::vector<uint8_t>& o
   return std::nullopt;
 }
 
-// How reading a return file ends. A damaged or unopened file has its message still to show; a
-// failure of the temp storage file has shown its own.
-enum class LoadResult { kOk, kDamaged, kNotOpened, kStorageFailed };
+// How reading a return file ends. A damaged or unopened file has its message still to show.
+enum class LoadResult { kOk, kDamaged, kNotOpened };
 
-// Reading: each step either goes on (kOk) or says how the load ends.
+// Reading the file's bytes, all in memory: each step either goes on (kOk) or says how the load
+// ends.
 class ReturnReader {
  public:
-  ReturnReader(ReturnsContext& p, FILE* f) : p_(p), f_(f) {}
+  ReturnReader(ReturnsContext& p, std::span<const uint8_t> bytes) : p_(p), bytes_(bytes) {}
   LoadResult read();
   bool recalculate() const { return recalculate_; }
 
  private:
-  LoadResult header(const std::vector<uint8_t>& body);
-  LoadResult copy_record(const std::vector<uint8_t>& body);
-  LoadResult field_record(const std::vector<uint8_t>& body);
+  LoadResult header(std::span<const uint8_t> body);
+  LoadResult copy_record(std::span<const uint8_t> body);
+  LoadResult field_record(std::span<const uint8_t> body);
+  // The next n bytes, or an empty span when the file ends before them.
+  std::span<const uint8_t> take(size_t n) {
+    if (n > bytes_.size() - at_) return {};
+    std::span<const uint8_t> s = bytes_.subspan(at_, n);
+    at_ += n;
+    return s;
+  }
 
   ReturnsContext& p_;
-  FILE* f_;
+  std::span<const uint8_t> bytes_;
+  size_t at_ = 0;
   int count_ = 0;
   int form_ = 0;  // the form of the last copy record
+  std::vector<screen::Field>* fields_ = nullptr;  // its lines
   int highest_attached_ = 0;
   bool totals_ = false;
   bool recalculate_ = false;
 };
 
 LoadResult ReturnReader::read() {
-  for (;;) {
-    uint8_t length_bytes[2];
-    size_t got = std::fread(length_bytes, 1, 2, f_);
-    if (got == 0 && std::feof(f_)) break;
-    if (got != 2) return LoadResult::kDamaged;
+  while (at_ < bytes_.size()) {
+    std::span<const uint8_t> length_bytes = take(2);
+    if (length_bytes.empty()) return LoadResult::kDamaged;
     int length = length_bytes[0] | (length_bytes[1] << 8);
     int size = length - 2;
     if (size < 1 || size > kMaxBody) return LoadResult::kDamaged;
-    std::vector<uint8_t> body(static_cast<size_t>(size));
-    if (std::fread(body.data(), 1, body.size(), f_) != body.size()) return LoadResult::kDamaged;
+    std::span<const uint8_t> body = take(static_cast<size_t>(size));
+    if (body.empty()) return LoadResult::kDamaged;
     LoadResult error = LoadResult::kOk;
     switch (body[0]) {
       case 'H': error = header(body); break;
       case 'S': {
-        std::array<uint8_t, kResultsBlockSize> block{};
-        if (std::fread(block.data(), 1, kResultsBlockSize, f_) != kResultsBlockSize) error = LoadResult::kDamaged;
-        else p_.results = calc::CrossFormResults::from_block(block);
+        std::span<const uint8_t> block = take(kResultsBlockSize);
+        if (block.empty()) error = LoadResult::kDamaged;
+        else p_.results = calc::CrossFormResults::from_block(block.first<kResultsBlockSize>());
         totals_ = true;
         break;
       }
       case 'F': error = copy_record(body); break;
       case 'D': error = field_record(body); break;
+      // A skip past the end ends the file, as a seek there did.
       case 'I':
-      case 'B':
-        if (std::fseek(f_, kSkipAfterIB, SEEK_CUR) != 0) error = LoadResult::kDamaged;
-        break;
-      case 'A':
-        if (std::fseek(f_, kSkipAfterA, SEEK_CUR) != 0) error = LoadResult::kDamaged;
-        break;
+      case 'B': at_ += std::min<size_t>(kSkipAfterIB, bytes_.size() - at_); break;
+      case 'A': at_ += std::min<size_t>(kSkipAfterA, bytes_.size() - at_); break;
       default:
         break;
     }
@@ -257,14 +260,14 @@ LoadResult ReturnReader::read() {
   return copies_hang_together(p_, p_.forms.last_copy, highest_attached_) ? LoadResult::kOk : LoadResult::kDamaged;
 }
 
-LoadResult ReturnReader::header(const std::vector<uint8_t>& body) {
+LoadResult ReturnReader::header(std::span<const uint8_t> body) {
   if (body.size() < static_cast<size_t>(kHeaderSize - 2)) return LoadResult::kDamaged;
   recalculate_ = std::memcmp(body.data() + 1, "TAX", 3) == 0;
   p_.session.return_text.assign(reinterpret_cast<const char*>(body.data() + 14), kDescriptionLength);
   return LoadResult::kOk;
 }
 
-LoadResult ReturnReader::copy_record(const std::vector<uint8_t>& body) {
+LoadResult ReturnReader::copy_record(std::span<const uint8_t> body) {
   if (body.size() < static_cast<size_t>(1 + kCopyEntrySize)) return LoadResult::kDamaged;
   if (count_ >= forms::kMaxCopies) return LoadResult::kDamaged;
   forms::FormCopy c = read_copy_entry(body.data() + 1);
@@ -276,26 +279,26 @@ LoadResult ReturnReader::copy_record(const std::vector<uint8_t>& body) {
   p_.forms.copies[count_] = c;
   if (!forms::load_form(p_, form)) return LoadResult::kDamaged;
   if (!forms::is_main_form(form)) ++e.copies_in_use;
-  if (e.first_copy != 0) {
-    if (!forms::write_copy(p_, e.last_copy)) return LoadResult::kStorageFailed;
-  } else {
-    e.first_copy = static_cast<uint8_t>(count_);
-  }
+  // The copy before of the same form leaves the working area for the records held in memory;
+  // the return file holds it, so the temp storage file need not yet.
+  if (e.first_copy != 0) forms::hold_copy(p_, e.last_copy);
+  else e.first_copy = static_cast<uint8_t>(count_);
   forms::blank_form(p_, form);
   e.last_copy = e.current_copy = static_cast<uint8_t>(count_);
   form_ = form;
+  forms::select_tables(p_, form_);
+  fields_ = &p_.forms.current_set->fields;
   ++count_;
   return LoadResult::kOk;
 }
 
-LoadResult ReturnReader::field_record(const std::vector<uint8_t>& body) {
+LoadResult ReturnReader::field_record(std::span<const uint8_t> body) {
   if (count_ == 0 || body.size() < 5) return LoadResult::kDamaged;
   int index = body[1] | (body[2] << 8);
   uint8_t type = body[3];
   uint8_t flags = body[4];
   size_t n = body.size() - 5;
-  forms::select_tables(p_, form_);
-  auto& fields = p_.forms.current_set->fields;
+  auto& fields = *fields_;
   if (index >= static_cast<int>(fields.size())) return LoadResult::kDamaged;
   screen::Field& f = fields[static_cast<size_t>(index)];
   char stored = type_letter(type), defined = type_letter(f.type);
@@ -362,13 +365,13 @@ int load_return(ReturnsContext& p) {
 
 namespace {
 
-// Reads the return from an open file (none: it could not be opened) into memory, as
+// Reads the return from the file's bytes (none: it could not be opened or read) into memory, as
 // load_return_file says.
-int load_from(ReturnsContext& p, FILE* f) {
+int load_from(ReturnsContext& p, const std::optional<std::span<const uint8_t>>& bytes) {
   LoadResult result = LoadResult::kNotOpened;
   bool recalculate = false;
-  if (f) {
-    ReturnReader reader(p, f);
+  if (bytes) {
+    ReturnReader reader(p, *bytes);
     result = reader.read();
     recalculate = reader.recalculate();
   }
@@ -384,6 +387,21 @@ int load_from(ReturnsContext& p, FILE* f) {
   return 1;
 }
 
+// The file's bytes in one read (none when it cannot be opened): as far as they could be read, for
+// a file cut short is damaged like a short one.
+std::optional<std::vector<uint8_t>> read_whole(ReturnsContext& p, const std::string& path) {
+  platform::File f = p.fs.open(path, "rb");
+  if (!f) return std::nullopt;
+  std::vector<uint8_t> bytes;
+  if (std::fseek(f.get(), 0, SEEK_END) == 0) {
+    long end = std::ftell(f.get());
+    if (end > 0) bytes.resize(static_cast<size_t>(end));
+    std::rewind(f.get());
+  }
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f.get()));
+  return bytes;
+}
+
 void forget_return(ReturnsContext& p) {
   p.session.saved = true;
   p.screen.message_shown = false;
@@ -396,21 +414,18 @@ void forget_return(ReturnsContext& p) {
 
 int load_return_file(ReturnsContext& p, const std::string& path) {
   forget_return(p);
-  platform::File f = p.fs.open(path, "rb");
-  return load_from(p, f.get());
+  std::optional<std::vector<uint8_t>> bytes = read_whole(p, path);
+  if (!bytes) return load_from(p, std::nullopt);
+  return load_from(p, std::span<const uint8_t>(*bytes));
 }
 
 int load_return_image(ReturnsContext& p, std::span<const uint8_t> image) {
   forget_return(p);
-  // A stream over the bytes in memory, read as the file would be.
-  std::vector<uint8_t> bytes(image.begin(), image.end());
-  std::unique_ptr<FILE, int (*)(FILE*)> f(bytes.empty() ? nullptr : fmemopen(bytes.data(), bytes.size(), "rb"),
-                                          std::fclose);
-  if (!f) {
+  if (image.empty()) {
     screen::show_message(p, screen::Msg::kErrorLoadingReturn);
     return 0;
   }
-  return load_from(p, f.get());
+  return load_from(p, image);
 }
 
 }  // namespace returns
