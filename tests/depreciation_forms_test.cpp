@@ -224,7 +224,7 @@ TEST(DepreciationForms, SavedAndLoadedWithTheReturn) {
     forms::name_copy(p, p.forms.copies[c].form, c);
   }
   p.session.return_file_name = "BAKERY  ";
-  ASSERT_EQ(returns::save_return(p), 1);
+  ASSERT_TRUE(returns::save_return(p).ok());
 
   WorksheetReturn again;
   Program& q = again.p();

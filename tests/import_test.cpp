@@ -267,7 +267,7 @@ TEST(Import, AnImportedReturnSavesAndLoadsAsItWas) {
   ASSERT_EQ(r.import(w), 1);
   std::vector<uint8_t> main = r.p.forms.main_record;
   r.p.session.return_file_name = "SMITH   ";
-  ASSERT_EQ(returns::save_return(r.p), 1);
+  ASSERT_TRUE(returns::save_return(r.p).ok());
   ASSERT_EQ(returns::load_return(r.p), 1);
   EXPECT_EQ(r.p.forms.main_record, main);
   ASSERT_TRUE(r.has(forms::kDependentsStatement));

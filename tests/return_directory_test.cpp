@@ -170,7 +170,7 @@ TEST(LoadList, EnterLoadsTheEntryUnderTheCursor) {
   for (const char* name : {"FIRST", "SECOND"}) {
     p.session.return_text = std::string(name) + std::string(25 - std::string(name).size(), ' ');
     p.session.return_file_name = std::string(name) + std::string(8 - std::string(name).size(), ' ');
-    ASSERT_EQ(returns::save_return(p), 1);
+    ASSERT_TRUE(returns::save_return(p).ok());
   }
   p.returns.reread_directory = true;
   fx.session.keys().push_key(key::kDown);

@@ -53,7 +53,7 @@ std::string saved_return(ReturnFixture& fx, const std::string& name, const std::
   Program& p = fx.p();
   p.session.return_text = describe(text);
   name_return(p, name);
-  EXPECT_EQ(returns::save_return(p), 1) << fx.session.text(24);
+  EXPECT_TRUE(returns::save_return(p).ok()) << fx.session.text(24);
   return fx.file(name + ".CA4");
 }
 
@@ -79,7 +79,7 @@ TEST(ReadOnlyReturns, AreRefusedAndLeftUntouched) {
   fs::permissions(fx.session.dir() / "T04.CA4", fs::perms::owner_read | fs::perms::group_read);
   name_return(p, "T04");
   fx.session.keys().push_key('2');  // would answer "replace without a backup" if asked
-  EXPECT_EQ(returns::save_return(p), 0);
+  EXPECT_FALSE(returns::save_return(p).ok());
   EXPECT_TRUE(line24_shows(fx.session.text(24), 11)) << fx.session.text(24);
   EXPECT_TRUE(fx.session.keys().keys_left()) << "the replace question was asked";
   EXPECT_EQ(fx.file("T04.CA4"), "the old return");
@@ -98,7 +98,7 @@ TEST(ReadOnlyReturns, AWriteProtectedDirectoryIsADriveError) {
     p.options.data_path = "C:\\LOCKED";
     name_return(p, "T04");
     fx.session.keys().push_key('2');
-    EXPECT_EQ(returns::save_return(p), 0) << existing;
+    EXPECT_FALSE(returns::save_return(p).ok()) << existing;
     std::string row = fx.session.text(24);
     EXPECT_TRUE(line24_shows(row, 10)) << existing << ": " << row;
     EXPECT_FALSE(line24_shows(row, 6)) << existing << ": " << row;
@@ -180,7 +180,7 @@ TEST(ReturnCopyTable, ATableTheLoaderWouldRefuseIsNeverWritten) {
     c.spoil(p, fx.line_of_type('A'));
     name_return(p, "TWO");
     fx.session.keys().push_key('2');
-    EXPECT_EQ(returns::save_return(p), 0) << c.what;
+    EXPECT_FALSE(returns::save_return(p).ok()) << c.what;
     EXPECT_TRUE(line24_shows(fx.session.text(24), 11)) << c.what << ": " << fx.session.text(24);
     EXPECT_EQ(fx.file("TWO.CA4"), good) << c.what;
     EXPECT_FALSE(fx.session.file_exists("TWO.$$$")) << c.what;
@@ -261,14 +261,14 @@ TEST(TemporaryFile, IsCreatedAfreshAndNeverThroughALink) {
   fx.session.write_file("VICTIM", "not a return");
   fs::create_symlink(fx.session.dir() / "VICTIM", fx.session.dir() / "PLANT.$$$");
   name_return(p, "PLANT");
-  EXPECT_EQ(returns::save_return(p), 0);
+  EXPECT_FALSE(returns::save_return(p).ok());
   EXPECT_EQ(fx.file("VICTIM"), "not a return");
   EXPECT_FALSE(fx.session.file_exists("PLANT.CA4"));
   EXPECT_TRUE(fs::is_symlink(fx.session.dir() / "PLANT.$$$"));
 
   fx.session.write_file("STALE.$$$", "left by a save that was cut short");
   name_return(p, "STALE");
-  EXPECT_EQ(returns::save_return(p), 1) << fx.session.text(24);
+  EXPECT_TRUE(returns::save_return(p).ok()) << fx.session.text(24);
   EXPECT_EQ(fx.file("STALE.CA4").substr(2, 1), "H");
   EXPECT_FALSE(fx.session.file_exists("STALE.$$$"));
 }
@@ -285,7 +285,7 @@ TEST(SaveScreen, AnInvalidNameTakesTheCursorBackToTheName) {
   fx.session.keys().push_key(key::kF2);
   fx.session.keys().push_text("GOOD");
   fx.session.keys().push_key(key::kF2);
-  EXPECT_EQ(returns::save_screen(p), 1) << fx.session.dump();
+  EXPECT_TRUE(returns::save_screen(p).ok()) << fx.session.dump();
   EXPECT_TRUE(fx.session.file_exists("GOOD.CA4"));
   EXPECT_EQ(p.options.data_path, "C:\\");
 }

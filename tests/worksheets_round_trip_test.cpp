@@ -76,7 +76,7 @@ TEST(WorksheetsRoundTrip, EveryLineComesBack) {
   ASSERT_GT(penalty, 0);
   calc::CrossFormResults results = p.results;
   name_return(fx, "SHEETS");
-  ASSERT_EQ(returns::save_return(p), 1);
+  ASSERT_TRUE(returns::save_return(p).ok());
 
   ReturnFixture again;
   Program& q = again.p();

@@ -86,7 +86,7 @@ int import_return(const Setup& setup, const std::string& json_file, const std::s
   std::string padded = target->name;
   padded.resize(returns::kFileNameLength, ' ');
   p.session.return_file_name = padded;
-  if (returns::replace_with_new(p, directory, target->name, target->extension) != 1)
+  if (!returns::replace_with_new(p, directory, target->name, target->extension).ok())
     return fail(streams, name, "not saved: " + worker.message("the save failed"));
   std::optional<std::string> host = p.fs.host_path(path);
   streams.out << (host ? *host : target->host.string()) << "\n" << std::flush;

@@ -18,17 +18,17 @@ constexpr const char* kRecoveryExtension = ".RCV";
 
 }  // namespace
 
-int save_recovery(ReturnsContext& p) {
+Result save_recovery(ReturnsContext& p) {
   std::string name = trim_right(p.session.return_file_name);
   if (!valid_file_name(name)) name = kUnnamedRecovery;
   p.fs.reset_critical_error();
-  if (!replace_with_new(p, p.options.data_path, name, kRecoveryExtension)) return 0;
+  if (Result saved = replace_with_new(p, p.options.data_path, name, kRecoveryExtension); !saved.ok()) return saved;
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 24, 1, 24, 80);
   screen::set_attribute(p, p.screen.attr.message);
   screen::put_text(p, 24, 3, "Unsaved return kept in " + make_path(p.options.data_path, name, kRecoveryExtension));
   p.console.flush();
-  return 1;
+  return Result::done();
 }
 
 std::string find_recovery(ReturnsContext& p) {

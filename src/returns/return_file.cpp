@@ -312,7 +312,7 @@ LoadResult ReturnReader::field_record(const std::vector<uint8_t>& body) {
 
 }  // namespace
 
-int write_return(ReturnsContext& p, const std::string& temp_path, const std::string& final_path) {
+Result write_return(ReturnsContext& p, const std::string& temp_path, const std::string& final_path) {
   uint8_t attr = p.screen.current;
   screen::set_attribute(p, p.screen.attr.message);
   screen::put_text(p, 24, 3, "Saving tax return...");
@@ -323,25 +323,18 @@ int write_return(ReturnsContext& p, const std::string& temp_path, const std::str
   std::vector<uint8_t> out;
   out.reserve(64 * 1024);
   std::optional<screen::Msg> failure = build_file(p, out);
-  if (failure) {
-    screen::show_message(p, *failure);
-    return 0;
-  }
+  if (failure) return screen::show_failure(p, *failure);
   p.fs.reset_critical_error();
-  if (platform::write_protected(p.fs, temp_path)) {
-    screen::show_message(p, screen::Msg::kDiskDriveError);
-    return 0;
-  }
+  if (platform::write_protected(p.fs, temp_path)) return screen::show_failure(p, screen::Msg::kDiskDriveError);
   // The temporary file is claimed (created new and locked) and held until it has been renamed,
   // so a second program saving the same return at the same moment is refused instead of
   // writing into this one's file.
   FILE* f = p.fs.claim(temp_path);
   if (!f) {
     bool drive = p.fs.critical_error() != platform::kNoCriticalError;
-    screen::show_message(p, drive             ? screen::Msg::kDiskDriveError
-                            : errno == EEXIST ? screen::Msg::kCantWriteReturn
-                                              : screen::Msg::kInvalidFilename);
-    return 0;
+    return screen::show_failure(p, drive             ? screen::Msg::kDiskDriveError
+                                   : errno == EEXIST ? screen::Msg::kCantWriteReturn
+                                                     : screen::Msg::kInvalidFilename);
   }
   if (!platform::write_and_sync(p.fs, f, out.data(), out.size()))
     failure = screen::Msg::kDisketteError;
@@ -349,17 +342,13 @@ int write_return(ReturnsContext& p, const std::string& temp_path, const std::str
     failure = screen::Msg::kCantWriteReturn;
   if (failure) {
     p.fs.discard_claimed(f, temp_path);
-    screen::show_message(p, *failure);
-    return 0;
+    return screen::show_failure(p, *failure);
   }
   std::fclose(f);
   // The new return stands under its name, but until its directory is on the disk a crash may
   // still bring the old one back: the save is not done, and is reported like a failed write.
-  if (!platform::sync_directory_of(p.fs, final_path)) {
-    screen::show_message(p, screen::Msg::kDisketteError);
-    return 0;
-  }
-  return 1;
+  if (!platform::sync_directory_of(p.fs, final_path)) return screen::show_failure(p, screen::Msg::kDisketteError);
+  return Result::done();
 }
 
 int load_return(ReturnsContext& p) {

@@ -30,7 +30,7 @@ std::string seed_file(ReturnFixture& fx) {
   int d = forms::add_copy_by_reference(p, 25);
   fx.open_copy(d);
   p.session.return_file_name = "SEED    ";
-  EXPECT_EQ(returns::save_return(p), 1);
+  EXPECT_TRUE(returns::save_return(p).ok());
   return fx.file("SEED.CA4");
 }
 
@@ -105,7 +105,7 @@ TEST(ReturnFuzz, MutatedFilesNeverHalfLoad) {
     // A loaded return saves again without trouble, and what it saves loads again.
     fx.session.remove_file("OUT.CA4");
     p.session.return_file_name = "OUT     ";
-    ASSERT_EQ(returns::save_return(p), 1) << round << ": " << fx.session.text(24);
+    ASSERT_TRUE(returns::save_return(p).ok()) << round << ": " << fx.session.text(24);
     frame::prepare_temp_file(p, '2');
     ASSERT_EQ(returns::load_return(p), 1) << round << ": " << fx.session.text(24);
   }
