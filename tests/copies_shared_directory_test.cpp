@@ -76,7 +76,7 @@ void prepare(ReturnFixture& fx, const std::string& first_name, bool statements, 
 // does not load.
 std::string loaded(Program& p) {
   p.session.return_file_name = "SMITH   ";
-  if (returns::load_return(p) != 1) return "";
+  if (!returns::load_return(p).ok()) return "";
   std::string name(reinterpret_cast<const char*>(p.forms.main_record.data()), 20);
   return name.substr(0, name.find_last_not_of(' ') + 1) + " " + std::to_string(p.forms.last_copy);
 }

@@ -135,7 +135,7 @@ TEST(HostCalls, ShortWritesAndInterruptedCallsAreMadeAgain) {
   host->interrupt(HostCall::kOpen, 2);
   host->interrupt(HostCall::kRead, 3);
   change_amount(fx, 0);
-  ASSERT_EQ(returns::load_return_file(p, "C:\\CUT.CA4"), 1) << fx.session.text(24);
+  ASSERT_TRUE(returns::load_return_file(p, "C:\\CUT.CA4").ok()) << fx.session.text(24);
   fx.open_copy(0);
   EXPECT_EQ(forms::get_amount(forms::line(p, fx.line_of_type('$')).value), 12345);
   EXPECT_EQ(host->open_files(), 0);

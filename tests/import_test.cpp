@@ -268,7 +268,7 @@ TEST(Import, AnImportedReturnSavesAndLoadsAsItWas) {
   std::vector<uint8_t> main = r.p.forms.main_record;
   r.p.session.return_file_name = "SMITH   ";
   ASSERT_TRUE(returns::save_return(r.p).ok());
-  ASSERT_EQ(returns::load_return(r.p), 1);
+  ASSERT_TRUE(returns::load_return(r.p).ok());
   EXPECT_EQ(r.p.forms.main_record, main);
   ASSERT_TRUE(r.has(forms::kDependentsStatement));
   EXPECT_EQ(r.first_copy(forms::kDependentsStatement).text(forms::f25::kFirstName + 4).substr(0, 3), "CAL");

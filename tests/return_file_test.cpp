@@ -189,7 +189,7 @@ TEST(ReturnFile, SaveLoadSaveGivesTheSameBytes) {
   Program& q = again.p();
   std::filesystem::copy_file(fx.session.dir() / "TRIP.CA4", again.session.dir() / "TRIP.CA4");
   name_return(again, "TRIP");
-  ASSERT_EQ(returns::load_return(q), 1) << again.session.text(24);
+  ASSERT_TRUE(returns::load_return(q).ok()) << again.session.text(24);
   EXPECT_EQ(q.forms.last_copy, p.forms.last_copy);
   EXPECT_EQ(q.form_table[28].copies_in_use, 2);
   EXPECT_EQ(q.session.return_text, "Round trip               ");
@@ -376,13 +376,13 @@ TEST(Loading, MalformedFilesAreRefused) {
   for (const Case& c : cases) {
     fx.session.write_file("BAD.CA4", c.bytes);
     name_return(fx, "BAD");
-    EXPECT_EQ(returns::load_return(p), 0) << c.what;
+    EXPECT_FALSE(returns::load_return(p).ok()) << c.what;
     EXPECT_TRUE(line24_shows(fx, 28)) << c.what << ": " << fx.session.text(24);
     EXPECT_EQ(p.forms.copies[0].form, 0) << c.what;
     p.screen.message_shown = false;
   }
   name_return(fx, "NONE");
-  EXPECT_EQ(returns::load_return(p), 0);
+  EXPECT_FALSE(returns::load_return(p).ok());
   EXPECT_TRUE(line24_shows(fx, 10));
 }
 
@@ -425,7 +425,7 @@ TEST(Loading, TypeLettersOfFieldRecords) {
     fx.session.write_file("TYPES.CA4", good.substr(0, field_at) + record + value + good.substr(field_at));
     name_return(fx, "TYPES");
     p.screen.message_shown = false;
-    EXPECT_EQ(returns::load_return(p), c.loads ? 1 : 0) << c.stored << " into " << c.defined;
+    EXPECT_EQ(returns::load_return(p).ok(), c.loads) << c.stored << " into " << c.defined;
     EXPECT_EQ(line24_shows(fx, 28), !c.loads) << c.stored << " into " << c.defined;
     if (c.loads) {
       forms::select_tables(p, 1);
@@ -447,10 +447,10 @@ TEST(Loading, ASecondCopyOfASingleCopyFormIsRefused) {
   std::vector<Record> r = records_of(once);
   auto dependents = std::find_if(r.begin(), r.end(), [](const Record& x) { return x.type == 'F' && x.bytes[3] == 25; });
   ASSERT_NE(dependents, r.end());
-  ASSERT_EQ(returns::load_return(p), 1) << fx.session.text(24);
+  ASSERT_TRUE(returns::load_return(p).ok()) << fx.session.text(24);
   size_t block_at = once.size() - 1022 - 3;
   fx.session.write_file("DEPS.CA4", once.substr(0, block_at) + dependents->bytes + once.substr(block_at));
-  EXPECT_EQ(returns::load_return(p), 0);
+  EXPECT_FALSE(returns::load_return(p).ok());
   EXPECT_TRUE(line24_shows(fx, 28)) << fx.session.text(24);
   EXPECT_EQ(p.forms.copies[0].form, 0);
 }
@@ -473,7 +473,7 @@ TEST(Loading, ATaxStampRecalculatesTheReturn) {
     std::string file = fx.file("STAMP.CA4");
     file.replace(3, std::string(stamp).size(), stamp);
     fx.session.write_file("STAMP.CA4", file);
-    ASSERT_EQ(returns::load_return(p), 1) << fx.session.text(24);
+    ASSERT_TRUE(returns::load_return(p).ok()) << fx.session.text(24);
     forms::select_tables(p, 1);
     int changed = 0;
     for (int i : money) changed += forms::get_amount(forms::line(p, i).value) != 777;
@@ -498,7 +498,7 @@ TEST(Loading, StampAndDescriptionAndSkippedRecords) {
                       std::string("\x03\x00I", 3) + bad + std::string("\x03\x00" "B", 3) + bad + file.substr(41);
   fx.session.write_file("STAMP.CA4", other);
   forms::set_amount(forms::line(p, money).value, 0);
-  ASSERT_EQ(returns::load_return(p), 1) << fx.session.text(24);
+  ASSERT_TRUE(returns::load_return(p).ok()) << fx.session.text(24);
   EXPECT_EQ(p.session.return_text, std::string("Described") + std::string(16, ' '));
   EXPECT_EQ(p.forms.copies[0].form, 1);
   forms::select_tables(p, 1);

@@ -136,7 +136,7 @@ TEST(ReturnCopyTable, EveryEntryIsChecked) {
     bad[record + 3 + c.offset] = c.value;
     fx.session.write_file("BAD.CA4", bad);
     name_return(p, "BAD");
-    EXPECT_EQ(returns::load_return(p), 0) << c.what;
+    EXPECT_FALSE(returns::load_return(p).ok()) << c.what;
     EXPECT_TRUE(line24_shows(fx.session.text(24), 28)) << c.what << ": " << fx.session.text(24);
     EXPECT_EQ(p.forms.copies[0].form, 0) << c.what;
   }
@@ -152,12 +152,12 @@ TEST(ReturnCopyTable, AFileThatEndsBeforeItsTotalsIsRefused) {
   for (size_t cut : {totals, copy_record_at(good, 1)}) {
     fx.session.write_file("CUT.CA4", good.substr(0, cut));
     name_return(p, "CUT");
-    EXPECT_EQ(returns::load_return(p), 0) << cut;
+    EXPECT_FALSE(returns::load_return(p).ok()) << cut;
     EXPECT_TRUE(line24_shows(fx.session.text(24), 28)) << cut << ": " << fx.session.text(24);
   }
   fx.session.write_file("WHOLE.CA4", good);
   name_return(p, "WHOLE");
-  EXPECT_EQ(returns::load_return(p), 1) << fx.session.text(24);
+  EXPECT_TRUE(returns::load_return(p).ok()) << fx.session.text(24);
 }
 
 // A copy table that the loader would refuse is never written: the save fails with a message
@@ -235,7 +235,7 @@ TEST(ListedNames, CopyingAndLoadingReachTheListedFile) {
 
   p.returns.reread_directory = true;
   fx.session.keys().push_key(key::kEnter);
-  ASSERT_EQ(returns::load_command(p), 1) << fx.session.text(24);
+  ASSERT_TRUE(returns::load_command(p).ok()) << fx.session.text(24);
   EXPECT_EQ(p.session.return_text, describe("The one with a blank"));
   EXPECT_EQ(p.session.return_file_name, "MY RET  ");
 }

@@ -131,7 +131,7 @@ TEST(ScheduleCaSession, EveryFormOfTheScheduleIsSavedAndLoaded) {
   Program& q = again.p();
   std::filesystem::copy_file(r.session.dir() / "SCHEDCA.CA4", again.session.dir() / "SCHEDCA.CA4");
   q.session.return_file_name = "SCHEDCA ";
-  ASSERT_EQ(returns::load_return(q), 1) << again.session.text(24);
+  ASSERT_TRUE(returns::load_return(q).ok()) << again.session.text(24);
   EXPECT_EQ(q.results, p.results);
   EXPECT_EQ(images(again), before);
   forms::load_form(q, 1);

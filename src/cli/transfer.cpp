@@ -76,7 +76,7 @@ int import_return(const Setup& setup, const std::string& json_file, const std::s
   std::vector<uint8_t> image;
   bool has_results = false;
   if (std::string why = return_image(p, j, image, has_results); !why.empty()) return fail(streams, json_file, why);
-  if (returns::load_return_image(p, image) != 1)
+  if (!returns::load_return_image(p, image).ok())
     return fail(streams, json_file,
                 "the form copies do not hold together (a parent copy, a next copy or a depth is wrong, or a "
                 "form has more copies than it may)");

@@ -14,11 +14,11 @@ int prime_return(returns::ReturnsContext& p) {
   p.returns.reread_directory = true;
   std::string directory = p.options.federal_data_path;
   std::string marks;
-  int chosen = returns::choose_files(p, directory, ".R94", 'M', marks);
+  screen::Result chosen = returns::choose_files(p, directory, ".R94", 'M', marks);
   // The table now lists federal returns: the next list of returns must read its own directory.
   p.returns.reread_directory = true;
   size_t entry = marks.find(static_cast<char>(251));
-  if (chosen != 1 || entry == std::string::npos || entry >= p.returns.directory.size()) return 27;
+  if (!chosen.ok() || entry == std::string::npos || entry >= p.returns.directory.size()) return 27;
   const returns::DirectoryEntry& file = p.returns.directory[entry];
   int result = import_federal_file(p, returns::listed_path(directory, file));
   if (result == 1) {

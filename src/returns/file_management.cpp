@@ -94,10 +94,10 @@ void copy_returns(ReturnsContext& p, char mode) {
   std::string source = trim_right(buffer_text(from));
   std::string target = trim_right(buffer_text(to));
   std::string marks;
-  int r = choose_files(p, source, ".CA4", 'O', marks);
+  Result r = choose_files(p, source, ".CA4", 'O', marks);
   p.returns.reread_directory = true;
   const auto table = p.returns.directory;
-  if (r != 1 || !any_marked(marks, table.size())) return;
+  if (!r.ok() || !any_marked(marks, table.size())) return;
 
   screen::draw_box(p, 12, 15, 15, 64);
   const char* verb = move ? "moved" : "copied";
@@ -142,10 +142,10 @@ void copy_returns(ReturnsContext& p, char mode) {
 
 void delete_returns(ReturnsContext& p) {
   std::string marks;
-  int r = choose_files(p, p.options.data_path, ".CA4", 'D', marks);
+  Result r = choose_files(p, p.options.data_path, ".CA4", 'D', marks);
   p.returns.reread_directory = true;
   const auto table = p.returns.directory;
-  if (r != 1 || !any_marked(marks, table.size())) return;
+  if (!r.ok() || !any_marked(marks, table.size())) return;
   if (!screen::ask_yes_no(p, "Are you sure you want to delete?")) {
     report(p, "deleted", 0, 0, std::nullopt);
     return;
@@ -162,10 +162,10 @@ void delete_returns(ReturnsContext& p) {
 void restore_returns(ReturnsContext& p) {
   std::string marks;
   p.returns.reread_directory = true;
-  int r = choose_files(p, p.options.data_path, ".BCA", 'R', marks);
+  Result r = choose_files(p, p.options.data_path, ".BCA", 'R', marks);
   p.returns.reread_directory = true;
   const auto table = p.returns.directory;
-  if (r != 1 || !any_marked(marks, table.size())) return;
+  if (!r.ok() || !any_marked(marks, table.size())) return;
   int marked_count = 0, done = 0;
   std::optional<screen::Msg> failure;
   for (size_t i = 0; i < table.size(); ++i) {

@@ -41,14 +41,14 @@ std::string find_recovery(ReturnsContext& p) {
   return *std::min_element(names.begin(), names.end());
 }
 
-int load_recovery(ReturnsContext& p, const std::string& name) {
+Result load_recovery(ReturnsContext& p, const std::string& name) {
   std::string path = make_path(p.options.data_path, "", "") + name + kRecoveryExtension;
-  if (load_return_file(p, path) != 1) return 0;
+  if (Result loaded = load_return_file(p, path); !loaded.ok()) return loaded;
   p.session.return_file_name = fitted(name == kUnnamedRecovery ? std::string() : name, kFileNameLength);
   // The return in memory now holds the changes; leaving it asks, as for any unsaved return.
   p.session.saved = false;
   p.fs.remove(path);
-  return 1;
+  return Result::done();
 }
 
 }  // namespace returns

@@ -351,7 +351,7 @@ Result write_return(ReturnsContext& p, const std::string& temp_path, const std::
   return Result::done();
 }
 
-int load_return(ReturnsContext& p) {
+Result load_return(ReturnsContext& p) {
   return load_return_file(p, make_path(p.options.data_path, p.session.return_file_name, ".CA4"));
 }
 
@@ -359,7 +359,7 @@ namespace {
 
 // Reads the return from an open file (none: it could not be opened) into memory, as
 // load_return_file says.
-int load_from(ReturnsContext& p, FILE* f) {
+Result load_from(ReturnsContext& p, FILE* f) {
   LoadResult result = LoadResult::kNotOpened;
   bool recalculate = false;
   if (f) {
@@ -368,15 +368,17 @@ int load_from(ReturnsContext& p, FILE* f) {
     recalculate = reader.recalculate();
   }
   if (result != LoadResult::kOk) {
-    if (result == LoadResult::kDamaged) screen::show_message(p, screen::Msg::kErrorLoadingReturn);
-    if (result == LoadResult::kNotOpened) screen::show_message(p, screen::Msg::kDiskDriveError);
+    std::optional<screen::Msg> message;
+    if (result == LoadResult::kDamaged) message = screen::Msg::kErrorLoadingReturn;
+    if (result == LoadResult::kNotOpened) message = screen::Msg::kDiskDriveError;
+    if (message) screen::show_message(p, *message);
     forms::clear_copies(p);
-    return 0;
+    return Result::failed(message);
   }
   forms::load_form(p, p.forms.copies[0].form);
   if (recalculate) calc::recalc_all(p);
   forms::load_form(p, p.forms.copies[0].form);
-  return 1;
+  return Result::done();
 }
 
 void forget_return(ReturnsContext& p) {
@@ -389,22 +391,19 @@ void forget_return(ReturnsContext& p) {
 
 }  // namespace
 
-int load_return_file(ReturnsContext& p, const std::string& path) {
+Result load_return_file(ReturnsContext& p, const std::string& path) {
   forget_return(p);
   platform::File f = p.fs.open(path, "rb");
   return load_from(p, f.get());
 }
 
-int load_return_image(ReturnsContext& p, std::span<const uint8_t> image) {
+Result load_return_image(ReturnsContext& p, std::span<const uint8_t> image) {
   forget_return(p);
   // A stream over the bytes in memory, read as the file would be.
   std::vector<uint8_t> bytes(image.begin(), image.end());
   std::unique_ptr<FILE, int (*)(FILE*)> f(bytes.empty() ? nullptr : fmemopen(bytes.data(), bytes.size(), "rb"),
                                           std::fclose);
-  if (!f) {
-    screen::show_message(p, screen::Msg::kErrorLoadingReturn);
-    return 0;
-  }
+  if (!f) return screen::show_failure(p, screen::Msg::kErrorLoadingReturn);
   return load_from(p, f.get());
 }
 

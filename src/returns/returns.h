@@ -30,10 +30,6 @@ constexpr int kFileNameLength = 8;
 constexpr int kDescriptionLength = 25;
 constexpr int kPathLength = 34;
 
-// Results of show_file_list and choose_files besides 0 and 1.
-constexpr int kLeft = 27;
-constexpr int kChangedDirectory = 183;
-
 struct DirectoryEntry {
   std::string name;       // before the extension, as the disk spells it: 1 to 8 characters
   std::string extension;  // with its dot, as the disk spells it
@@ -100,31 +96,31 @@ Result replace_with_new(ReturnsContext& p, const std::string& directory, const s
 
 // The directory. Modes: 'C' load, 'M' federal file, 'P' print, 'D' delete, 'O' copy or move,
 // 'R' restore. marks has one character per directory entry; 251 marks a chosen entry.
+// read_directory gives the number of entries in the table; show_file_list ends with
+// kChangedDirectory after F3, and choose_files then lists the new directory.
 int read_directory(ReturnsContext& p, const std::string& directory, const std::string& extension);
-int show_file_list(ReturnsContext& p, std::string& directory, char mode, std::string& marks);
-int choose_files(ReturnsContext& p, std::string& directory, const std::string& extension, char mode,
-                 std::string& marks);
+Result show_file_list(ReturnsContext& p, std::string& directory, char mode, std::string& marks);
+Result choose_files(ReturnsContext& p, std::string& directory, const std::string& extension, char mode,
+                    std::string& marks);
 
-// Loading: the list of the data path, then the chosen return. Both return 1 when a return was
-// loaded; load_return reads data path + file name + ".CA4" and otherwise leaves no return in
-// memory.
-int load_return_menu(ReturnsContext& p);
-int load_return(ReturnsContext& p);
-// Reads the return file at the path into memory: 1, or 0 after a message with no return left.
-int load_return_file(ReturnsContext& p, const std::string& path);
+// Loading: the list of the data path, then the chosen return; load_return reads data path +
+// file name + ".CA4". A load that fails leaves no return in memory.
+Result load_return_menu(ReturnsContext& p);
+Result load_return(ReturnsContext& p);
+// Reads the return file at the path into memory.
+Result load_return_file(ReturnsContext& p, const std::string& path);
 // The same for a return file's bytes held in memory.
-int load_return_image(ReturnsContext& p, std::span<const uint8_t> image);
+Result load_return_image(ReturnsContext& p, std::span<const uint8_t> image);
 
 // The recovery file of a return with unsaved changes when the program is asked to end:
 // data path + the return's file name + ".RCV" (kUnnamedRecovery for a return without a name),
 // written as a save writes, by save_recovery; find_recovery gives
 // the name of one in the data path, empty when there is none; load_recovery loads it as the
-// return in memory, with its name and unsaved, and removes the file (1), or gives 0 after a
-// message.
+// return in memory, with its name and unsaved, and removes the file.
 constexpr const char* kUnnamedRecovery = "UNNAMED!";
 Result save_recovery(ReturnsContext& p);
 std::string find_recovery(ReturnsContext& p);
-int load_recovery(ReturnsContext& p, const std::string& name);
+Result load_recovery(ReturnsContext& p, const std::string& name);
 
 // File management.
 void file_menu(ReturnsContext& p);
@@ -135,7 +131,7 @@ void restore_returns(ReturnsContext& p);
 // Actions of the form loop and the menus.
 // F2: recalculate from the copy, save through the save screen; saved when it is done.
 Result save_command(ReturnsContext& p, int copy_index);
-// Return submenu "2": choose and load a return; 1 when one is in memory to work on.
-int load_command(ReturnsContext& p);
+// Return submenu "2": choose and load a return; done when one is in memory to work on.
+Result load_command(ReturnsContext& p);
 
 }  // namespace returns
