@@ -194,7 +194,7 @@ TEST(ReturnCopyTable, ATableTheLoaderWouldRefuseIsNeverWritten) {
 TEST(ListedNames, AFileIsReachedByItsOwnName) {
   struct Case {
     const char* what;
-    void (*run)(returns::ReturnsContext&);
+    returns::Result (*run)(returns::ReturnsContext&);
     std::vector<int> keys;
   } cases[] = {
       {"delete", returns::delete_returns, {key::kEnter, 'Y'}},

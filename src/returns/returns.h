@@ -122,11 +122,12 @@ Result save_recovery(ReturnsContext& p);
 std::string find_recovery(ReturnsContext& p);
 Result load_recovery(ReturnsContext& p, const std::string& name);
 
-// File management.
+// File management: the menu, and its operations, which fail when some marked file was not dealt
+// with.
 void file_menu(ReturnsContext& p);
-void copy_returns(ReturnsContext& p, char mode);
-void delete_returns(ReturnsContext& p);
-void restore_returns(ReturnsContext& p);
+Result copy_returns(ReturnsContext& p, char mode);
+Result delete_returns(ReturnsContext& p);
+Result restore_returns(ReturnsContext& p);
 
 // Actions of the form loop and the menus.
 // F2: recalculate from the copy, save through the save screen; saved when it is done.
