@@ -368,10 +368,10 @@ bool FormLoop::open_file_management() {
 }
 
 bool FormLoop::import_federal_return() {
-  int imported = import::prime_return(p_);
+  screen::Result imported = import::prime_return(p_);
   load_form(p_, f_);
   redraw_ = true;
-  return imported != 1 || find_copy_again();
+  return !imported.ok() || find_copy_again();
 }
 
 bool FormLoop::show_help() {
