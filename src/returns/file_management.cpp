@@ -42,19 +42,20 @@ bool same_file(ReturnsContext& p, const std::string& a, const std::string& b) {
 }
 
 // What an operation did, on line 24 until the next key: how many of the marked files it dealt
-// with, and when some failed, the last failure's message. Severity is the message's digit: '1'
-// rings the bell when the operation was cut short.
+// with, and when some failed, the last failure's message; and so how it ended. Severity is the
+// message's digit: '1' rings the bell when the operation was cut short.
 Result report(ReturnsContext& p, const char* verb, int done, int marked, std::optional<screen::Msg> failure,
               char severity = '0') {
+  const bool short_of_marked = failure || done < marked;
   std::string text;
-  if (failure || done < marked) {
+  if (short_of_marked) {
     text = std::to_string(done) + " of " + std::to_string(marked) + " " + verb;
     if (failure) text += std::string(": ") + (screen::message_text(*failure) + 1);
   } else {
     text = (done == 0 ? std::string("No") : std::to_string(done)) + (done == 1 ? " tax return " : " tax returns ") + verb;
   }
   screen::show_message_text(p, severity + text);
-  return failure || done < marked ? Result::failed(failure) : Result::done();
+  return short_of_marked ? Result::failed(failure) : Result::done();
 }
 
 void show_progress(ReturnsContext& p, bool move, const std::string& from, const std::string& to) {

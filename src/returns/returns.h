@@ -114,9 +114,9 @@ Result load_return_image(ReturnsContext& p, std::span<const uint8_t> image);
 
 // The recovery file of a return with unsaved changes when the program is asked to end:
 // data path + the return's file name + ".RCV" (kUnnamedRecovery for a return without a name),
-// written as a save writes, by save_recovery; find_recovery gives
-// the name of one in the data path, empty when there is none; load_recovery loads it as the
-// return in memory, with its name and unsaved, and removes the file.
+// written as a save writes, by save_recovery; find_recovery gives the name of one in the data
+// path, empty when there is none; load_recovery loads it as the return in memory, with its name
+// and unsaved, and removes the file.
 constexpr const char* kUnnamedRecovery = "UNNAMED!";
 Result save_recovery(ReturnsContext& p);
 std::string find_recovery(ReturnsContext& p);

@@ -56,6 +56,8 @@ Result ask_replace(ReturnsContext& p, const std::string& return_path, const std:
     screen::draw_key_bar(p);
     screen::draw_screen(p, kReplaceScreen);
     p.screen.remembered_choice = 0;
+    // The menu ends on the key of its choice: '1' keeps the old file as the backup, '2' replaces
+    // it, '3' cancels.
     int k = screen::run_menu(p, kReplaceScreen);
     switch (k) {
       case '1':

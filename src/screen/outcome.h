@@ -14,13 +14,13 @@ struct ScreenContext;
 enum class Outcome {
   kDone,
   kFailed,
-  kCancelled,          // the user left before anything was done
-  kChangedDirectory,   // a return list was left to show another directory
+  kCancelled,         // the user left before anything was done
+  kChangedDirectory,  // a return list was left to show another directory
 };
 
 struct Result {
   Outcome outcome = Outcome::kDone;
-  std::optional<Msg> message;  // shown on line 24 when the operation ended
+  std::optional<Msg> message;  // the message line 24 gave about a failure, when it gave one
 
   bool ok() const { return outcome == Outcome::kDone; }
 
