@@ -104,7 +104,7 @@ TEST_F(TwoReturns, RecalcSavesTheComputedReturnBackUnderItsName) {
   EXPECT_FALSE(fx.session.file_exists("SMITH.$$$"));
   // The file now holds what the program computes: loaded without recalculating, it shows the tax.
   Program& p = fx.p();
-  ASSERT_EQ(returns::load_return_file(p, "C:\\SMITH.CA4"), 1);
+  ASSERT_TRUE(returns::load_return_file(p, "C:\\SMITH.CA4").ok());
   EXPECT_NE(smith.find(": tax " + dollars(main_amount(p, forms::f540::kTotalTax)) + " refund "), std::string::npos);
   std::string recalculated = fx.file("SMITH.CA4");
   EXPECT_EQ(run_cli(fx.session, {"recalc", path("SMITH.CA4")}).status, 0);

@@ -76,7 +76,7 @@ void prepare(ReturnFixture& fx, const std::string& first_name, bool statements, 
 // does not load.
 std::string loaded(Program& p) {
   p.session.return_file_name = "SMITH   ";
-  if (returns::load_return(p) != 1) return "";
+  if (!returns::load_return(p).ok()) return "";
   std::string name(reinterpret_cast<const char*>(p.forms.main_record.data()), 20);
   return name.substr(0, name.find_last_not_of(' ') + 1) + " " + std::to_string(p.forms.last_copy);
 }
@@ -85,14 +85,14 @@ TEST(SharedDirectory, AReturnBeingSavedByTheOtherProgramLoadsWhole) {
   ReturnFixture alice, bob;
   prepare(alice, "ALICE", false, nullptr);
   prepare(bob, "BOB", true, &alice);
-  ASSERT_EQ(returns::save_return(alice.p()), 1);
+  ASSERT_TRUE(returns::save_return(alice.p()).ok());
   const std::string alices = "ALICE " + std::to_string(alice.p().forms.last_copy), bobs = "BOB " + std::to_string(bob.p().forms.last_copy);
   ASSERT_EQ(loaded(alice.p()), alices);
   for (int i = 0; i < kSaves; ++i) bob.session.keys().push_key('2');  // replace, no backup
 
   std::atomic<int> saved{0};
   std::thread saver([&] {
-    for (int i = 0; i < kSaves; ++i) saved += returns::save_return(bob.p());
+    for (int i = 0; i < kSaves; ++i) saved += returns::save_return(bob.p()).ok() ? 1 : 0;
   });
   int broken = 0;
   for (int i = 0; i < kSaves; ++i) {
@@ -115,7 +115,7 @@ TEST(SharedDirectory, TwoProgramsSavingOneReturnAtOnceNeverMixIt) {
   ReturnFixture alice, bob;
   prepare(alice, "ALICE", true, nullptr);
   prepare(bob, "BOB", true, &alice);
-  ASSERT_EQ(returns::save_return(alice.p()), 1);
+  ASSERT_TRUE(returns::save_return(alice.p()).ok());
   const std::string alices = "ALICE " + std::to_string(alice.p().forms.last_copy);
   const std::string bobs = "BOB " + std::to_string(bob.p().forms.last_copy);
   for (int i = 0; i < kSaves; ++i) {
@@ -128,7 +128,7 @@ TEST(SharedDirectory, TwoProgramsSavingOneReturnAtOnceNeverMixIt) {
   std::atomic<int> saved{0};
   auto saves = [&](ReturnFixture& fx) {
     return std::thread([&] {
-      for (int i = 0; i < kSaves; ++i) saved += returns::save_return(fx.p());
+      for (int i = 0; i < kSaves; ++i) saved += returns::save_return(fx.p()).ok() ? 1 : 0;
     });
   };
   std::thread a = saves(alice), b = saves(bob);

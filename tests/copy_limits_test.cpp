@@ -66,7 +66,7 @@ TEST(CopyLimits, TheFederalImportStopsAtTheFormsMaximum) {
     SCOPED_TRACE(std::to_string(c.federal_form) + " x" + std::to_string(c.copies_in_file));
     NewReturn r(forms::kForm540);
     r.s.write_file("FED.R94", federal_copies(c.federal_form, c.copies_in_file).contents());
-    ASSERT_EQ(import::import_federal_file(r.p, "C:\\FED.R94"), 1);
+    ASSERT_TRUE(import::import_federal_file(r.p, "C:\\FED.R94").ok());
     EXPECT_EQ(r.copies(c.state_form), kMaximum);
     EXPECT_NE(r.s.text(24).find(std::string(kNoMoreForms) + ": at most 10 copies of " + c.title), std::string::npos)
         << r.s.text(24);
@@ -74,8 +74,8 @@ TEST(CopyLimits, TheFederalImportStopsAtTheFormsMaximum) {
       EXPECT_EQ(r.open(forms::copy_of(r.p, c.state_form, k)).amount(c.amount_line), 100 * k) << k;
 
     r.p.session.return_file_name = "FED     ";
-    ASSERT_EQ(returns::save_return(r.p), 1) << r.s.text(24);
-    ASSERT_EQ(returns::load_return(r.p), 1) << r.s.text(24);
+    ASSERT_TRUE(returns::save_return(r.p).ok()) << r.s.text(24);
+    ASSERT_TRUE(returns::load_return(r.p).ok()) << r.s.text(24);
     EXPECT_EQ(r.copies(c.state_form), kMaximum);
   }
 }
@@ -106,7 +106,7 @@ TEST(CopyLimits, AReturnNoLoadWouldTakeIsNotWritten) {
   for (int k = 1; k <= kMaximum + 1; ++k) ASSERT_GT(forms::add_copy_by_reference(r.p, forms::kFtb3803), 0) << k;
   r.p.form_table[forms::kFtb3803].max_copies = kMaximum;
   r.p.session.return_file_name = "MANY    ";
-  EXPECT_EQ(returns::save_return(r.p), 0);
+  EXPECT_FALSE(returns::save_return(r.p).ok());
   EXPECT_NE(r.s.text(24).find("Can't write tax return to disk"), std::string::npos) << r.s.text(24);
   EXPECT_FALSE(r.s.file_exists("MANY.CA4"));
   EXPECT_FALSE(r.s.file_exists("MANY.$$$"));

@@ -224,13 +224,13 @@ TEST(DepreciationForms, SavedAndLoadedWithTheReturn) {
     forms::name_copy(p, p.forms.copies[c].form, c);
   }
   p.session.return_file_name = "BAKERY  ";
-  ASSERT_EQ(returns::save_return(p), 1);
+  ASSERT_TRUE(returns::save_return(p).ok());
 
   WorksheetReturn again;
   Program& q = again.p();
   std::filesystem::copy_file(r.fx.session.dir() / "BAKERY.CA4", again.fx.session.dir() / "BAKERY.CA4");
   q.session.return_file_name = "BAKERY  ";
-  ASSERT_EQ(returns::load_return(q), 1) << again.fx.session.text(24);
+  ASSERT_TRUE(returns::load_return(q).ok()) << again.fx.session.text(24);
   EXPECT_EQ(q.forms.last_copy, p.forms.last_copy);
   for (int c = 1; c <= p.forms.last_copy; ++c) {
     EXPECT_EQ(q.forms.copies[c].form, p.forms.copies[c].form) << "copy " << c;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/keys.h"
 #include "frame/program.h"
@@ -141,6 +143,35 @@ TEST(FileMenu, ChoicesAndLeaving) {
   returns::file_menu(fx.p());
   EXPECT_FALSE(fx.session.file_exists("A.CA4"));
   EXPECT_EQ(fx.session.text(10, 40, 40), "z") << "the rows under the menu are put back";
+}
+
+// Each operation says how it ended: done, left by the user, or failed with the message shown.
+TEST(FileManagement, EachOperationSaysHowItEnded) {
+  const std::vector<int> copy_to_out = {key::kEnter, 'C', ':', '\\', 'O', 'U', 'T', key::kF2, key::kF9, key::kEnter};
+  struct Case {
+    const char* what;
+    std::vector<int> keys;
+    bool blocked_target;  // OUT\B.CA4 is a directory, so the copy of B cannot be created
+    char mode;            // 'C' copy, 'D' delete
+    screen::Outcome outcome;
+    std::optional<screen::Msg> message;
+  } cases[] = {
+      {"copied", copy_to_out, false, 'C', screen::Outcome::kDone, std::nullopt},
+      {"target refused", copy_to_out, true, 'C', screen::Outcome::kFailed, screen::Msg::kCantCreateTaxFile},
+      {"copy screen left", {key::kEsc}, false, 'C', screen::Outcome::kCancelled, std::nullopt},
+      {"delete not confirmed", {key::kF9, key::kEnter, 'N'}, false, 'D', screen::Outcome::kCancelled, std::nullopt},
+      {"list left", {key::kEsc}, false, 'D', screen::Outcome::kCancelled, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    ReturnFixture fx;
+    fs::create_directory(fx.session.dir() / "OUT");
+    for (const char* n : {"A", "B"}) fx.session.write_file(std::string(n) + ".CA4", n);
+    if (c.blocked_target) fs::create_directory(fx.session.dir() / "OUT" / "B.CA4");
+    for (int k : c.keys) fx.session.keys().push_key(k);
+    returns::Result r = c.mode == 'C' ? returns::copy_returns(fx.p(), 'C') : returns::delete_returns(fx.p());
+    EXPECT_EQ(r.outcome, c.outcome) << c.what << ": " << fx.session.text(24);
+    EXPECT_EQ(r.message, c.message) << c.what;
+  }
 }
 
 }  // namespace

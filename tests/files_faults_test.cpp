@@ -34,7 +34,7 @@ bool line24_shows(ReturnFixture& fx, int n) { return fx.session.text(24).find(me
 
 // Saves the fixture's return under the name, with the answer to the question about an existing
 // return when there is one.
-int save_as(ReturnFixture& fx, const std::string& name, int answer = '2') {
+returns::Result save_as(ReturnFixture& fx, const std::string& name, int answer = '2') {
   Program& p = fx.p();
   std::string n = name;
   n.resize(8, ' ');
@@ -76,13 +76,13 @@ TEST(SaveFaults, AFailingCallLeavesTheOldReturnWhole) {
     ReturnFixture fx;
     Program& p = fx.p();
     change_amount(fx, 100);
-    ASSERT_EQ(save_as(fx, "OLD"), 1) << c.what;
+    ASSERT_TRUE(save_as(fx, "OLD").ok()) << c.what;
     const std::string old = fx.file("OLD.CA4");
     change_amount(fx, 200);
     auto host = faulty_host(p);
     host->cut_writes_to(256);
     host->fail(c.call, c.nth, c.error);
-    EXPECT_EQ(save_as(fx, "OLD", c.answer), 0) << c.what;
+    EXPECT_FALSE(save_as(fx, "OLD", c.answer).ok()) << c.what;
     EXPECT_TRUE(line24_shows(fx, c.message)) << c.what << ": " << fx.session.text(24);
     EXPECT_EQ(fx.file("OLD.CA4"), old) << c.what;
     EXPECT_FALSE(fx.session.file_exists("OLD.$$$")) << c.what;
@@ -97,16 +97,16 @@ TEST(SaveFaults, AFailingCallLeavesTheOldReturnWhole) {
 TEST(SaveFaults, ASaveWhoseNameMayNotLastIsReportedAsFailed) {
   ReturnFixture fx;
   Program& p = fx.p();
-  ASSERT_EQ(save_as(fx, "NEW"), 1);
+  ASSERT_TRUE(save_as(fx, "NEW").ok());
   change_amount(fx, 300);
   auto host = faulty_host(p);
   host->fail(HostCall::kSyncDirectory, 1, EIO);
-  EXPECT_EQ(save_as(fx, "NEW"), 0);
+  EXPECT_FALSE(save_as(fx, "NEW").ok());
   EXPECT_TRUE(line24_shows(fx, 5)) << fx.session.text(24);
   EXPECT_FALSE(fx.session.file_exists("NEW.$$$"));
   const std::string renamed = fx.file("NEW.CA4");
   EXPECT_EQ(p.fs.last_failure().call, HostCall::kSyncDirectory);
-  EXPECT_EQ(save_as(fx, "NEW"), 1) << fx.session.text(24);
+  EXPECT_TRUE(save_as(fx, "NEW").ok()) << fx.session.text(24);
   EXPECT_EQ(fx.file("NEW.CA4"), renamed);
 }
 
@@ -116,7 +116,7 @@ TEST(HostCalls, ShortWritesAndInterruptedCallsAreMadeAgain) {
   ReturnFixture fx;
   Program& p = fx.p();
   change_amount(fx, 12345);
-  ASSERT_EQ(save_as(fx, "PLAIN"), 1);
+  ASSERT_TRUE(save_as(fx, "PLAIN").ok());
   ASSERT_TRUE(frame::write_options(p));
   const std::string plain = fx.file("PLAIN.CA4"), options = fx.file("CA94.OPT");
   fx.session.remove_file("CA94.OPT");
@@ -126,7 +126,7 @@ TEST(HostCalls, ShortWritesAndInterruptedCallsAreMadeAgain) {
   for (HostCall call : {HostCall::kOpen, HostCall::kWrite, HostCall::kFsync, HostCall::kRename,
                         HostCall::kSyncDirectory, HostCall::kClose})
     host->interrupt(call, 2);
-  EXPECT_EQ(save_as(fx, "CUT"), 1) << fx.session.text(24);
+  EXPECT_TRUE(save_as(fx, "CUT").ok()) << fx.session.text(24);
   EXPECT_EQ(fx.file("CUT.CA4"), plain);
   EXPECT_TRUE(frame::write_options(p));
   EXPECT_EQ(fx.file("CA94.OPT"), options);
@@ -135,7 +135,7 @@ TEST(HostCalls, ShortWritesAndInterruptedCallsAreMadeAgain) {
   host->interrupt(HostCall::kOpen, 2);
   host->interrupt(HostCall::kRead, 3);
   change_amount(fx, 0);
-  ASSERT_EQ(returns::load_return_file(p, "C:\\CUT.CA4"), 1) << fx.session.text(24);
+  ASSERT_TRUE(returns::load_return_file(p, "C:\\CUT.CA4").ok()) << fx.session.text(24);
   fx.open_copy(0);
   EXPECT_EQ(forms::get_amount(forms::line(p, fx.line_of_type('$')).value), 12345);
   EXPECT_EQ(host->open_files(), 0);

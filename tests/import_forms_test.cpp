@@ -32,7 +32,7 @@ namespace f31 = forms::f31;
 
 struct Return : testing_support::NewReturn {
   using NewReturn::NewReturn;
-  int import(const FederalFileWriter& w) {
+  screen::Result import(const FederalFileWriter& w) {
     s.write_file("FED.R94", w.contents());
     return import::import_federal_file(p, "C:\\FED.R94");
   }
@@ -49,7 +49,7 @@ TEST(ImportForms, ItemizedDeductionsBringScheduleCaWithTheFederalColumn) {
   FederalFileWriter w;
   w.copy(1).ch(23, '1').money(155, 15000000).money(106, 14000000).money(107, 500000);
   w.copy(3).money(63, 2500000).money(9, 400000).money(5, 100000);
-  ASSERT_EQ(r.import(w), 1);
+  ASSERT_TRUE(r.import(w).ok());
   ASSERT_EQ(r.copies(forms::kScheduleCa), 1);
   Lines ca = r.copy(forms::kScheduleCa);
   EXPECT_EQ(ca.amount(f14::kWages), 14000000);
@@ -70,16 +70,16 @@ TEST(ImportForms, AScheduleCaWithoutCaliforniaDifferencesGoesUnlessThePreparerFi
   wages_only.copy(1).money(106, 4000000);
   {
     Return r(forms::kForm540);
-    ASSERT_EQ(r.import(itemized), 1);
+    ASSERT_TRUE(r.import(itemized).ok());
     ASSERT_EQ(r.copies(forms::kScheduleCa), 1);
-    ASSERT_EQ(r.import(wages_only), 1);
+    ASSERT_TRUE(r.import(wages_only).ok());
     EXPECT_EQ(r.copies(forms::kScheduleCa), 0);
   }
   {
     Return r(forms::kForm540);
-    ASSERT_EQ(r.import(itemized), 1);
+    ASSERT_TRUE(r.import(itemized).ok());
     r.copy(forms::kScheduleCa).set_amount(f14::kWagesSubtraction, 120000);
-    ASSERT_EQ(r.import(wages_only), 1);
+    ASSERT_TRUE(r.import(wages_only).ok());
     ASSERT_EQ(r.copies(forms::kScheduleCa), 1);
     EXPECT_EQ(r.copy(forms::kScheduleCa).amount(f14::kWagesSubtraction), 120000);
     EXPECT_EQ(r.copy(forms::kScheduleCa).amount(f14::kWages), 4000000);
@@ -93,7 +93,7 @@ TEST(ImportForms, EachFederalCopyFillsItsOwnFtb3803AndEarlyDistributionCopy) {
   for (int k = 1; k <= 3; ++k)
     w.copy(36, k).text(0, children[k - 1]).text(1, "555-00-000" + std::to_string(k)).money(4, 75000 * k);
   w.copy(29, 1).ch(0, '2').money(1, 1000000);
-  ASSERT_EQ(r.import(w), 1);
+  ASSERT_TRUE(r.import(w).ok());
   ASSERT_EQ(r.copies(forms::kFtb3803), 3);
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
@@ -107,7 +107,7 @@ TEST(ImportForms, EachFederalCopyFillsItsOwnFtb3803AndEarlyDistributionCopy) {
   EXPECT_EQ(r.copy(forms::kEarlyDistribution).amount(f11::kDistribution), 1000000);
   EXPECT_EQ(r.main().amount(f540::kEarlyDistributionTax), 25000);
   // A second import starts again from the federal file: still three and one.
-  ASSERT_EQ(r.import(w), 1);
+  ASSERT_TRUE(r.import(w).ok());
   EXPECT_EQ(r.copies(forms::kFtb3803), 3);
   EXPECT_EQ(r.copies(forms::kEarlyDistribution), 1);
 }
@@ -121,7 +121,7 @@ TEST(ImportForms, Ftb3800ScheduleP) {
   w.copy(35).text(0, "JOHN SMITH").text(1, "555-12-3456").ch(2, '2').money(3, 400000);
   w.copy(30).money(1, 70000).money(9, 80000);
   w.copy(70).ch(0, '1').money(8, 0).money(9, 50000);
-  ASSERT_EQ(r.import(w), 1);
+  ASSERT_TRUE(r.import(w).ok());
   ASSERT_EQ(r.copies(forms::kFtb3800), 1);
   Lines ftb = r.copy(forms::kFtb3800);
   EXPECT_EQ(ftb.text(f09::kParentName).substr(0, 10), "JOHN SMITH");

@@ -34,7 +34,7 @@ struct NonresidentReturn {
     s.keys().push_key(key::kEsc);  // leave the form loop new_return starts
     frame::new_return(p, forms::kForm540nr);
   }
-  int import(const FederalFileWriter& w) {
+  screen::Result import(const FederalFileWriter& w) {
     s.write_file("JONES.R94", w.contents());
     return import::import_federal_file(p, "C:\\JONES.R94");
   }
@@ -92,7 +92,7 @@ FederalFileWriter federal_return() {
 
 TEST(ImportScheduleCaNr, TheFederalColumnFillsEveryRowOfTheSchedule) {
   NonresidentReturn r;
-  ASSERT_EQ(r.import(federal_return()), 1);
+  ASSERT_TRUE(r.import(federal_return()).ok());
   ASSERT_GT(r.p.form_table[forms::kScheduleCaNr].copies_in_use, 0);
   for (int pass = 1; pass <= 2; ++pass) {
     SCOPED_TRACE(pass == 1 ? "first import" : "same file imported again");
@@ -119,7 +119,7 @@ TEST(ImportScheduleCaNr, TheFederalColumnFillsEveryRowOfTheSchedule) {
     EXPECT_EQ(r.main_line(f540nr::kSubtractions), 30000 + 7800 + 210000 + 550000);
     EXPECT_EQ(r.main_line(f540nr::kAdditions), 40000 + 900000);
     if (pass == 1) {
-      ASSERT_EQ(r.import(federal_return()), 1);
+      ASSERT_TRUE(r.import(federal_return()).ok());
     }
   }
 }
@@ -150,7 +150,7 @@ TEST(ImportScheduleCaNr, CaliforniaWagesAndDistributionsFillColumnE) {
     w.copy(43).ch(0, '1').text(42, "CA").money(44, 4500000).money(45, 90000);
     w.copy(44).ch(0, '1').text(25, "CA").money(10, 80000).ch(17, c.code_130).ch(22, c.code_18).ch(23, c.code_19).ch(31, c.code_20);
     if (c.limit != 0) w.copy(34).ch(0, '1').money(14, c.limit);
-    ASSERT_EQ(r.import(w), 1);
+    ASSERT_TRUE(r.import(w).ok());
     Lines f = r.schedule();
     EXPECT_EQ(f.amount(f15::kWagesE), c.wages_e);
     EXPECT_EQ(f.amount(f15::kIraE), c.ira_e);

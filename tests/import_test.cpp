@@ -39,7 +39,7 @@ struct Return : testing_support::NewReturn {
     return t.substr(0, t.find_last_not_of(' ') + 1);
   }
   // Writes the federal file and imports it: the import's result.
-  int import(const FederalFileWriter& w, const std::string& name = "SMITH.R94") {
+  screen::Result import(const FederalFileWriter& w, const std::string& name = "SMITH.R94") {
     s.write_file(name, w.contents());
     return import::import_federal_file(p, "C:\\" + name);
   }
@@ -58,7 +58,7 @@ FederalFileWriter single_filer() {
 
 TEST(Import, Form540TakesNamesStatusIncomeWagesAndWithholding) {
   Return r(forms::kForm540);
-  ASSERT_EQ(r.import(single_filer()), 1);
+  ASSERT_TRUE(r.import(single_filer()).ok());
   EXPECT_EQ(r.text(f540::kFirstName), "JOHN");
   EXPECT_EQ(r.text(f540::kLastName), "SMITH");
   EXPECT_EQ(r.text(f540::kSsn), "555-12-3456");
@@ -74,14 +74,14 @@ TEST(Import, Form540TakesNamesStatusIncomeWagesAndWithholding) {
 
 TEST(Import, Form540aAnd540nrTakeTheirOwnLines) {
   Return a(forms::kForm540a);
-  ASSERT_EQ(a.import(single_filer()), 1);
+  ASSERT_TRUE(a.import(single_filer()).ok());
   EXPECT_EQ(a.text(f540a::kFirstName), "JOHN");
   EXPECT_EQ(a.m().ch(f540a::kFilingStatus), '1');
   EXPECT_EQ(a.at(f540a::kFederalAgi), 4500000);
   EXPECT_EQ(a.at(f540a::kWithholding), 120000);
 
   Return nr(forms::kForm540nr);
-  ASSERT_EQ(nr.import(single_filer()), 1);
+  ASSERT_TRUE(nr.import(single_filer()).ok());
   EXPECT_EQ(nr.m().ch(f540nr::kFilingStatus), '1');
   EXPECT_EQ(nr.at(f540nr::kFederalAgi), 4500000);
   EXPECT_EQ(nr.at(f540nr::kStateWages), 4500000);
@@ -93,7 +93,7 @@ TEST(Import, Form540ezTurnsAHeadOfHouseholdStatusIntoSingle) {
   FederalFileWriter w;
   w.copy(1).text(0, "ANN").ch(23, '4').money(155, 1800000);
   w.copy(43).ch(0, '1').text(42, "CA").money(44, 1800000).money(45, 30000);
-  ASSERT_EQ(r.import(w), 1);
+  ASSERT_TRUE(r.import(w).ok());
   EXPECT_EQ(r.text(f540ez::kFirstName), "ANN");
   EXPECT_EQ(r.m().ch(f540ez::kFilingStatus), '1');
   EXPECT_EQ(r.at(f540ez::kFederalAgi), 1800000);
@@ -136,7 +136,7 @@ TEST(Import, ThePreparerLinesOfEveryMainForm) {
       FederalFileWriter w;
       w.copy(85).text(0, c.answer).ch(1, 'S');
       for (int k = 0; k < 9; ++k) w.text(federal_fields[k], federal_texts[k]);
-      ASSERT_EQ(r.import(w), 1);
+      ASSERT_TRUE(r.import(w).ok());
       EXPECT_EQ(r.m().ch(mf.use_configuration), c.stored);
       EXPECT_EQ(r.m().ch(mf.use_configuration + 1), c.federal_preparer ? 'S' : 'X');
       EXPECT_EQ(r.text(mf.use_configuration + 2), c.federal_preparer ? "PAT PREPARER" : "CONFIGURED PREPARER");
@@ -214,7 +214,7 @@ TEST(Import, WageStatementsAddUpByOwnerAndState) {
     Return r(c.main_form);
     FederalFileWriter w;
     c.statements(w);
-    ASSERT_EQ(r.import(w), 1);
+    ASSERT_TRUE(r.import(w).ok());
     int wages = c.main_form == forms::kForm540 ? f540::kStateWages : f540nr::kStateWages;
     int withholding = c.main_form == forms::kForm540 ? f540::kWithholding : f540nr::kWithholding;
     EXPECT_EQ(r.at(wages), c.state_wages);
@@ -231,7 +231,7 @@ TEST(Import, StateDisabilityInsuranceAboveTheMaximumAddsTheExcessSdiWorksheet) {
     FederalFileWriter w;
     statement(w, '1', 30000);
     statement(w, '1', 20000);
-    ASSERT_EQ(r.import(w), 1);
+    ASSERT_TRUE(r.import(w).ok());
     ASSERT_TRUE(r.has(forms::kExcessSdiForm));
     EXPECT_EQ(r.first_copy(forms::kExcessSdiForm).amount(f27::kYourWithheld), 50000);
     EXPECT_EQ(r.first_copy(forms::kExcessSdiForm).amount(f27::kSpouseWithheld), 0);
@@ -243,7 +243,7 @@ TEST(Import, StateDisabilityInsuranceAboveTheMaximumAddsTheExcessSdiWorksheet) {
     forms::add_copy_by_reference(r.p, forms::kExcessSdiForm);
     FederalFileWriter w;
     statement(w, '2', 60000);
-    ASSERT_EQ(r.import(w), 1);
+    ASSERT_TRUE(r.import(w).ok());
     EXPECT_FALSE(r.has(forms::kExcessSdiForm));
   }
   {
@@ -251,7 +251,7 @@ TEST(Import, StateDisabilityInsuranceAboveTheMaximumAddsTheExcessSdiWorksheet) {
     FederalFileWriter w;
     statement(w, '2', 60000);
     statement(w, '2', 100);
-    ASSERT_EQ(r.import(w), 1);
+    ASSERT_TRUE(r.import(w).ok());
     ASSERT_TRUE(r.has(forms::kExcessSdiForm));
     EXPECT_EQ(r.first_copy(forms::kExcessSdiForm).amount(f27::kSpouseWithheld), 41397);
   }
@@ -262,7 +262,7 @@ TEST(Import, OneOrTwoDependentsMoveToTheMainFormThreeStayOnTheStatement) {
     Return r(forms::kForm540);
     FederalFileWriter w;
     w.copy(1).text(33, "AMY SMITH").text(38, "DAUGHTER").text(41, "BEN SMITH").text(46, "SON");
-    ASSERT_EQ(r.import(w), 1);
+    ASSERT_TRUE(r.import(w).ok());
     EXPECT_FALSE(r.has(forms::kDependentsStatement));
     EXPECT_EQ(r.text(f540::kFirstDependentName), "AMY SMITH");
     EXPECT_EQ(r.text(f540::kFirstDependentRelationship), "DAUGHTER");
@@ -274,7 +274,7 @@ TEST(Import, OneOrTwoDependentsMoveToTheMainFormThreeStayOnTheStatement) {
     Return r(forms::kForm540a);
     FederalFileWriter w;
     w.copy(1).text(33, "AMY").text(38, "DAUGHTER").text(41, "BEN").text(46, "SON").text(49, "CAL").text(54, "SON");
-    ASSERT_EQ(r.import(w), 1);
+    ASSERT_TRUE(r.import(w).ok());
     ASSERT_TRUE(r.has(forms::kDependentsStatement));
     EXPECT_EQ(r.text(f540a::kFirstDependentName), "See Statement");
     EXPECT_EQ(r.text(f540a::kSecondDependentName), "");
@@ -289,12 +289,12 @@ TEST(Import, ReplacesWhatTheTablesFillAndKeepsTheRest) {
   r.m().set_text(f540::kFirstName, "TYPED");
   r.m().set_amount(f540::kEstimatedPayments, 50000);
   r.m().set_amount(f540::kWithholding, 99900);
-  ASSERT_EQ(r.import(single_filer()), 1);
+  ASSERT_TRUE(r.import(single_filer()).ok());
   EXPECT_EQ(r.text(f540::kFirstName), "JOHN");
   EXPECT_EQ(r.at(f540::kEstimatedPayments), 50000);
   EXPECT_EQ(r.at(f540::kWithholding), 120000);
   std::vector<uint8_t> once = r.p.forms.main_record;
-  ASSERT_EQ(r.import(single_filer()), 1);
+  ASSERT_TRUE(r.import(single_filer()).ok());
   EXPECT_EQ(r.p.forms.main_record, once);
 }
 
@@ -318,13 +318,13 @@ TEST(Import, ADamagedOrMissingFileChangesNothing) {
     FederalFileWriter w = single_filer();
     c.damage(w);
     std::vector<uint8_t> before = r.p.forms.main_record;
-    EXPECT_EQ(r.import(w), 0);
+    EXPECT_FALSE(r.import(w).ok());
     EXPECT_NE(r.message().find(c.message), std::string::npos) << r.message();
     EXPECT_EQ(r.p.forms.main_record, before);
     EXPECT_TRUE(r.p.session.saved);
   }
   Return r(forms::kForm540);
-  EXPECT_EQ(import::import_federal_file(r.p, "C:\\NOSUCH.R94"), 0);
+  EXPECT_FALSE(import::import_federal_file(r.p, "C:\\NOSUCH.R94").ok());
   EXPECT_NE(r.message().find("Disk drive error"), std::string::npos) << r.message();
 }
 
@@ -333,7 +333,7 @@ TEST(Import, ReadingStopsAtTheTotalsRecord) {
   FederalFileWriter w = single_filer();
   w.totals();
   w.copy(1).text(0, "AFTER");
-  ASSERT_EQ(r.import(w), 1);
+  ASSERT_TRUE(r.import(w).ok());
   EXPECT_EQ(r.text(f540::kFirstName), "JOHN");
 }
 
@@ -341,11 +341,11 @@ TEST(Import, AnImportedReturnSavesAndLoadsAsItWas) {
   Return r(forms::kForm540);
   FederalFileWriter w = single_filer();
   w.copy(1).text(33, "AMY").text(38, "DAUGHTER").text(41, "BEN").text(46, "SON").text(49, "CAL").text(54, "SON");
-  ASSERT_EQ(r.import(w), 1);
+  ASSERT_TRUE(r.import(w).ok());
   std::vector<uint8_t> main = r.p.forms.main_record;
   r.p.session.return_file_name = "SMITH   ";
-  ASSERT_EQ(returns::save_return(r.p), 1);
-  ASSERT_EQ(returns::load_return(r.p), 1);
+  ASSERT_TRUE(returns::save_return(r.p).ok());
+  ASSERT_TRUE(returns::load_return(r.p).ok());
   EXPECT_EQ(r.p.forms.main_record, main);
   ASSERT_TRUE(r.has(forms::kDependentsStatement));
   EXPECT_EQ(r.first_copy(forms::kDependentsStatement).text(forms::f25::kFirstName + 4).substr(0, 3), "CAL");

@@ -36,7 +36,7 @@ std::string return_file(const std::string& name, const std::string& dependent) {
   std::string n = name;
   n.resize(8, ' ');
   r.p().session.return_file_name = n;
-  EXPECT_EQ(returns::save_return(r.p()), 1);
+  EXPECT_TRUE(returns::save_return(r.p()).ok());
   return r.fx.file(name + ".CA4");
 }
 

@@ -96,7 +96,7 @@ TEST(FileList, DescriptionsDatesAndTimes) {
   fs::last_write_time(fx.session.dir() / "AGOOD.CA4", fs::file_time_type::clock::now());
   fx.session.keys().push_key(key::kEsc);
   std::string dir = "C:\\", marks;
-  EXPECT_EQ(returns::choose_files(p, dir, ".CA4", 'C', marks), returns::kLeft);
+  EXPECT_EQ(returns::choose_files(p, dir, ".CA4", 'C', marks).outcome, returns::Outcome::kCancelled);
   EXPECT_EQ(fx.session.text(6, 9, 13), "AGOOD");
   EXPECT_EQ(fx.session.text(6, 37, 61), "Smith household          ");
   EXPECT_EQ(fx.session.text(7, 37, 61), std::string(25, ' '));
@@ -119,7 +119,7 @@ TEST(FileList, PagingDownShowsTheDescriptionsOfTheNewRows) {
   fx.session.keys().push_key(key::kPgDn);
   fx.session.keys().push_key(key::kEsc);
   std::string dir = "C:\\", marks;
-  EXPECT_EQ(returns::choose_files(p, dir, ".CA4", 'D', marks), returns::kLeft);
+  EXPECT_EQ(returns::choose_files(p, dir, ".CA4", 'D', marks).outcome, returns::Outcome::kCancelled);
   ASSERT_NE(fx.session.text(6, 9, 11), "R10") << fx.session.dump();
   for (int row = 6; row <= 21; ++row) {
     std::string name = fx.session.text(row, 9, 11);
@@ -139,7 +139,7 @@ TEST(FileList, ChangingToAnEmptyDirectoryPutsTheDirectoryBack) {
   fx.session.keys().push_text("C:\\EMPTY");
   fx.session.keys().push_key(key::kF2);
   std::string dir = "C:\\", marks;
-  EXPECT_EQ(returns::choose_files(p, dir, ".CA4", 'D', marks), 1);
+  EXPECT_TRUE(returns::choose_files(p, dir, ".CA4", 'D', marks).ok());
   EXPECT_EQ(dir, "C:\\");
   EXPECT_EQ(marks, std::string(500, ' '));
   EXPECT_NE(fx.session.text(24).find(message(13)), std::string::npos) << fx.session.text(24);
@@ -156,7 +156,7 @@ TEST(FileList, EscInChangeDirectoryStillListsTheEditedDirectory) {
   fx.session.keys().push_key(key::kEsc);
   fx.session.keys().push_key(key::kEnter);
   std::string dir = "C:\\", marks;
-  EXPECT_EQ(returns::choose_files(p, dir, ".CA4", 'C', marks), 1);
+  EXPECT_TRUE(returns::choose_files(p, dir, ".CA4", 'C', marks).ok());
   EXPECT_EQ(dir, "C:\\OTHER");
   ASSERT_EQ(p.returns.directory.size(), 1u);
   EXPECT_EQ(p.returns.directory[0].name, "X");
@@ -170,12 +170,12 @@ TEST(LoadList, EnterLoadsTheEntryUnderTheCursor) {
   for (const char* name : {"FIRST", "SECOND"}) {
     p.session.return_text = std::string(name) + std::string(25 - std::string(name).size(), ' ');
     p.session.return_file_name = std::string(name) + std::string(8 - std::string(name).size(), ' ');
-    ASSERT_EQ(returns::save_return(p), 1);
+    ASSERT_TRUE(returns::save_return(p).ok());
   }
   p.returns.reread_directory = true;
   fx.session.keys().push_key(key::kDown);
   fx.session.keys().push_key(key::kEnter);
-  EXPECT_EQ(returns::load_command(p), 1) << fx.session.text(24);
+  EXPECT_TRUE(returns::load_command(p).ok()) << fx.session.text(24);
   EXPECT_EQ(p.session.return_file_name, "SECOND  ");
   EXPECT_EQ(p.session.return_text.substr(0, 6), "SECOND");
   EXPECT_EQ(p.forms.copies[0].form, 1);

@@ -72,7 +72,7 @@ TEST(ReturnFile, MainFormOnlyGivesHeaderCopyFieldsAndTotals) {
   ASSERT_GE(money, 0);
   forms::set_amount(forms::line(p, money).value, 123456);
   name_return(fx, "SMITH");
-  ASSERT_EQ(returns::save_return(p), 1);
+  ASSERT_TRUE(returns::save_return(p).ok());
 
   std::vector<Record> r = records_of(fx.file("SMITH.CA4"));
   ASSERT_GE(r.size(), 5u);
@@ -125,7 +125,7 @@ TEST(ReturnFile, OnlyFieldsThatHoldSomethingOrCarryAFlagAreWritten) {
     else forms::set_amount(f.value, c.amount);
     p.forms.current_flags[i] = c.flags;
     name_return(fx, "RULES");
-    ASSERT_EQ(returns::save_return(p), 1);
+    ASSERT_TRUE(returns::save_return(p).ok());
     bool found = false;
     for (const Record& r : records_of(fx.file("RULES.CA4"))) {
       if (r.type != 'D') continue;
@@ -172,7 +172,7 @@ TEST(ReturnFile, SaveLoadSaveGivesTheSameBytes) {
   p.results.standard_deduction = 254000;
   p.session.return_text = "Round trip               ";
   name_return(fx, "TRIP");
-  ASSERT_EQ(returns::save_return(p), 1);
+  ASSERT_TRUE(returns::save_return(p).ok());
   std::string saved = fx.file("TRIP.CA4");
   std::vector<Record> records = records_of(saved);
   auto statement = std::find_if(records.begin(), records.end(),
@@ -189,7 +189,7 @@ TEST(ReturnFile, SaveLoadSaveGivesTheSameBytes) {
   Program& q = again.p();
   std::filesystem::copy_file(fx.session.dir() / "TRIP.CA4", again.session.dir() / "TRIP.CA4");
   name_return(again, "TRIP");
-  ASSERT_EQ(returns::load_return(q), 1) << again.session.text(24);
+  ASSERT_TRUE(returns::load_return(q).ok()) << again.session.text(24);
   EXPECT_EQ(q.forms.last_copy, p.forms.last_copy);
   EXPECT_EQ(q.form_table[28].copies_in_use, 2);
   EXPECT_EQ(q.session.return_text, "Round trip               ");
@@ -200,7 +200,7 @@ TEST(ReturnFile, SaveLoadSaveGivesTheSameBytes) {
   again.open_copy(second);
   EXPECT_EQ(forms::get_amount(forms::line(q, amount).value), -77);
   std::filesystem::remove(again.session.dir() / "TRIP.CA4");
-  ASSERT_EQ(returns::save_return(q), 1);
+  ASSERT_TRUE(returns::save_return(q).ok());
   EXPECT_EQ(again.file("TRIP.CA4"), saved);
 }
 
@@ -211,7 +211,7 @@ TEST(Saving, AnswerOneKeepsTheOldFileAsTheBackup) {
   fx.session.write_file("KEEP.BCA", "older backup");
   name_return(fx, "KEEP");
   fx.session.keys().push_key('1');
-  ASSERT_EQ(returns::save_return(p), 1);
+  ASSERT_TRUE(returns::save_return(p).ok());
   EXPECT_EQ(fx.file("KEEP.BCA"), "old contents");
   EXPECT_EQ(fx.file("KEEP.CA4").substr(2, 1), "H");
   EXPECT_FALSE(fx.session.file_exists("KEEP.$$$"));
@@ -224,7 +224,7 @@ TEST(Saving, AnswersTwoAndThree) {
     fx.session.write_file("BOTH.CA4", "old contents");
     name_return(fx, "BOTH");
     fx.session.keys().push_key(answer);
-    EXPECT_EQ(returns::save_return(p), answer == '2' ? 1 : 0);
+    EXPECT_EQ(returns::save_return(p).ok(), answer == '2');
     EXPECT_EQ(fx.file("BOTH.CA4") == "old contents", answer == '3');
     EXPECT_FALSE(fx.session.file_exists("BOTH.BCA"));
   }
@@ -244,10 +244,10 @@ TEST(Saving, AFailingWriteLeavesTheOldReturnInPlace) {
   small.rlim_cur = 64;
   auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  int saved = returns::save_return(p);
+  returns::Result saved = returns::save_return(p);
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, old_handler);
-  EXPECT_EQ(saved, 0);
+  EXPECT_FALSE(saved.ok());
   EXPECT_TRUE(line24_shows(fx, 5)) << fx.session.text(24);
   EXPECT_EQ(fx.file("FULL.CA4"), "old contents");
   EXPECT_EQ(fx.file("FULL.BCA"), "old contents");
@@ -258,7 +258,7 @@ TEST(Saving, NamesThatAreNotDosNamesAreRefused) {
     ReturnFixture fx;
     Program& p = fx.p();
     name_return(fx, name);
-    EXPECT_EQ(returns::save_return(p), 0) << name;
+    EXPECT_FALSE(returns::save_return(p).ok()) << name;
     EXPECT_TRUE(line24_shows(fx, 6)) << name << ": " << fx.session.text(24);
   }
   for (const char* name : {"SMITH", "a1-_$~!", "X"}) EXPECT_TRUE(returns::valid_file_name(name)) << name;
@@ -269,7 +269,7 @@ TEST(Saving, AnUnmappedDriveGivesDiskDriveError) {
   Program& p = fx.p();
   p.options.data_path = "Q:\\";
   name_return(fx, "SMITH");
-  EXPECT_EQ(returns::save_return(p), 0);
+  EXPECT_FALSE(returns::save_return(p).ok());
   EXPECT_TRUE(line24_shows(fx, 10)) << fx.session.text(24);
 }
 
@@ -281,7 +281,7 @@ TEST(SaveScreen, ADriveAloneBecomesItsRoot) {
     p.options.data_path = typed;
     name_return(fx, "DRIVE");
     fx.session.keys().push_key(key::kF2);
-    EXPECT_EQ(returns::save_screen(p), 1) << typed << ": " << fx.session.text(24);
+    EXPECT_TRUE(returns::save_screen(p).ok()) << typed << ": " << fx.session.text(24);
     EXPECT_EQ(p.options.data_path, "C:\\") << typed;
     EXPECT_TRUE(fx.session.file_exists("DRIVE.CA4")) << typed;
   }
@@ -294,16 +294,16 @@ TEST(SaveScreen, EscAndANewName) {
   name_return(fx, "OLD");
   p.returns.reread_directory = false;
   fx.session.keys().push_key(key::kEsc);
-  EXPECT_EQ(returns::save_screen(p), 0);
+  EXPECT_FALSE(returns::save_screen(p).ok());
   EXPECT_FALSE(fx.session.file_exists("OLD.CA4"));
   fx.session.keys().push_key(key::kF2);
-  EXPECT_EQ(returns::save_screen(p), 1);
+  EXPECT_TRUE(returns::save_screen(p).ok());
   EXPECT_TRUE(fx.session.file_exists("OLD.CA4"));
   EXPECT_FALSE(p.returns.reread_directory);
   fx.session.keys().push_key(key::kEnter);
   fx.session.keys().push_text("NEWNAME");
   fx.session.keys().push_key(key::kF2);
-  EXPECT_EQ(returns::save_screen(p), 1) << fx.session.dump();
+  EXPECT_TRUE(returns::save_screen(p).ok()) << fx.session.dump();
   EXPECT_EQ(p.session.return_file_name, "NEWNAME ");
   EXPECT_TRUE(fx.session.file_exists("NEWNAME.CA4"));
   EXPECT_TRUE(p.returns.reread_directory);
@@ -331,7 +331,7 @@ TEST(Loading, MalformedFilesAreRefused) {
   ReturnFixture fx;
   Program& p = fx.p();
   name_return(fx, "GOOD");
-  ASSERT_EQ(returns::save_return(p), 1);
+  ASSERT_TRUE(returns::save_return(p).ok());
   const std::string good = fx.file("GOOD.CA4");
   std::vector<Record> r = records_of(good);
   size_t copy_at = r[0].bytes.size();
@@ -379,13 +379,13 @@ TEST(Loading, MalformedFilesAreRefused) {
   for (const Case& c : cases) {
     fx.session.write_file("BAD.CA4", c.bytes);
     name_return(fx, "BAD");
-    EXPECT_EQ(returns::load_return(p), 0) << c.what;
+    EXPECT_FALSE(returns::load_return(p).ok()) << c.what;
     EXPECT_TRUE(line24_shows(fx, 28)) << c.what << ": " << fx.session.text(24);
     EXPECT_EQ(p.forms.copies[0].form, 0) << c.what;
     p.screen.message_shown = false;
   }
   name_return(fx, "NONE");
-  EXPECT_EQ(returns::load_return(p), 0);
+  EXPECT_FALSE(returns::load_return(p).ok());
   EXPECT_TRUE(line24_shows(fx, 10));
 }
 
@@ -397,7 +397,7 @@ TEST(Loading, TypeLettersOfFieldRecords) {
   ReturnFixture fx(2);
   Program& p = fx.p();
   name_return(fx, "GOOD");
-  ASSERT_EQ(returns::save_return(p), 1);
+  ASSERT_TRUE(returns::save_return(p).ok());
   const std::string good = fx.file("GOOD.CA4");
   // After the main form's own field records, which would otherwise overwrite the value.
   const size_t field_at = good.size() - 1022 - 3;
@@ -428,7 +428,7 @@ TEST(Loading, TypeLettersOfFieldRecords) {
     fx.session.write_file("TYPES.CA4", good.substr(0, field_at) + record + value + good.substr(field_at));
     name_return(fx, "TYPES");
     p.screen.message_shown = false;
-    EXPECT_EQ(returns::load_return(p), c.loads ? 1 : 0) << c.stored << " into " << c.defined;
+    EXPECT_EQ(returns::load_return(p).ok(), c.loads) << c.stored << " into " << c.defined;
     EXPECT_EQ(line24_shows(fx, 28), !c.loads) << c.stored << " into " << c.defined;
     if (c.loads) {
       forms::select_tables(p, 1);
@@ -445,15 +445,15 @@ TEST(Loading, ASecondCopyOfASingleCopyFormIsRefused) {
   ASSERT_EQ(p.form_table[25].max_copies, 1);
   ASSERT_GT(forms::add_copy_by_reference(p, 25), 0);
   name_return(fx, "DEPS");
-  ASSERT_EQ(returns::save_return(p), 1);
+  ASSERT_TRUE(returns::save_return(p).ok());
   const std::string once = fx.file("DEPS.CA4");
   std::vector<Record> r = records_of(once);
   auto dependents = std::find_if(r.begin(), r.end(), [](const Record& x) { return x.type == 'F' && x.bytes[3] == 25; });
   ASSERT_NE(dependents, r.end());
-  ASSERT_EQ(returns::load_return(p), 1) << fx.session.text(24);
+  ASSERT_TRUE(returns::load_return(p).ok()) << fx.session.text(24);
   size_t block_at = once.size() - 1022 - 3;
   fx.session.write_file("DEPS.CA4", once.substr(0, block_at) + dependents->bytes + once.substr(block_at));
-  EXPECT_EQ(returns::load_return(p), 0);
+  EXPECT_FALSE(returns::load_return(p).ok());
   EXPECT_TRUE(line24_shows(fx, 28)) << fx.session.text(24);
   EXPECT_EQ(p.forms.copies[0].form, 0);
 }
@@ -472,11 +472,11 @@ TEST(Loading, ATaxStampRecalculatesTheReturn) {
     // Every amount, computed ones included, holds a value no computation would give.
     for (int i : money) forms::set_amount(forms::line(p, i).value, 777);
     name_return(fx, "STAMP");
-    ASSERT_EQ(returns::save_return(p), 1);
+    ASSERT_TRUE(returns::save_return(p).ok());
     std::string file = fx.file("STAMP.CA4");
     file.replace(3, std::string(stamp).size(), stamp);
     fx.session.write_file("STAMP.CA4", file);
-    ASSERT_EQ(returns::load_return(p), 1) << fx.session.text(24);
+    ASSERT_TRUE(returns::load_return(p).ok()) << fx.session.text(24);
     forms::select_tables(p, 1);
     int changed = 0;
     for (int i : money) changed += forms::get_amount(forms::line(p, i).value) != 777;
@@ -493,7 +493,7 @@ TEST(Loading, StampAndDescriptionAndSkippedRecords) {
   forms::set_amount(forms::line(p, money).value, 500);
   p.session.return_text = std::string("Described") + std::string(16, ' ');
   name_return(fx, "STAMP");
-  ASSERT_EQ(returns::save_return(p), 1);
+  ASSERT_TRUE(returns::save_return(p).ok());
   std::string file = fx.file("STAMP.CA4");
   // The skipped bytes look like records that would fail the load if they were read.
   std::string bad(7920, '\x01');
@@ -501,7 +501,7 @@ TEST(Loading, StampAndDescriptionAndSkippedRecords) {
                       std::string("\x03\x00I", 3) + bad + std::string("\x03\x00" "B", 3) + bad + file.substr(41);
   fx.session.write_file("STAMP.CA4", other);
   forms::set_amount(forms::line(p, money).value, 0);
-  ASSERT_EQ(returns::load_return(p), 1) << fx.session.text(24);
+  ASSERT_TRUE(returns::load_return(p).ok()) << fx.session.text(24);
   EXPECT_EQ(p.session.return_text, std::string("Described") + std::string(16, ' '));
   EXPECT_EQ(p.forms.copies[0].form, 1);
   forms::select_tables(p, 1);

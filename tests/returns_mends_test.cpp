@@ -54,7 +54,7 @@ std::string saved_return(ReturnFixture& fx, const std::string& name, const std::
   Program& p = fx.p();
   p.session.return_text = describe(text);
   name_return(p, name);
-  EXPECT_EQ(returns::save_return(p), 1) << fx.session.text(24);
+  EXPECT_TRUE(returns::save_return(p).ok()) << fx.session.text(24);
   return fx.file(name + ".CA4");
 }
 
@@ -80,7 +80,7 @@ TEST(ReadOnlyReturns, AreRefusedAndLeftUntouched) {
   fs::permissions(fx.session.dir() / "T04.CA4", fs::perms::owner_read | fs::perms::group_read);
   name_return(p, "T04");
   fx.session.keys().push_key('2');  // would answer "replace without a backup" if asked
-  EXPECT_EQ(returns::save_return(p), 0);
+  EXPECT_FALSE(returns::save_return(p).ok());
   EXPECT_TRUE(line24_shows(fx.session.text(24), 11)) << fx.session.text(24);
   EXPECT_TRUE(fx.session.keys().keys_left()) << "the replace question was asked";
   EXPECT_EQ(fx.file("T04.CA4"), "the old return");
@@ -99,7 +99,7 @@ TEST(ReadOnlyReturns, AWriteProtectedDirectoryIsADriveError) {
     p.options.data_path = "C:\\LOCKED";
     name_return(p, "T04");
     fx.session.keys().push_key('2');
-    EXPECT_EQ(returns::save_return(p), 0) << existing;
+    EXPECT_FALSE(returns::save_return(p).ok()) << existing;
     std::string row = fx.session.text(24);
     EXPECT_TRUE(line24_shows(row, 10)) << existing << ": " << row;
     EXPECT_FALSE(line24_shows(row, 6)) << existing << ": " << row;
@@ -137,7 +137,7 @@ TEST(ReturnCopyTable, EveryEntryIsChecked) {
     bad[record + 3 + c.offset] = c.value;
     fx.session.write_file("BAD.CA4", bad);
     name_return(p, "BAD");
-    EXPECT_EQ(returns::load_return(p), 0) << c.what;
+    EXPECT_FALSE(returns::load_return(p).ok()) << c.what;
     EXPECT_TRUE(line24_shows(fx.session.text(24), 28)) << c.what << ": " << fx.session.text(24);
     EXPECT_EQ(p.forms.copies[0].form, 0) << c.what;
   }
@@ -153,12 +153,12 @@ TEST(ReturnCopyTable, AFileThatEndsBeforeItsTotalsIsRefused) {
   for (size_t cut : {totals, copy_record_at(good, 1)}) {
     fx.session.write_file("CUT.CA4", good.substr(0, cut));
     name_return(p, "CUT");
-    EXPECT_EQ(returns::load_return(p), 0) << cut;
+    EXPECT_FALSE(returns::load_return(p).ok()) << cut;
     EXPECT_TRUE(line24_shows(fx.session.text(24), 28)) << cut << ": " << fx.session.text(24);
   }
   fx.session.write_file("WHOLE.CA4", good);
   name_return(p, "WHOLE");
-  EXPECT_EQ(returns::load_return(p), 1) << fx.session.text(24);
+  EXPECT_TRUE(returns::load_return(p).ok()) << fx.session.text(24);
 }
 
 // A copy table that the loader would refuse is never written: the save fails with a message
@@ -181,7 +181,7 @@ TEST(ReturnCopyTable, ATableTheLoaderWouldRefuseIsNeverWritten) {
     c.spoil(p, fx.line_of_type('A'));
     name_return(p, "TWO");
     fx.session.keys().push_key('2');
-    EXPECT_EQ(returns::save_return(p), 0) << c.what;
+    EXPECT_FALSE(returns::save_return(p).ok()) << c.what;
     EXPECT_TRUE(line24_shows(fx.session.text(24), 11)) << c.what << ": " << fx.session.text(24);
     EXPECT_EQ(fx.file("TWO.CA4"), good) << c.what;
     EXPECT_FALSE(fx.session.file_exists("TWO.$$$")) << c.what;
@@ -195,7 +195,7 @@ TEST(ReturnCopyTable, ATableTheLoaderWouldRefuseIsNeverWritten) {
 TEST(ListedNames, AFileIsReachedByItsOwnName) {
   struct Case {
     const char* what;
-    void (*run)(returns::ReturnsContext&);
+    returns::Result (*run)(returns::ReturnsContext&);
     std::vector<int> keys;
   } cases[] = {
       {"delete", returns::delete_returns, {key::kEnter, 'Y'}},
@@ -236,7 +236,7 @@ TEST(ListedNames, CopyingAndLoadingReachTheListedFile) {
 
   p.returns.reread_directory = true;
   fx.session.keys().push_key(key::kEnter);
-  ASSERT_EQ(returns::load_command(p), 1) << fx.session.text(24);
+  ASSERT_TRUE(returns::load_command(p).ok()) << fx.session.text(24);
   EXPECT_EQ(p.session.return_text, describe("The one with a blank"));
   EXPECT_EQ(p.session.return_file_name, "MY RET  ");
 }
@@ -269,7 +269,7 @@ TEST(TemporaryFile, IsCreatedAfreshAndNeverThroughALink) {
     if (planted == kEmptyDirectory) fs::create_directory(temp);
     if (planted == kLeftBehind) fx.session.write_file("PLANT.$$$", "left by a save that was cut short");
     name_return(p, "PLANT");
-    EXPECT_EQ(returns::save_return(p), 1) << planted << ": " << fx.session.text(24);
+    EXPECT_TRUE(returns::save_return(p).ok()) << planted << ": " << fx.session.text(24);
     if (planted == kLink) EXPECT_EQ(fx.file("VICTIM"), "not a return");
     if (planted == kDanglingLink) EXPECT_FALSE(fx.session.file_exists("VICTIM"));
     EXPECT_EQ(fx.file("PLANT.CA4").substr(2, 1), "H") << planted;
@@ -285,7 +285,7 @@ TEST(TemporaryFile, AFullDirectoryUnderTheNameIsLeftAlone) {
   fs::create_directory(fx.session.dir() / "FULL.$$$");
   fx.session.write_file("FULL.$$$/KEEP", "keep");
   name_return(p, "FULL");
-  EXPECT_EQ(returns::save_return(p), 0);
+  EXPECT_FALSE(returns::save_return(p).ok());
   EXPECT_NE(fx.session.text(24).find("Can't write tax return to disk"), std::string::npos) << fx.session.text(24);
   EXPECT_EQ(fx.file("FULL.$$$/KEEP"), "keep");
   EXPECT_FALSE(fx.session.file_exists("FULL.CA4"));
@@ -303,7 +303,7 @@ TEST(SaveScreen, AnInvalidNameTakesTheCursorBackToTheName) {
   fx.session.keys().push_key(key::kF2);
   fx.session.keys().push_text("GOOD");
   fx.session.keys().push_key(key::kF2);
-  EXPECT_EQ(returns::save_screen(p), 1) << fx.session.dump();
+  EXPECT_TRUE(returns::save_screen(p).ok()) << fx.session.dump();
   EXPECT_TRUE(fx.session.file_exists("GOOD.CA4"));
   EXPECT_EQ(p.options.data_path, "C:\\");
 }

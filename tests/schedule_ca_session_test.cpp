@@ -125,13 +125,13 @@ TEST(ScheduleCaSession, EveryFormOfTheScheduleIsSavedAndLoaded) {
   EXPECT_EQ(before[static_cast<size_t>(r.copy(forms::kBasisDifferences, 1) - 1)].name.substr(0, 9), "Shares 1 ");
   p.session.return_text = "Schedule CA              ";
   p.session.return_file_name = "SCHEDCA ";
-  ASSERT_EQ(returns::save_return(p), 1) << r.session.text(24);
+  ASSERT_TRUE(returns::save_return(p).ok()) << r.session.text(24);
 
   ReturnFixture again;
   Program& q = again.p();
   std::filesystem::copy_file(r.session.dir() / "SCHEDCA.CA4", again.session.dir() / "SCHEDCA.CA4");
   q.session.return_file_name = "SCHEDCA ";
-  ASSERT_EQ(returns::load_return(q), 1) << again.session.text(24);
+  ASSERT_TRUE(returns::load_return(q).ok()) << again.session.text(24);
   EXPECT_EQ(q.results, p.results);
   EXPECT_EQ(images(again), before);
   forms::load_form(q, 1);

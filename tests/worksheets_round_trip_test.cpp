@@ -76,13 +76,13 @@ TEST(WorksheetsRoundTrip, EveryLineComesBack) {
   ASSERT_GT(penalty, 0);
   calc::CrossFormResults results = p.results;
   name_return(fx, "SHEETS");
-  ASSERT_EQ(returns::save_return(p), 1);
+  ASSERT_TRUE(returns::save_return(p).ok());
 
   ReturnFixture again;
   Program& q = again.p();
   std::filesystem::copy_file(fx.session.dir() / "SHEETS.CA4", again.session.dir() / "SHEETS.CA4");
   name_return(again, "SHEETS");
-  ASSERT_EQ(returns::load_return(q), 1) << again.session.text(24);
+  ASSERT_TRUE(returns::load_return(q).ok()) << again.session.text(24);
   EXPECT_EQ(q.results, results);
   EXPECT_EQ(Lines::main_form(q).amount(forms::f540::kPenalty), penalty);
   for (size_t k = 0; k < std::size(worksheets); ++k) {

@@ -36,7 +36,7 @@ FileResult recalc_return(Worker& worker, const ReturnFile& file, Output output) 
   if (platform::is_read_only(p.fs, returns::make_path(directory, file.name, file.extension)))
     return failure("the file is read-only; it was not recalculated");
   calc::recalc_all(p);
-  if (returns::replace_with_new(p, directory, file.name, file.extension) != 1)
+  if (!returns::replace_with_new(p, directory, file.name, file.extension).ok())
     return failure("not saved: " + worker.message("the save failed"));
   return summary_result(file, summary_of(p), output, false);
 }

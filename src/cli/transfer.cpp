@@ -77,7 +77,7 @@ int import_return(const Setup& setup, const std::string& json_file, const std::s
   std::vector<uint8_t> image;
   bool has_results = false;
   if (std::string why = return_image(p, j, image, has_results); !why.empty()) return fail(streams, json_file, why);
-  if (returns::load_return_image(p, image) != 1)
+  if (!returns::load_return_image(p, image).ok())
     return fail(streams, json_file,
                 "the form copies do not hold together (a parent copy, a next copy or a depth is wrong, or a "
                 "form has more copies than it may)");
@@ -90,7 +90,7 @@ int import_return(const Setup& setup, const std::string& json_file, const std::s
   std::string padded = target->name;
   padded.resize(returns::kFileNameLength, ' ');
   p.session.return_file_name = padded;
-  if (returns::replace_with_new(p, directory, target->name, target->extension) != 1)
+  if (!returns::replace_with_new(p, directory, target->name, target->extension).ok())
     return fail(streams, name, "not saved: " + worker.message("the save failed"));
   std::optional<std::string> host = p.fs.host_path(path);
   streams.out << (host ? *host : target->host.string()) << "\n" << std::flush;

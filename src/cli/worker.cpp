@@ -63,7 +63,7 @@ std::string Worker::load(const ReturnFile& file) {
   std::string name = file.name;
   name.resize(returns::kFileNameLength, ' ');
   p.session.return_file_name = name;
-  if (returns::load_return_file(p, returns::make_path(directory_of(file), file.name, file.extension)) != 1)
+  if (!returns::load_return_file(p, returns::make_path(directory_of(file), file.name, file.extension)).ok())
     return "not a return file, or a damaged one: " + message("it cannot be read");
   return std::string();
 }

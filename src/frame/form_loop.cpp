@@ -238,7 +238,7 @@ bool FormLoop::leave() {
   p_.forms.exit_request = ExitRequest::kNone;
   bool quit = screen::ask_yes_no(p_, "OK to quit without saving tax return?");
   select_tables(p_, f_);
-  if (!quit) p_.session.saved = returns::save_command(p_, a_) == 1;
+  if (!quit) p_.session.saved = returns::save_command(p_, a_).ok();
   redraw_ = true;
   if (quit || p_.session.saved) {
     screen::clear_status(p_);
@@ -368,10 +368,10 @@ bool FormLoop::open_file_management() {
 }
 
 bool FormLoop::import_federal_return() {
-  int imported = import::prime_return(p_);
+  screen::Result imported = import::prime_return(p_);
   load_form(p_, f_);
   redraw_ = true;
-  return imported != 1 || find_copy_again();
+  return !imported.ok() || find_copy_again();
 }
 
 bool FormLoop::show_help() {

@@ -148,7 +148,7 @@ void return_menu(Program& p) {
       case Choice::kLoadReturn:
         if (prepare_temp_file(p, '2')) {
           clear_return_state(p);
-          if (returns::load_command(p) == 1) {
+          if (returns::load_command(p).ok()) {
             form_loop(p, 0);
             return;
           }

@@ -348,7 +348,7 @@ help::Printing help_printing(Program& p) {
 
 void print_menu(Program& p) {
   std::string marks;
-  if (returns::choose_files(p, p.options.data_path, ".CA4", 'P', marks) != 1) return;
+  if (!returns::choose_files(p, p.options.data_path, ".CA4", 'P', marks).ok()) return;
   int choice = print_choice_menu(p);
   print::PrintContext c = context(p);
   const bool preview = choice == kPreviewChoice;
@@ -371,7 +371,7 @@ void print_menu(Program& p) {
     name.resize(returns::kFileNameLength, ' ');
     p.session.return_file_name = name;
     // A return that cannot be loaded is passed over; the batch goes on and says so at its end.
-    if (returns::load_return_file(p, returns::listed_path(p.options.data_path, entry)) != 1) {
+    if (!returns::load_return_file(p, returns::listed_path(p.options.data_path, entry)).ok()) {
       not_printed += (not_printed.empty() ? "" : " ") + entry.name;
       continue;
     }

@@ -41,7 +41,7 @@ void offer_recovery(Program& p) {
   if (!screen::ask_yes_no(p, question)) return;
   if (!prepare_temp_file(p, '2')) return;
   clear_return_state(p);
-  if (returns::load_recovery(p, name) != 1) return;
+  if (!returns::load_recovery(p, name).ok()) return;
   form_loop(p, 0);
 }
 

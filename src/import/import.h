@@ -5,16 +5,17 @@
 #include <string>
 
 #include "returns/returns_context.h"
+#include "screen/outcome.h"
 
 namespace import {
 
-// Lets the user choose a federal return (.R94) in the federal data path and imports it: 1 when
-// the return was imported, 27 when the user left the list, 0 after a message.
-int prime_return(returns::ReturnsContext& p);
+// Lets the user choose a federal return (.R94) in the federal data path and imports it;
+// cancelled when the user left the list without one.
+screen::Result prime_return(returns::ReturnsContext& p);
 
 // Imports the federal return file at the path into the return in memory, then recalculates it
 // and makes the form and copy that were current current again (the main form when that copy is
-// gone). A file that cannot be opened or is damaged changes nothing: 0 after the message.
-int import_federal_file(returns::ReturnsContext& p, const std::string& path);
+// gone). A file that cannot be opened or is damaged changes nothing and fails with its message.
+screen::Result import_federal_file(returns::ReturnsContext& p, const std::string& path);
 
 }  // namespace import

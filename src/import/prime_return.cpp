@@ -23,18 +23,19 @@ void show_copies_left_out(returns::ReturnsContext& p, int form) {
 
 }  // namespace
 
-int prime_return(returns::ReturnsContext& p) {
+screen::Result prime_return(returns::ReturnsContext& p) {
   p.returns.reread_directory = true;
   std::string directory = p.options.federal_data_path;
   std::string marks;
-  int chosen = returns::choose_files(p, directory, ".R94", 'M', marks);
+  screen::Result chosen = returns::choose_files(p, directory, ".R94", 'M', marks);
   // The table now lists federal returns: the next list of returns must read its own directory.
   p.returns.reread_directory = true;
   size_t entry = marks.find(static_cast<char>(251));
-  if (chosen != 1 || entry == std::string::npos || entry >= p.returns.directory.size()) return 27;
+  if (!chosen.ok()) return chosen;
+  if (entry == std::string::npos || entry >= p.returns.directory.size()) return screen::Result::cancelled();
   const returns::DirectoryEntry& file = p.returns.directory[entry];
-  int result = import_federal_file(p, returns::listed_path(directory, file));
-  if (result == 1) {
+  screen::Result result = import_federal_file(p, returns::listed_path(directory, file));
+  if (result.ok()) {
     std::string name = file.name;
     name.resize(returns::kFileNameLength, ' ');
     p.session.return_file_name = name;
@@ -42,12 +43,12 @@ int prime_return(returns::ReturnsContext& p) {
   return result;
 }
 
-int import_federal_file(returns::ReturnsContext& p, const std::string& path) {
+screen::Result import_federal_file(returns::ReturnsContext& p, const std::string& path) {
   // The whole file is read first: a damaged one leaves the return as it was.
   FederalReturn federal;
   switch (read_federal_file(p, path, federal)) {
-    case FederalReadResult::kCannotOpen: screen::show_message(p, screen::Msg::kDiskDriveError); return 0;
-    case FederalReadResult::kDamaged: screen::show_message(p, screen::Msg::kErrorLoadingReturn); return 0;
+    case FederalReadResult::kCannotOpen: return screen::show_failure(p, screen::Msg::kDiskDriveError);
+    case FederalReadResult::kDamaged: return screen::show_failure(p, screen::Msg::kErrorLoadingReturn);
     case FederalReadResult::kRead: break;
   }
   const int form = p.forms.current_form;
@@ -66,7 +67,7 @@ int import_federal_file(returns::ReturnsContext& p, const std::string& path) {
                   ? 0
                   : forms::copy_of(p, form, copy_number);
   calc::load_copy(p, again);
-  return 1;
+  return screen::Result::done();
 }
 
 }  // namespace import

@@ -154,21 +154,22 @@ void change_directory(ReturnsContext& p, std::string& directory) {
 }
 
 // choose_files without the care for the caller's keys.
-int choose(ReturnsContext& p, std::string& directory, const std::string& extension, char mode, std::string& marks) {
+Result choose(ReturnsContext& p, std::string& directory, const std::string& extension, char mode,
+              std::string& marks) {
   const std::string given = directory;
   for (;;) {
     if (read_directory(p, directory, extension) == 0) {
-      if (directory == given) return 0;
+      if (directory == given) return Result::failed();
       directory = given;
       marks.assign(kMaxDirectoryEntries, ' ');
-      return 1;
+      return Result::done();
     }
-    int r = show_file_list(p, directory, mode, marks);
-    if (r == kLeft) return kLeft;
-    if (r == kChangedDirectory) continue;
+    Result r = show_file_list(p, directory, mode, marks);
+    if (r.outcome == Outcome::kCancelled) return r;
+    if (r.outcome == Outcome::kChangedDirectory) continue;
     for (char& c : marks)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return 1;
+    return Result::done();
   }
 }
 
@@ -224,7 +225,7 @@ std::optional<SplitName> split_return_name(const std::string& host_path) {
   return SplitName{stem, name.substr(dot)};
 }
 
-int show_file_list(ReturnsContext& p, std::string& directory, char mode, std::string& marks) {
+Result show_file_list(ReturnsContext& p, std::string& directory, char mode, std::string& marks) {
   marks.assign(kMaxDirectoryEntries, ' ');
   bool marking = mode != 'C' && mode != 'M';
   forms::PickList l;
@@ -256,12 +257,12 @@ int show_file_list(ReturnsContext& p, std::string& directory, char mode, std::st
     int r = forms::pick_list(p, l);
     if (r == forms::kPickCancelled) {
       screen::show_cursor(p, true);
-      return kLeft;
+      return Result::cancelled();
     }
     if (r == forms::kPickViewMoved) continue;
     if (r == forms::kPickChangeDir) {
       change_directory(p, directory);
-      return kChangedDirectory;
+      return Result{Outcome::kChangedDirectory};
     }
     if (r < 0 || r >= static_cast<int>(l.entries.size())) continue;
     bool any = false;
@@ -270,41 +271,42 @@ int show_file_list(ReturnsContext& p, std::string& directory, char mode, std::st
       any = any || l.entries[i].mark != ' ';
     }
     if (!any) marks[static_cast<size_t>(r)] = static_cast<char>(forms::kCheckMark);
-    return 0;
+    return Result::done();
   }
 }
 
-int choose_files(ReturnsContext& p, std::string& directory, const std::string& extension, char mode,
-                 std::string& marks) {
+Result choose_files(ReturnsContext& p, std::string& directory, const std::string& extension, char mode,
+                    std::string& marks) {
   // The list and its dialogs label the keys for themselves; the caller gets its own back.
   const screen::KeyBar caller_keys = screen::current_keys(p);
-  int r = choose(p, directory, extension, mode, marks);
+  Result r = choose(p, directory, extension, mode, marks);
   screen::restore_keys(p, caller_keys);
   screen::draw_key_bar(p);
   return r;
 }
 
-int load_return_menu(ReturnsContext& p) {
+Result load_return_menu(ReturnsContext& p) {
   std::string marks;
-  int r = choose_files(p, p.options.data_path, ".CA4", 'C', marks);
-  if (r != 1) return r;
+  Result r = choose_files(p, p.options.data_path, ".CA4", 'C', marks);
+  if (!r.ok()) return r;
   const auto& table = p.returns.directory;
   size_t chosen = 0;
   while (chosen < table.size() && static_cast<uint8_t>(marks[chosen]) != forms::kCheckMark) ++chosen;
-  if (chosen >= table.size()) return kLeft;
+  if (chosen >= table.size()) return Result::cancelled();
   std::string name = table[chosen].name;
   name.resize(kFileNameLength, ' ');
   p.session.return_file_name = name;
   screen::show_status(p, "Loading tax return...");
-  if (load_return_file(p, listed_path(p.options.data_path, table[chosen])) != 1) return kLeft;
+  if (Result loaded = load_return_file(p, listed_path(p.options.data_path, table[chosen])); !loaded.ok())
+    return loaded;
   screen::clear_status(p);
-  return 1;
+  return Result::done();
 }
 
-int load_command(ReturnsContext& p) {
-  if (load_return_menu(p) == 1) return 1;
-  forms::clear_copies(p);
-  return 0;
+Result load_command(ReturnsContext& p) {
+  Result loaded = load_return_menu(p);
+  if (!loaded.ok()) forms::clear_copies(p);
+  return loaded;
 }
 
 }  // namespace returns

@@ -50,18 +50,20 @@ bool same_file(ReturnsContext& p, const std::string& a, const std::string& b) {
 }
 
 // What an operation did, on line 24 until the next key: how many of the marked files it dealt
-// with, and when some failed, the last failure's message. Severity is the message's digit: '1'
-// rings the bell when the operation was cut short.
-void report(ReturnsContext& p, const char* verb, int done, int marked, std::optional<screen::Msg> failure,
-            char severity = '0') {
+// with, and when some failed, the last failure's message; and so how it ended. Severity is the
+// message's digit: '1' rings the bell when the operation was cut short.
+Result report(ReturnsContext& p, const char* verb, int done, int marked, std::optional<screen::Msg> failure,
+              char severity = '0') {
+  const bool short_of_marked = failure || done < marked;
   std::string text;
-  if (failure || done < marked) {
+  if (short_of_marked) {
     text = std::to_string(done) + " of " + std::to_string(marked) + " " + verb;
     if (failure) text += std::string(": ") + (screen::message_text(*failure) + 1);
   } else {
     text = (done == 0 ? std::string("No") : std::to_string(done)) + (done == 1 ? " tax return " : " tax returns ") + verb;
   }
   screen::show_message_text(p, severity + text);
+  return short_of_marked ? Result::failed(failure) : Result::done();
 }
 
 void show_progress(ReturnsContext& p, bool move, const std::string& from, const std::string& to) {
@@ -76,12 +78,12 @@ void show_progress(ReturnsContext& p, bool move, const std::string& from, const 
 
 }  // namespace
 
-void copy_returns(ReturnsContext& p, char mode) {
+Result copy_returns(ReturnsContext& p, char mode) {
   bool move = mode == 'M';
   screen::set_keys(p, kCopyKeys);
   auto& fields = p.screen.screen_set.fields;
   int begin = forms::page_first_line(p, 0, kCopyScreen), end = forms::page_end_line(p, 0, kCopyScreen);
-  if (end - begin < 2) return;
+  if (end - begin < 2) return Result::failed();
   std::vector<uint8_t> from = field_buffer(p.options.data_path, fields[begin].length);
   std::vector<uint8_t> to = field_buffer("", fields[begin + 1].length);
   screen::draw_key_bar(p);
@@ -94,15 +96,16 @@ void copy_returns(ReturnsContext& p, char mode) {
   int k = forms::screen_entry(p, kCopyScreen, 0);
   for (int i = begin; i < end; ++i) fields[i].value = nullptr;
   screen::show_cursor(p, true);
-  if (k == key::kEsc || k == key::kF10) return;
+  if (k == key::kEsc || k == key::kF10) return Result::cancelled();
 
   std::string source = trim_right(buffer_text(from));
   std::string target = trim_right(buffer_text(to));
   std::string marks;
-  int r = choose_files(p, source, ".CA4", 'O', marks);
+  Result r = choose_files(p, source, ".CA4", 'O', marks);
   p.returns.reread_directory = true;
   const auto table = p.returns.directory;
-  if (r != 1 || !any_marked(marks, table.size())) return;
+  if (!r.ok()) return r;
+  if (!any_marked(marks, table.size())) return Result::cancelled();
 
   screen::draw_box(p, 12, 15, 15, 64);
   const char* verb = move ? "moved" : "copied";
@@ -119,15 +122,9 @@ void copy_returns(ReturnsContext& p, char mode) {
     }
     show_progress(p, move, s, t);
     platform::File in = p.fs.open(s, "rb");
-    if (!in) {
-      report(p, verb, done, marked_count, screen::Msg::kCantOpenTaxFile, '1');
-      return;
-    }
+    if (!in) return report(p, verb, done, marked_count, screen::Msg::kCantOpenTaxFile, '1');
     platform::File out = p.fs.open(t, "wb");
-    if (!out) {
-      report(p, verb, done, marked_count, screen::Msg::kCantCreateTaxFile, '1');
-      return;
-    }
+    if (!out) return report(p, verb, done, marked_count, screen::Msg::kCantCreateTaxFile, '1');
     bool ok = platform::copy_and_sync(in, out);
     in.close();
     if (!out.close()) ok = false;
@@ -142,18 +139,19 @@ void copy_returns(ReturnsContext& p, char mode) {
     if (move && p.fs.remove(s) && !platform::sync_directory_of(p.fs, s)) failure = screen::Msg::kDisketteError;
     ++done;
   }
-  report(p, verb, done, marked_count, failure);
+  return report(p, verb, done, marked_count, failure);
 }
 
-void delete_returns(ReturnsContext& p) {
+Result delete_returns(ReturnsContext& p) {
   std::string marks;
-  int r = choose_files(p, p.options.data_path, ".CA4", 'D', marks);
+  Result r = choose_files(p, p.options.data_path, ".CA4", 'D', marks);
   p.returns.reread_directory = true;
   const auto table = p.returns.directory;
-  if (r != 1 || !any_marked(marks, table.size())) return;
+  if (!r.ok()) return r;
+  if (!any_marked(marks, table.size())) return Result::cancelled();
   if (!screen::ask_yes_no(p, "Are you sure you want to delete?")) {
     report(p, "deleted", 0, 0, std::nullopt);
-    return;
+    return Result::cancelled();
   }
   int marked_count = 0, done = 0;
   for (size_t i = 0; i < table.size(); ++i) {
@@ -161,16 +159,17 @@ void delete_returns(ReturnsContext& p) {
     ++marked_count;
     if (p.fs.remove(listed_path(p.options.data_path, table[i]))) ++done;
   }
-  report(p, "deleted", done, marked_count, std::nullopt);
+  return report(p, "deleted", done, marked_count, std::nullopt);
 }
 
-void restore_returns(ReturnsContext& p) {
+Result restore_returns(ReturnsContext& p) {
   std::string marks;
   p.returns.reread_directory = true;
-  int r = choose_files(p, p.options.data_path, ".BCA", 'R', marks);
+  Result r = choose_files(p, p.options.data_path, ".BCA", 'R', marks);
   p.returns.reread_directory = true;
   const auto table = p.returns.directory;
-  if (r != 1 || !any_marked(marks, table.size())) return;
+  if (!r.ok()) return r;
+  if (!any_marked(marks, table.size())) return Result::cancelled();
   int marked_count = 0, done = 0;
   std::optional<screen::Msg> failure;
   for (size_t i = 0; i < table.size(); ++i) {
@@ -183,7 +182,7 @@ void restore_returns(ReturnsContext& p) {
     if (!platform::sync_directory_of(p.fs, ret)) failure = screen::Msg::kDisketteError;
     ++done;
   }
-  report(p, "restored", done, marked_count, failure);
+  return report(p, "restored", done, marked_count, failure);
 }
 
 void file_menu(ReturnsContext& p) {

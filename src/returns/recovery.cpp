@@ -18,17 +18,17 @@ constexpr const char* kRecoveryExtension = ".RCV";
 
 }  // namespace
 
-int save_recovery(ReturnsContext& p) {
+Result save_recovery(ReturnsContext& p) {
   std::string name = trim_right(p.session.return_file_name);
   if (!valid_file_name(name)) name = kUnnamedRecovery;
   p.fs.reset_critical_error();
-  if (!replace_with_new(p, p.options.data_path, name, kRecoveryExtension)) return 0;
+  if (Result saved = replace_with_new(p, p.options.data_path, name, kRecoveryExtension); !saved.ok()) return saved;
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 24, 1, 24, 80);
   screen::set_attribute(p, p.screen.attr.message);
   screen::put_text(p, 24, 3, "Unsaved return kept in " + make_path(p.options.data_path, name, kRecoveryExtension));
   p.console.flush();
-  return 1;
+  return Result::done();
 }
 
 std::string find_recovery(ReturnsContext& p) {
@@ -41,14 +41,14 @@ std::string find_recovery(ReturnsContext& p) {
   return *std::min_element(names.begin(), names.end());
 }
 
-int load_recovery(ReturnsContext& p, const std::string& name) {
+Result load_recovery(ReturnsContext& p, const std::string& name) {
   std::string path = make_path(p.options.data_path, "", "") + name + kRecoveryExtension;
-  if (load_return_file(p, path) != 1) return 0;
+  if (Result loaded = load_return_file(p, path); !loaded.ok()) return loaded;
   p.session.return_file_name = fitted(name == kUnnamedRecovery ? std::string() : name, kFileNameLength);
   // The return in memory now holds the changes; leaving it asks, as for any unsaved return.
   p.session.saved = false;
   p.fs.remove(path);
-  return 1;
+  return Result::done();
 }
 
 }  // namespace returns

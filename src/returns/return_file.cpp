@@ -316,7 +316,7 @@ LoadResult ReturnReader::field_record(std::span<const uint8_t> body) {
 
 }  // namespace
 
-int write_return(ReturnsContext& p, const std::string& temp_path, const std::string& final_path) {
+Result write_return(ReturnsContext& p, const std::string& temp_path, const std::string& final_path) {
   uint8_t attr = p.screen.current;
   screen::set_attribute(p, p.screen.attr.message);
   screen::put_text(p, 24, 3, "Saving tax return...");
@@ -327,39 +327,30 @@ int write_return(ReturnsContext& p, const std::string& temp_path, const std::str
   std::vector<uint8_t> out;
   out.reserve(64 * 1024);
   std::optional<screen::Msg> failure = build_file(p, out);
-  if (failure) {
-    screen::show_message(p, *failure);
-    return 0;
-  }
+  if (failure) return screen::show_failure(p, *failure);
   p.fs.reset_critical_error();
-  if (platform::write_protected(p.fs, temp_path)) {
-    screen::show_message(p, screen::Msg::kDiskDriveError);
-    return 0;
-  }
+  if (platform::write_protected(p.fs, temp_path)) return screen::show_failure(p, screen::Msg::kDiskDriveError);
   // The temporary file is claimed (created new and locked) and held until it has been renamed,
   // so a second program saving the same return at the same moment is refused instead of
   // writing into this one's file.
   platform::ReplacingFile f(p.fs, final_path, temp_path);
   if (!f) {
     bool drive = p.fs.critical_error() != platform::kNoCriticalError;
-    screen::show_message(p, drive             ? screen::Msg::kDiskDriveError
-                            : errno == EEXIST ? screen::Msg::kCantWriteReturn
-                                              : screen::Msg::kInvalidFilename);
-    return 0;
+    return screen::show_failure(p, drive             ? screen::Msg::kDiskDriveError
+                                   : errno == EEXIST ? screen::Msg::kCantWriteReturn
+                                                     : screen::Msg::kInvalidFilename);
   }
   using Failure = platform::ReplacingFile::Failure;
   Failure failure_to_replace = std::fwrite(out.data(), 1, out.size(), f.get()) == out.size() ? f.commit() : Failure::kContents;
   // A new return whose name is not yet on the disk (kDirectory) may still be undone by a crash:
   // the save is not done, and is reported like a failed write.
-  if (failure_to_replace != Failure::kNone) {
-    screen::show_message(p, failure_to_replace == Failure::kRename ? screen::Msg::kCantWriteReturn
-                                                                   : screen::Msg::kDisketteError);
-    return 0;
-  }
-  return 1;
+  if (failure_to_replace != Failure::kNone)
+    return screen::show_failure(p, failure_to_replace == Failure::kRename ? screen::Msg::kCantWriteReturn
+                                                                          : screen::Msg::kDisketteError);
+  return Result::done();
 }
 
-int load_return(ReturnsContext& p) {
+Result load_return(ReturnsContext& p) {
   return load_return_file(p, make_path(p.options.data_path, p.session.return_file_name, ".CA4"));
 }
 
@@ -367,7 +358,7 @@ namespace {
 
 // Reads the return from the file's bytes (none: it could not be opened or read) into memory, as
 // load_return_file says.
-int load_from(ReturnsContext& p, const std::optional<std::span<const uint8_t>>& bytes) {
+Result load_from(ReturnsContext& p, const std::optional<std::span<const uint8_t>>& bytes) {
   LoadResult result = LoadResult::kNotOpened;
   bool recalculate = false;
   if (bytes) {
@@ -376,15 +367,17 @@ int load_from(ReturnsContext& p, const std::optional<std::span<const uint8_t>>& 
     recalculate = reader.recalculate();
   }
   if (result != LoadResult::kOk) {
-    if (result == LoadResult::kDamaged) screen::show_message(p, screen::Msg::kErrorLoadingReturn);
-    if (result == LoadResult::kNotOpened) screen::show_message(p, screen::Msg::kDiskDriveError);
+    std::optional<screen::Msg> message;
+    if (result == LoadResult::kDamaged) message = screen::Msg::kErrorLoadingReturn;
+    if (result == LoadResult::kNotOpened) message = screen::Msg::kDiskDriveError;
+    if (message) screen::show_message(p, *message);
     forms::clear_copies(p);
-    return 0;
+    return Result::failed(message);
   }
   forms::load_form(p, p.forms.copies[0].form);
   if (recalculate) calc::recalc_all(p);
   forms::load_form(p, p.forms.copies[0].form);
-  return 1;
+  return Result::done();
 }
 
 // The file's bytes in one read (none when it cannot be opened): as far as they could be read, for
@@ -412,19 +405,16 @@ void forget_return(ReturnsContext& p) {
 
 }  // namespace
 
-int load_return_file(ReturnsContext& p, const std::string& path) {
+Result load_return_file(ReturnsContext& p, const std::string& path) {
   forget_return(p);
   std::optional<std::vector<uint8_t>> bytes = read_whole(p, path);
   if (!bytes) return load_from(p, std::nullopt);
   return load_from(p, std::span<const uint8_t>(*bytes));
 }
 
-int load_return_image(ReturnsContext& p, std::span<const uint8_t> image) {
+Result load_return_image(ReturnsContext& p, std::span<const uint8_t> image) {
   forget_return(p);
-  if (image.empty()) {
-    screen::show_message(p, screen::Msg::kErrorLoadingReturn);
-    return 0;
-  }
+  if (image.empty()) return screen::show_failure(p, screen::Msg::kErrorLoadingReturn);
   return load_from(p, image);
 }
 

@@ -13,6 +13,7 @@
 #include "calc/results.h"
 #include "forms/form_engine.h"
 #include "screen/definitions.h"
+#include "screen/outcome.h"
 
 namespace returns {
 
@@ -20,16 +21,14 @@ struct ReturnsContext;
 
 constexpr int kMaxDirectoryEntries = 500;
 using calc::kResultsBlockSize;
+using screen::Outcome;
+using screen::Result;
 constexpr int kHeaderSize = 41;
 constexpr int kCopyRecordSize = 41;
 constexpr int kCopyEntrySize = 38;
 constexpr int kFileNameLength = 8;
 constexpr int kDescriptionLength = 25;
 constexpr int kPathLength = 34;
-
-// Results of show_file_list and choose_files besides 0 and 1.
-constexpr int kLeft = 27;
-constexpr int kChangedDirectory = 183;
 
 struct DirectoryEntry {
   std::string name;       // before the extension, as the disk spells it: 1 to 8 characters
@@ -81,59 +80,60 @@ void put_line_record(std::vector<uint8_t>& out, int index, uint8_t type, uint8_t
                      std::span<const uint8_t> value);
 void put_results_record(std::vector<uint8_t>& out, std::span<const uint8_t, kResultsBlockSize> block);
 
-// Saving. save_screen returns 1 when the return was saved; save_return saves under the data
-// path and file name; ask_replace returns '1' (backup kept), '2', '3' or Esc; write_return
-// writes the return to temp_path, flushes it to the disk and renames it to final_path: 1, or 0
-// after a message with final_path untouched.
-int save_screen(ReturnsContext& p);
-int save_return(ReturnsContext& p);
-int ask_replace(ReturnsContext& p, const std::string& return_path, const std::string& backup_path);
-int write_return(ReturnsContext& p, const std::string& temp_path, const std::string& final_path);
+// Saving. save_screen saves as the user asks, or is left; save_return saves under the data
+// path and file name; ask_replace asks whether an existing return is replaced and keeps its
+// backup when asked to (done: replace it); write_return writes the return to temp_path, flushes
+// it to the disk and renames it to final_path, and leaves final_path untouched when it fails.
+Result save_screen(ReturnsContext& p);
+Result save_return(ReturnsContext& p);
+Result ask_replace(ReturnsContext& p, const std::string& return_path, const std::string& backup_path);
+Result write_return(ReturnsContext& p, const std::string& temp_path, const std::string& final_path);
 // Writes the return to directory + name + ".$$$" and puts that file in place of directory +
-// name + extension with one rename, replacing any file there; 1 on success, else 0 after a
-// message. The form and copy that were current are current again afterwards.
-int replace_with_new(ReturnsContext& p, const std::string& directory, const std::string& name,
-                     const std::string& extension);
+// name + extension with one rename, replacing any file there. The form and copy that were
+// current are current again afterwards.
+Result replace_with_new(ReturnsContext& p, const std::string& directory, const std::string& name,
+                        const std::string& extension);
 
 // The directory. Modes: 'C' load, 'M' federal file, 'P' print, 'D' delete, 'O' copy or move,
 // 'R' restore. marks has one character per directory entry; 251 marks a chosen entry.
+// read_directory gives the number of entries in the table; show_file_list ends with
+// kChangedDirectory after F3, and choose_files then lists the new directory.
 int read_directory(ReturnsContext& p, const std::string& directory, const std::string& extension);
-int show_file_list(ReturnsContext& p, std::string& directory, char mode, std::string& marks);
-int choose_files(ReturnsContext& p, std::string& directory, const std::string& extension, char mode,
-                 std::string& marks);
+Result show_file_list(ReturnsContext& p, std::string& directory, char mode, std::string& marks);
+Result choose_files(ReturnsContext& p, std::string& directory, const std::string& extension, char mode,
+                    std::string& marks);
 
-// Loading: the list of the data path, then the chosen return. Both return 1 when a return was
-// loaded; load_return reads data path + file name + ".CA4" and otherwise leaves no return in
-// memory.
-int load_return_menu(ReturnsContext& p);
-int load_return(ReturnsContext& p);
-// Reads the return file at the path into memory: 1, or 0 after a message with no return left.
-int load_return_file(ReturnsContext& p, const std::string& path);
+// Loading: the list of the data path, then the chosen return; load_return reads data path +
+// file name + ".CA4". A load that fails leaves no return in memory.
+Result load_return_menu(ReturnsContext& p);
+Result load_return(ReturnsContext& p);
+// Reads the return file at the path into memory.
+Result load_return_file(ReturnsContext& p, const std::string& path);
 // The same for a return file's bytes held in memory.
-int load_return_image(ReturnsContext& p, std::span<const uint8_t> image);
+Result load_return_image(ReturnsContext& p, std::span<const uint8_t> image);
 
 // The recovery file of a return with unsaved changes when the program is asked to end:
 // data path + the return's file name + ".RCV" (kUnnamedRecovery for a return without a name),
-// written as a save writes. save_recovery returns 1 when it was written; find_recovery gives
-// the name of one in the data path, empty when there is none; load_recovery loads it as the
-// return in memory, with its name and unsaved, and removes the file (1), or gives 0 after a
-// message with no return left in memory.
+// written as a save writes, by save_recovery; find_recovery gives the name of one in the data
+// path, empty when there is none; load_recovery loads it as the return in memory, with its name
+// and unsaved, and removes the file, or fails after a message with no return left in memory.
 constexpr const char* kUnnamedRecovery = "UNNAMED!";
-int save_recovery(ReturnsContext& p);
+Result save_recovery(ReturnsContext& p);
 std::string find_recovery(ReturnsContext& p);
-int load_recovery(ReturnsContext& p, const std::string& name);
+Result load_recovery(ReturnsContext& p, const std::string& name);
 
-// File management.
+// File management: the menu, and its operations, which fail when some marked file was not dealt
+// with.
 void file_menu(ReturnsContext& p);
-void copy_returns(ReturnsContext& p, char mode);
-void delete_returns(ReturnsContext& p);
-void restore_returns(ReturnsContext& p);
+Result copy_returns(ReturnsContext& p, char mode);
+Result delete_returns(ReturnsContext& p);
+Result restore_returns(ReturnsContext& p);
 
 // Actions of the form loop and the menus.
-// F2: recalculate from the copy, save through the save screen; the saved flag becomes the result.
-int save_command(ReturnsContext& p, int copy_index);
-// Return submenu "2": choose and load a return; 1 when one is in memory to work on, else 0 with
-// no return left in memory.
-int load_command(ReturnsContext& p);
+// F2: recalculate from the copy, save through the save screen; saved when it is done.
+Result save_command(ReturnsContext& p, int copy_index);
+// Return submenu "2": choose and load a return; done when one is in memory to work on, else no
+// return is left in memory.
+Result load_command(ReturnsContext& p);
 
 }  // namespace returns

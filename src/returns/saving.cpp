@@ -46,7 +46,7 @@ bool valid_file_name(const std::string& name) {
   return any;
 }
 
-int ask_replace(ReturnsContext& p, const std::string& return_path, const std::string& backup_path) {
+Result ask_replace(ReturnsContext& p, const std::string& return_path, const std::string& backup_path) {
   for (;;) {
     screen::clear_keys(p);
     screen::add_active_key(p, key::kEsc);
@@ -54,21 +54,22 @@ int ask_replace(ReturnsContext& p, const std::string& return_path, const std::st
     screen::draw_key_bar(p);
     screen::draw_screen(p, kReplaceScreen);
     p.screen.remembered_choice = 0;
+    // The menu ends on the key of its choice: '1' keeps the old file as the backup, '2' replaces
+    // it, '3' cancels.
     int k = screen::run_menu(p, kReplaceScreen);
     switch (k) {
       case '1':
         // The backup is a second name for the old file, made before anything replaces it.
         p.fs.remove(backup_path);
         if (!platform::link_or_copy(p.fs, return_path, backup_path) ||
-            !platform::sync_directory_of(p.fs, backup_path)) {
-          screen::show_message(p, screen::Msg::kCantWriteReturn);
-          return key::kEsc;
-        }
-        return '1';
+            !platform::sync_directory_of(p.fs, backup_path))
+          return screen::show_failure(p, screen::Msg::kCantWriteReturn);
+        return Result::done();
       case '2':
+        return Result::done();
       case '3':
       case key::kEsc:
-        return k;
+        return Result::cancelled();
       default:
         p.console.bell();
         break;
@@ -76,57 +77,47 @@ int ask_replace(ReturnsContext& p, const std::string& return_path, const std::st
   }
 }
 
-int replace_with_new(ReturnsContext& p, const std::string& directory, const std::string& name,
-                     const std::string& extension) {
+Result replace_with_new(ReturnsContext& p, const std::string& directory, const std::string& name,
+                        const std::string& extension) {
   std::string final_path = make_path(directory, name, extension);
   std::string temp_path = make_path(directory, name, ".$$$");
   int form = p.forms.loaded_form;
   int copy = form >= 1 && form <= forms::kLastForm ? p.form_table[form].current_copy : 0;
-  int ok = write_return(p, temp_path, final_path);
+  Result written = write_return(p, temp_path, final_path);
   if (form >= 1 && form <= forms::kLastForm) {
     forms::load_form(p, form);
     forms::select_copy(p, form, copy);
   }
-  return ok;
+  return written;
 }
 
-int save_return(ReturnsContext& p) {
+Result save_return(ReturnsContext& p) {
   const std::string& dir = p.options.data_path;
   const std::string& name = p.session.return_file_name;
-  if (!valid_file_name(name)) {
-    screen::show_message(p, screen::Msg::kInvalidFilename);
-    return 0;
-  }
+  if (!valid_file_name(name)) return screen::show_failure(p, screen::Msg::kInvalidFilename);
   std::string final_path = make_path(dir, name, ".CA4");
   std::string backup_path = make_path(dir, name, ".BCA");
 
   p.fs.reset_critical_error();
-  if (platform::write_protected(p.fs, final_path)) {
-    screen::show_message(p, screen::Msg::kDiskDriveError);
-    return 0;
-  }
+  if (platform::write_protected(p.fs, final_path)) return screen::show_failure(p, screen::Msg::kDiskDriveError);
   // Whether the file exists is a question of its name alone: a return that may not be
   // written is there all the same, and is refused rather than replaced.
   if (p.fs.exists(final_path)) {
-    if (platform::is_read_only(p.fs, final_path)) {
-      screen::show_message(p, screen::Msg::kCantWriteReturn);
-      return 0;
-    }
-    int answer = ask_replace(p, final_path, backup_path);
-    if (answer != '1' && answer != '2') return 0;
+    if (platform::is_read_only(p.fs, final_path)) return screen::show_failure(p, screen::Msg::kCantWriteReturn);
+    Result answer = ask_replace(p, final_path, backup_path);
+    if (!answer.ok()) return answer;
   } else if (p.fs.critical_error() != platform::kNoCriticalError) {
-    screen::show_message(p, screen::Msg::kDiskDriveError);
-    return 0;
+    return screen::show_failure(p, screen::Msg::kDiskDriveError);
   }
   return replace_with_new(p, dir, name, ".CA4");
 }
 
-int save_screen(ReturnsContext& p) {
+Result save_screen(ReturnsContext& p) {
   std::string remembered = p.session.return_file_name;
   const std::string remembered_path = p.options.data_path, remembered_text = p.session.return_text;
   auto& fields = p.screen.screen_set.fields;
   int begin = forms::page_first_line(p, 0, kSaveScreen), end = forms::page_end_line(p, 0, kSaveScreen);
-  if (end - begin < 3) return 0;
+  if (end - begin < 3) return Result::failed();
   std::vector<uint8_t> path = field_buffer(p.options.data_path, fields[begin].length);
   std::vector<uint8_t> name = field_buffer(p.session.return_file_name, fields[begin + 1].length);
   std::vector<uint8_t> text = field_buffer(p.session.return_text, fields[begin + 2].length);
@@ -134,7 +125,7 @@ int save_screen(ReturnsContext& p) {
   std::vector<uint8_t> beneath(static_cast<size_t>(platform::kRows * platform::kCols * 2));
   screen::save_region(p, 1, 1, platform::kRows, platform::kCols, beneath.data());
   const screen::KeyBar caller_keys = screen::current_keys(p);
-  auto leave = [&](int result) {
+  auto leave = [&](Result result) {
     screen::restore_region(p, 1, 1, platform::kRows, platform::kCols, beneath.data());
     screen::restore_keys(p, caller_keys);
     screen::show_cursor(p, true);
@@ -162,7 +153,7 @@ int save_screen(ReturnsContext& p) {
       p.session.return_file_name = remembered;
       p.options.data_path = remembered_path;
       p.session.return_text = remembered_text;
-      return leave(0);
+      return leave(Result::cancelled());
     }
     if (k != key::kF2 && k != '+') {
       p.console.bell();
@@ -184,21 +175,21 @@ int save_screen(ReturnsContext& p) {
     p.options.data_path = dir;
     p.session.return_file_name = used;
     p.session.return_text = fitted(buffer_text(text), kDescriptionLength);
-    if (save_return(p) == 1) {
+    if (save_return(p).ok()) {
       if (p.session.return_file_name != remembered) p.returns.reread_directory = true;
-      return leave(1);
+      return leave(Result::done());
     }
     // A drive that failed sends the user back to the path; anything else to the name.
     start = p.fs.critical_error() != platform::kNoCriticalError ? begin : begin + 1;
   }
 }
 
-int save_command(ReturnsContext& p, int copy_index) {
+Result save_command(ReturnsContext& p, int copy_index) {
   calc::recalc_from(p, copy_index);
   int form = p.forms.current_form;
-  int r = save_screen(p);
+  Result r = save_screen(p);
   // Leaving the save screen without saving leaves the return as saved as it was.
-  if (r == 1) p.session.saved = true;
+  if (r.ok()) p.session.saved = true;
   forms::select_tables(p, form);
   return r;
 }

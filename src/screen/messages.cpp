@@ -1,3 +1,4 @@
+#include "screen/outcome.h"
 #include "screen/screen_context.h"
 #include "screen/screen.h"
 
@@ -91,6 +92,11 @@ const char* message_text(Msg message) {
 }
 
 void show_message(ScreenContext& p, Msg message) { show_message_text(p, message_text(message)); }
+
+Result show_failure(ScreenContext& p, Msg message) {
+  show_message(p, message);
+  return Result::failed(message);
+}
 
 void show_message_text(ScreenContext& p, std::string_view text) {
   put_message(p, text.size() > 1 ? std::string(text.substr(1)) : std::string(), !text.empty() && text[0] != '0');

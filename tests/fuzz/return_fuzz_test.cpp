@@ -30,7 +30,7 @@ std::string seed_file(ReturnFixture& fx) {
   int d = forms::add_copy_by_reference(p, 25);
   fx.open_copy(d);
   p.session.return_file_name = "SEED    ";
-  EXPECT_EQ(returns::save_return(p), 1);
+  EXPECT_TRUE(returns::save_return(p).ok());
   return fx.file("SEED.CA4");
 }
 
@@ -86,10 +86,10 @@ TEST(ReturnFuzz, MutatedFilesNeverHalfLoad) {
     fx.session.write_file("FUZZ.CA4", bytes);
     frame::prepare_temp_file(p, '2');
     p.session.return_file_name = "FUZZ    ";
-    int r = returns::load_return(p);
-    ASSERT_TRUE(r == 0 || r == 1) << round;
+    returns::Result r = returns::load_return(p);
+    ASSERT_TRUE(r.outcome == returns::Outcome::kDone || r.outcome == returns::Outcome::kFailed) << round;
     int main_form = p.forms.copies[0].form;
-    if (r == 0) {
+    if (!r.ok()) {
       ASSERT_EQ(main_form, 0) << round;
       continue;
     }
@@ -105,9 +105,9 @@ TEST(ReturnFuzz, MutatedFilesNeverHalfLoad) {
     // A loaded return saves again without trouble, and what it saves loads again.
     fx.session.remove_file("OUT.CA4");
     p.session.return_file_name = "OUT     ";
-    ASSERT_EQ(returns::save_return(p), 1) << round << ": " << fx.session.text(24);
+    ASSERT_TRUE(returns::save_return(p).ok()) << round << ": " << fx.session.text(24);
     frame::prepare_temp_file(p, '2');
-    ASSERT_EQ(returns::load_return(p), 1) << round << ": " << fx.session.text(24);
+    ASSERT_TRUE(returns::load_return(p).ok()) << round << ": " << fx.session.text(24);
   }
 }
 
