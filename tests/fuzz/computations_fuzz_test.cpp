@@ -12,6 +12,7 @@
 #include "calc/recalc.h"
 #include "forms/formhdlr.h"
 #include "frame/program.h"
+#include "fuzz/fuzz_length.h"
 #include "support/return_fixture.h"
 
 using testing_support::ReturnFixture;
@@ -75,7 +76,7 @@ TEST(ComputationsFuzz, NoAmountALineCanHoldOverflowsAComputation) {
   ReturnFixture fx;
   Program& p = fx.p();
   std::mt19937 rng(1994);
-  for (int round = 0; round < 3000; ++round) {
+  for (int round = 0, rounds = fuzz::rounds(3000); round < rounds; ++round) {
     int main_form = 1 + round % 4;
     fx.new_return(main_form);
     fill_lines(p, rng);

@@ -1,12 +1,14 @@
-// Every data file of the program, damaged: cut at every length and with bits flipped, then used
-// the way the program uses it, under the sanitizers. A damaged file is either refused when the
-// program starts (message 0, exit code 8) or carries a whole session: every page of the main
-// forms, the supporting forms of their lines, the forms list, the copy lists, saving, the
-// configuration and companion screens and the summary.
+// Every data file of the program, damaged: cut at every length and with bits flipped (a spread of
+// those in a quick run, see fuzz_length.h), then used the way the program uses it, under the
+// sanitizers. A damaged file is either refused when the program starts (message 0, exit code 8)
+// or carries a whole session: every page of the main forms, the supporting forms of their lines,
+// the forms list, the copy lists, saving, the configuration and companion screens and the summary.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -15,6 +17,7 @@
 #include "forms/formhdlr.h"
 #include "forms/layouts/main_forms.h"
 #include "frame/frame.h"
+#include "fuzz/fuzz_length.h"
 #include "platform/clock.h"
 #include "platform/headless_console.h"
 #include "platform/keys.h"
@@ -162,42 +165,50 @@ class DamagedFiles : public ::testing::Test {
     return code;
   }
 
-  // Runs the session on each version of the file: each is refused at start-up with message 0
-  // or carries the session through. Which of them were refused.
-  std::vector<bool> try_versions(const std::string& name, const std::vector<std::string>& versions,
-                                 const Keys& keys) {
-    std::vector<bool> refused;
-    for (size_t i = 0; i < versions.size(); ++i) {
-      int code = run(name, versions[i], keys);
-      EXPECT_TRUE(code == -1 || code == 0 || code == kFatalExit) << name << " version " << i << ": " << code;
-      refused.push_back(code == kFatalExit);
+  // Runs the session on each damaged version of the file, made by `damaged` from where it is
+  // damaged: each is refused at start-up with message 0 or carries the session through. Whether
+  // each was refused, by where it was damaged.
+  template <typename Damage>
+  std::map<size_t, bool> try_damages(const std::string& name, const std::vector<size_t>& places, Damage damaged,
+                                     const Keys& keys) {
+    std::map<size_t, bool> refused;
+    for (size_t at : places) {
+      int code = run(name, damaged(at), keys);
+      EXPECT_TRUE(code == -1 || code == 0 || code == kFatalExit) << name << " damaged at " << at << ": " << code;
+      refused[at] = code == kFatalExit;
       if (code == kFatalExit) {
-        EXPECT_NE(screen_.find(kDiskMessage), std::string::npos) << name << " version " << i << "\n" << screen_;
+        EXPECT_NE(screen_.find(kDiskMessage), std::string::npos) << name << " damaged at " << at << "\n" << screen_;
       }
     }
     return refused;
   }
 
-  // The file as built, which must start with the keys; then the file cut at every length.
-  std::vector<bool> cut(const std::string& name, const Keys& keys) {
+  // The file as built, which must start with the keys; then the file cut at every length (a
+  // spread of them in a quick run, always with the cut that drops only the last byte).
+  std::map<size_t, bool> cut(const std::string& name, const Keys& keys) {
     const std::string whole = real_.read_file(name);
     EXPECT_NE(run(name, whole, keys), kFatalExit) << name << " as built is refused\n" << screen_;
-    std::vector<std::string> versions;
-    for (size_t n = 0; n < whole.size(); ++n) versions.push_back(whole.substr(0, n));
-    return try_versions(name, versions, keys);
+    std::vector<size_t> lengths;
+    for (size_t n = 0; n < whole.size(); n += fuzz::damage_step(whole.size())) lengths.push_back(n);
+    if (!whole.empty() && lengths.back() != whole.size() - 1) lengths.push_back(whole.size() - 1);
+    return try_damages(name, lengths, [&](size_t n) { return whole.substr(0, n); }, keys);
   }
 
-  // The file with one bit flipped in every stride-th byte from the first.
+  // The file with one bit flipped in every stride-th byte from the first (in a quick run, in a
+  // spread of those bytes).
   void flip(const std::string& name, const Keys& keys, size_t stride, size_t first = 0) {
     const std::string whole = real_.read_file(name);
     std::mt19937 rng(static_cast<unsigned>(whole.size() + first));
-    std::vector<std::string> versions;
-    for (size_t at = first; at < whole.size(); at += stride) {
+    std::vector<size_t> places;
+    for (size_t at = first; at < whole.size(); at += stride) places.push_back(at);
+    const size_t step = fuzz::damage_step(places.size());
+    std::vector<size_t> tried;
+    for (size_t i = 0; i < places.size(); i += step) tried.push_back(places[i]);
+    try_damages(name, tried, [&](size_t at) {
       std::string v = whole;
       v[at] = static_cast<char>(v[at] ^ (1 << (rng() % 8)));
-      versions.push_back(v);
-    }
-    try_versions(name, versions, keys);
+      return v;
+    }, keys);
     real_.write_file(name, whole);
   }
 
@@ -221,8 +232,12 @@ TEST_F(DamagedFiles, FormDefinitionsCut) {
     last_section = std::max(last_section, at);
   }
   ASSERT_GT(last_section, 0u);
-  std::vector<bool> refused = cut("CA94.S94", main_form_session(real_, '1', 1));
-  for (size_t n = 0; n <= last_section; ++n) EXPECT_TRUE(refused[n]) << "cut at " << n;
+  const std::map<size_t, bool> refused = cut("CA94.S94", main_form_session(real_, '1', 1));
+  for (const auto& [n, was_refused] : refused) {
+    if (n <= last_section) {
+      EXPECT_TRUE(was_refused) << "cut at " << n;
+    }
+  }
 }
 
 // Flips are tried with each main form in turn.
@@ -233,9 +248,10 @@ TEST_F(DamagedFiles, FormDefinitionsFlipped) {
 
 // Every cut of the form list but the one that drops the last newline loses a form's line.
 TEST_F(DamagedFiles, FormListCut) {
-  std::vector<bool> refused = cut("CAFORMS.S94", main_form_session(real_, '1', 1));
-  for (size_t n = 0; n + 1 < refused.size(); ++n) EXPECT_TRUE(refused[n]) << "cut at " << n;
-  EXPECT_FALSE(refused.back());
+  const std::map<size_t, bool> refused = cut("CAFORMS.S94", main_form_session(real_, '1', 1));
+  ASSERT_FALSE(refused.empty());
+  for (auto it = refused.begin(); std::next(it) != refused.end(); ++it) EXPECT_TRUE(it->second) << "cut at " << it->first;
+  EXPECT_FALSE(refused.rbegin()->second);
 }
 
 TEST_F(DamagedFiles, FormListFlipped) { flip("CAFORMS.S94", main_form_session(real_, '1', 1), 3); }
@@ -251,8 +267,9 @@ TEST_F(DamagedFiles, ConfigurationScreenFileFlipped) { flip("CASCRN3.S94", confi
 
 // A code file cut after any code is a shorter code file; one cut inside a group line is not.
 TEST_F(DamagedFiles, CodeListsCut) {
-  std::vector<bool> refused = cut("CA94.KEY", code_list_session());
-  EXPECT_TRUE(refused[0] == false && std::count(refused.begin(), refused.end(), true) > 0);
+  const std::map<size_t, bool> refused = cut("CA94.KEY", code_list_session());
+  const auto refusals = std::count_if(refused.begin(), refused.end(), [](const auto& r) { return r.second; });
+  EXPECT_TRUE(refused.at(0) == false && refusals > 0);
 }
 
 TEST_F(DamagedFiles, CodeListsFlipped) { flip("CA94.KEY", code_list_session(), 1); }

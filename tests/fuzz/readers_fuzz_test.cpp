@@ -8,6 +8,7 @@
 
 #include "forms/formhdlr.h"
 #include "frame/options.h"
+#include "fuzz/fuzz_length.h"
 #include "platform/keys.h"
 #include "frame/program.h"
 #include "screen/text_drawing.h"
@@ -42,7 +43,7 @@ TEST(ReadersFuzz, ScreenFilesAreReadAndEveryScreenDrawn) {
   Session s;
   std::string real = s.read_file("CASCRN1.S94");
   std::mt19937 rng(1994);
-  for (int round = 0; round < 1500; ++round) {
+  for (int round = 0, rounds = fuzz::rounds(1500); round < rounds; ++round) {
     std::string bytes = round % 3 == 0 ? random_bytes(rng, 2000) : mutated(real, rng);
     Program& p = s.program();
     p.screen.screen_set = screen::DefinitionSet{};
@@ -61,7 +62,7 @@ TEST(ReadersFuzz, OptionsFilesGiveSomethingThatCanBeWrittenBack) {
   forms::Options defaults;
   std::string real = frame::format_options(defaults);
   std::mt19937 rng(540);
-  for (int round = 0; round < 1500; ++round) {
+  for (int round = 0, rounds = fuzz::rounds(1500); round < rounds; ++round) {
     s.write_file("CA94.OPT", round % 3 == 0 ? random_bytes(rng, 3000) : mutated(real, rng));
     forms::Options o;
     ASSERT_TRUE(frame::read_options_file(s.program(), "CA94.OPT", o));
@@ -75,7 +76,7 @@ TEST(ReadersFuzz, CodeListsAndFormListsNeverCrash) {
   std::string codes = s.read_file("CA94.KEY");
   std::string list = s.read_file("CAFORMS.S94");
   std::mt19937 rng(94);
-  for (int round = 0; round < 800; ++round) {
+  for (int round = 0, rounds = fuzz::rounds(800); round < rounds; ++round) {
     s.write_file("CA94.KEY", round % 3 == 0 ? random_bytes(rng, 3000) : mutated(codes, rng));
     forms::read_code_lists(s.program());
     s.write_file("CAFORMS.S94", round % 3 == 0 ? random_bytes(rng, 3000) : mutated(list, rng));
@@ -87,7 +88,7 @@ TEST(ReadersFuzz, MutatedFormDefinitionsLoadOrFailCleanly) {
   Session s;
   std::string real = s.read_file("CA94.S94");
   std::mt19937 rng(1040);
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0, rounds = fuzz::rounds(300); round < rounds; ++round) {
     Session fresh;
     fresh.write_file("CA94.S94", mutated(real, rng));
     fresh.keys().push_text("11");

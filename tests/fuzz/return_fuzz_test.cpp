@@ -9,6 +9,7 @@
 #include "forms/formhdlr.h"
 #include "frame/frame.h"
 #include "frame/program.h"
+#include "fuzz/fuzz_length.h"
 #include "returns/returns.h"
 #include "support/return_fixture.h"
 
@@ -81,7 +82,7 @@ TEST(ReturnFuzz, MutatedFilesNeverHalfLoad) {
   const std::string seed = seed_file(fx);
   ASSERT_FALSE(seed.empty());
   std::mt19937 rng(1994);
-  for (int round = 0; round < 3000; ++round) {
+  for (int round = 0, rounds = fuzz::rounds(3000); round < rounds; ++round) {
     std::string bytes = mutated(seed, rng);
     fx.session.write_file("FUZZ.CA4", bytes);
     frame::prepare_temp_file(p, '2');

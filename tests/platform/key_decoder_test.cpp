@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless_console.h"
 #include "platform/keys.h"
 
 namespace {
@@ -132,6 +133,71 @@ TEST(KeyDecoder, SettlesPendingBytesOnTimeout) {
     feed(decoder, c.after);
     EXPECT_EQ(drain(decoder), c.keys);
   }
+}
+
+}  // namespace
+
+// Characters beyond ASCII as the decoder and the headless console deliver them: typed text,
+// never a command.
+namespace {
+
+std::vector<int> decode(const std::string& bytes) {
+  platform::KeyDecoder decoder;
+  for (char c : bytes) decoder.feed(static_cast<uint8_t>(c));
+  decoder.timeout();
+  std::vector<int> keys;
+  while (auto k = decoder.next_key()) keys.push_back(*k);
+  return keys;
+}
+
+struct CharacterCase {
+  const char* utf8;
+  int expected;  // the key code, or the refusal
+};
+
+constexpr int kRefused = platform::KeyDecoder::kRefusedCharacter;
+
+const CharacterCase kCharacters[] = {
+    {"\u00fa", key::character(0xA3)},  // ú, the number of Alt-`
+    {"\u00f1", key::character(0xA4)},  // ñ
+    {"\u00e8", key::character(0x8A)},  // è, the number of Alt-Q
+    {"\u00dc", key::character(0x9A)},  // Ü, the number of Alt-D
+    {"\u00e9", key::character(0x82)},  // é
+    {"\u00c7", key::character(0x80)},  // Ç
+    {"\u00d1", key::character(0xA5)},  // Ñ
+    {"\u00df", key::character(0xE1)},  // ß
+    {"\u00a3", key::character(0x9C)},  // £
+    {"\u2591", key::character(0xB0)},  // a light shade
+    {"\u20ac", kRefused},              // the euro sign
+    {"\u0151", kRefused},              // ő
+    {"\u4e2d", kRefused},              // a CJK character
+    {"\u263a", kRefused},              // the glyph the code page shows for control byte 1
+    {"\u2302", kRefused},              // the glyph of byte 127
+};
+
+TEST(KeysMends, DecoderTypesCodePageCharactersApartFromExtendedKeys) {
+  for (const CharacterCase& c : kCharacters) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(decode(c.utf8), std::vector<int>{c.expected});
+    if (c.expected != kRefused) {
+      EXPECT_GE(key::typed_byte(c.expected), 0x80);
+      EXPECT_EQ(key::character(key::typed_byte(c.expected)), c.expected);
+    }
+  }
+  EXPECT_EQ(decode("N\u00fa\u00f1ez"),
+            (std::vector<int>{'N', key::character(0xA3), key::character(0xA4), 'e', 'z'}));
+}
+
+TEST(KeysMends, HeadlessTextArrivesAsTheTerminalDeliversIt) {
+  platform::HeadlessBackend backend;
+  backend.push_text("Zo\u00eb\u20ac!\r");
+  std::vector<int> keys;
+  while (backend.keys_left()) {
+    ASSERT_TRUE(backend.wait_input(0));
+    keys.push_back(backend.take_key());
+  }
+  EXPECT_EQ(keys, (std::vector<int>{'Z', 'o', key::character(0x89), '!', key::kEnter}));
+  EXPECT_EQ(backend.bells(), 1);
 }
 
 }  // namespace
