@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr double kColumn = 7.2;    // points: ten columns an inch
 constexpr double kBoxMargin = 1.44;  // points: a box's frame stands six dots outside its columns
-constexpr int kFirstColumn = 3, kLastColumn = 80;
+constexpr int kFirstColumn = 3, kLastColumn = 82;  // a printed line's 80 characters
 // The depreciation statement prints its lines before the rest of the line that asks for it.
 constexpr int kDepreciationStatementRows = 55;
 
