@@ -272,7 +272,14 @@ TEST(LaserDrawings, TheAttachedStatementPagesHaveTheirFrame) {
   EXPECT_TRUE(compiler::compile_laser_file({"castmtp1.hp.txt", text}, compiled));
   // The heading rows of a statement page: the name line (52 characters from position 5) and the
   // social security number (11 from position 64) on row 6, three columns right on the Laser page.
-  PrintedPage page{"castmtp1.hp.txt", 8, {{6, 8, 59, "name line"}, {6, 67, 77, "SSN"}}};
+  // Under them the statements' lines, on any row to the bar under a total on row 60: a caption
+  // (41 characters from position 0), a description (30 from position 5) and its amount (13 from
+  // position 46), the bar (80 characters).
+  PrintedPage page{"castmtp1.hp.txt", 60, {{6, 8, 59, "name line"}, {6, 67, 77, "SSN"}}};
+  for (int row = 9; row <= 60; ++row)
+    for (const Place& p : {Place{row, 3, 43, "caption"}, Place{row, 8, 37, "description"}, Place{row, 49, 61, "amount"},
+                           Place{row, 3, 82, "bar"}})
+      page.values.push_back(p);
   EXPECT_EQ(problems_of(read_drawing(text), page), std::vector<std::string>{});
 }
 
