@@ -89,7 +89,7 @@ std::map<int, FormLines> form_lines() {
         if (!r.is_field) continue;
         const char t = r.field.type;
         if (!r.field.name.empty()) f.index[r.field.name] = static_cast<int>(f.widths.size());
-        f.widths.push_back(t == '$' || t == 'Z' || t == 'X' ? r.field.width + 1 : t == 'Y' ? 3 : t == 'B' ? 1 : r.field.width);
+        f.widths.push_back(t == 'Z' ? r.field.width + 2 : t == '$' || t == 'X' ? r.field.width + 1 : t == 'Y' ? 3 : t == 'B' ? 1 : r.field.width);
       }
   }
   return forms;

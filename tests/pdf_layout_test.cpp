@@ -163,8 +163,10 @@ int64_t nines(int digits) {
 // Every line of the loaded form at the widest value its place takes: full texts of the widest
 // capital, and of the amounts of every digit the line's width allows the widest whose printed
 // text keeps to the line's place (its width and one more for the commas), or to the room of
-// the column it prints in when that is narrower (`amount_room` characters, 0 for none).
-void fill_widest(Program& p, size_t amount_room = 0) {
+// the column it prints in when that is narrower (`amount_room` characters, 0 for none). With
+// `zeros` the amounts that print their zero hold it instead: a "Z" line's "0.00" ends a column
+// right of where its other amounts end.
+void fill_widest(Program& p, bool zeros, size_t amount_room = 0) {
   print::PrintContext c{p, p.print};
   for (int i = 0; i < forms::line_count(p); ++i) {
     screen::Field& f = forms::line(p, i);
@@ -179,6 +181,10 @@ void fill_widest(Program& p, size_t amount_room = 0) {
         forms::set_int16(f.value, static_cast<int16_t>(f.length < 2 ? 9 : -std::min<int64_t>(nines(f.length - 1), 32767)));
         break;
       default: {
+        if (zeros && f.value_type() == forms::kMoneyZ) {
+          forms::set_amount(f.value, 0);
+          break;
+        }
         const size_t room = amount_room ? amount_room : static_cast<size_t>(f.length + 1);
         auto fits = [&](int64_t v) {
           forms::set_amount(f.value, static_cast<int32_t>(v));
@@ -222,9 +228,9 @@ int main_form_of(int form) {
 }
 
 // A return of the form's main form holding a copy of the form, every line at its widest.
-int add_widest_copy(WorksheetReturn& w, int form) {
+int add_widest_copy(WorksheetReturn& w, int form, bool zeros) {
   calc::load_copy(w.p(), 0);
-  fill_widest(w.p());
+  fill_widest(w.p(), zeros);
   if (forms::is_main_form(form)) return 0;
   int copy = form == forms::kScreeningWorksheet ? forms::copy_of(w.p(), form, 1)
              : form == forms::kStatementForm      ? forms::add_copy(w.p(), form, 0, forms::f540::kWithholding)
@@ -234,10 +240,10 @@ int add_widest_copy(WorksheetReturn& w, int form) {
   // The business's depreciation statement lists an asset at the widest its columns hold.
   if (form == forms::kDepreciationAdjustment) {
     calc::load_copy(w.p(), w.add_asset(copy));
-    fill_widest(w.p(), kStatementAmountRoom);
+    fill_widest(w.p(), zeros, kStatementAmountRoom);
   }
   calc::load_copy(w.p(), copy);
-  fill_widest(w.p());
+  fill_widest(w.p(), zeros);
   return copy;
 }
 
@@ -269,18 +275,26 @@ void write(const std::vector<print::PrintedPage>& pages, const fs::path& path) {
   ASSERT_TRUE(print::write_pdf(pages, {}, f.get()));
 }
 
+// Every form at its widest values, then again with its zeros printed.
+std::vector<std::pair<bool, int>> passes(const std::set<int>& forms) {
+  std::vector<std::pair<bool, int>> out;
+  for (bool zeros : {false, true})
+    for (int form : forms) out.emplace_back(zeros, form);
+  return out;
+}
+
 TEST(PdfLayout, EveryValueOfEveryDrawnPageStandsInItsBoxOrOnItsRuleAndTouchesNoCaption) {
   WorksheetReturn forms_of(1);
   std::set<int> forms = drawn_forms(forms_of.p());
   ASSERT_FALSE(forms.empty());
   std::set<std::string> checked;
-  for (int form : forms) {
-    SCOPED_TRACE("form " + std::to_string(form));
+  for (const auto& [zeros, form] : passes(forms)) {
+    SCOPED_TRACE("form " + std::to_string(form) + (zeros ? " with its zeros" : ""));
     WorksheetReturn w(main_form_of(form));
-    add_widest_copy(w, form);
+    add_widest_copy(w, form, zeros);
     std::vector<print::PrintedPage> pages;
     for (print::PrintedPage& page : print_drawn_pages(w))
-      if (checked.insert(page.drawing->name).second) pages.push_back(page);
+      if (checked.insert(page.drawing->name + (zeros ? " zeros" : "")).second) pages.push_back(page);
     if (pages.empty()) continue;
     const fs::path dir = w.fx.session.dir();
     // The values alone at their places, the drawings alone.
