@@ -199,18 +199,24 @@ void fill_widest(Program& p, bool zeros, size_t amount_room = 0) {
   }
 }
 
+std::string short_name(Program& p, int form) {
+  std::string name = p.form_table[form].short_name;
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
+// The short name of the form whose page a drawing draws (CACAP2: CACA).
+std::string drawn_form_name(const std::string& drawing) { return drawing.substr(0, drawing.rfind('P')); }
+
 // The forms whose pages have drawings in the program directory, by the drawings' names.
 std::set<int> drawn_forms(Program& p) {
   std::set<int> out;
   for (const auto& e : fs::directory_iterator(CA94_PROGRAM_DIR)) {
     if (e.path().extension() != ".DRW") continue;
     std::string stem = e.path().stem().string();
-    std::string short_name = stem.substr(0, stem.rfind('P'));
     bool known = false;
     for (int form = 1; form <= 32; ++form) {
-      std::string name = p.form_table[form].short_name;
-      name.erase(name.find_last_not_of(' ') + 1);
-      if (name == short_name) {
+      if (short_name(p, form) == drawn_form_name(stem)) {
         out.insert(form);
         known = true;
       }
@@ -292,9 +298,10 @@ TEST(PdfLayout, EveryValueOfEveryDrawnPageStandsInItsBoxOrOnItsRuleAndTouchesNoC
     SCOPED_TRACE("form " + std::to_string(form) + (zeros ? " with its zeros" : ""));
     WorksheetReturn w(main_form_of(form));
     add_widest_copy(w, form, zeros);
+    // Only the form's own pages: the others its return prints hold no widest values.
     std::vector<print::PrintedPage> pages;
     for (print::PrintedPage& page : print_drawn_pages(w))
-      if (checked.insert(page.drawing->name + (zeros ? " zeros" : "")).second) pages.push_back(page);
+      if (drawn_form_name(page.drawing->name) == short_name(w.p(), form) && checked.insert(page.drawing->name + (zeros ? " zeros" : "")).second) pages.push_back(page);
     if (pages.empty()) continue;
     const fs::path dir = w.fx.session.dir();
     // The values alone at their places, the drawings alone.
