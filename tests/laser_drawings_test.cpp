@@ -89,6 +89,8 @@ std::map<int, FormLines> form_lines() {
         if (!r.is_field) continue;
         const char t = r.field.type;
         if (!r.field.name.empty()) f.index[r.field.name] = static_cast<int>(f.widths.size());
+        // An amount takes one more column for its commas; a "Z" line's zero, "0.00" after
+        // w - 3 blanks, one more again.
         f.widths.push_back(t == 'Z' ? r.field.width + 2 : t == '$' || t == 'X' ? r.field.width + 1 : t == 'Y' ? 3 : t == 'B' ? 1 : r.field.width);
       }
   }
