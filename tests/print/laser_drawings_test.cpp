@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr double kColumn = 7.2;    // points: ten columns an inch
 constexpr double kBoxMargin = 1.44;  // points: a box's frame stands six dots outside its columns
-constexpr int kFirstColumn = 3, kLastColumn = 80;
+constexpr int kFirstColumn = 3, kLastColumn = 82;  // a printed line's 80 characters
 // The depreciation statement prints its lines before the rest of the line that asks for it.
 constexpr int kDepreciationStatementRows = 55;
 
@@ -89,7 +89,9 @@ std::map<int, FormLines> form_lines() {
         if (!r.is_field) continue;
         const char t = r.field.type;
         if (!r.field.name.empty()) f.index[r.field.name] = static_cast<int>(f.widths.size());
-        f.widths.push_back(t == '$' || t == 'Z' || t == 'X' ? r.field.width + 1 : t == 'Y' ? 3 : t == 'B' ? 1 : r.field.width);
+        // An amount takes one more column for its commas; a "Z" line's zero, "0.00" after
+        // w - 3 blanks, one more again.
+        f.widths.push_back(t == 'Z' ? r.field.width + 2 : t == '$' || t == 'X' ? r.field.width + 1 : t == 'Y' ? 3 : t == 'B' ? 1 : r.field.width);
       }
   }
   return forms;
@@ -272,7 +274,14 @@ TEST(LaserDrawings, TheAttachedStatementPagesHaveTheirFrame) {
   EXPECT_TRUE(compiler::compile_laser_file({"castmtp1.hp.txt", text}, compiled));
   // The heading rows of a statement page: the name line (52 characters from position 5) and the
   // social security number (11 from position 64) on row 6, three columns right on the Laser page.
-  PrintedPage page{"castmtp1.hp.txt", 8, {{6, 8, 59, "name line"}, {6, 67, 77, "SSN"}}};
+  // Under them the statements' lines, on any row to the bar under a total on row 60: a caption
+  // (41 characters from position 0), a description (30 from position 5) and its amount (13 from
+  // position 46), the bar (80 characters).
+  PrintedPage page{"castmtp1.hp.txt", 60, {{6, 8, 59, "name line"}, {6, 67, 77, "SSN"}}};
+  for (int row = 9; row <= 60; ++row)
+    for (const Place& p : {Place{row, 3, 43, "caption"}, Place{row, 8, 37, "description"}, Place{row, 49, 61, "amount"},
+                           Place{row, 3, 82, "bar"}})
+      page.values.push_back(p);
   EXPECT_EQ(problems_of(read_drawing(text), page), std::vector<std::string>{});
 }
 

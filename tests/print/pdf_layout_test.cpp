@@ -2,7 +2,8 @@
 // to a PDF file with every line of the return holding its widest value, and each drawn page is
 // read back with pdftotext -bbox, its values drawn alone and its drawing alone. Each value must
 // lie inside one of the drawing's boxes or stand on one of its rules, touch no caption, and
-// everything must lie on the paper.
+// everything must lie on the paper. Values whose places meet read back as one word, which is
+// taken apart where the places meet.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -36,6 +37,8 @@ constexpr double kPageWidth = 612, kPageHeight = 792;
 constexpr double kPointsPerDot = 72 / print::kDrawingDots;
 constexpr double kTolerance = 0.75;  // points: a value's box as pdftotext measures it
 constexpr double kOnRule = 3.5;      // from the foot of a value to the top of its rule
+constexpr double kValueColumn = 7.2; // a value's character: ten an inch
+constexpr double kBoxMargin = 6 * kPointsPerDot;  // a box's frame outside its columns
 
 std::string command_output(const std::string& command) {
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
@@ -85,6 +88,41 @@ bool on_rule(const Rect& word, const Rect& rule) {
   return word.x0 >= rule.x0 - kTolerance && word.x1 <= rule.x1 + kTolerance && std::fabs(rule.y0 - word.y1) <= kOnRule;
 }
 
+// A value's place: the rectangle it must keep inside, and the columns it stands in (a box's
+// frame stands outside its columns).
+struct Place {
+  Rect area;
+  double first, end;  // the left edge of its first column and the right edge of its last
+  bool box;
+};
+
+bool placed_in(const Rect& word, const Place& p) { return p.box ? inside(word, p.area) : on_rule(word, p.area); }
+
+// Whether the word stands in a place, or is values side by side whose places meet: values
+// that fill their places read back as one word where one place ends at the column the next
+// begins, so the word is taken apart there, at a character's edge, and each part must stand
+// in a place of its own.
+bool placed(const Rect& word, const std::vector<Place>& places) {
+  for (const Place& p : places)
+    if (placed_in(word, p)) return true;
+  for (const Place& left : places) {
+    const double cut = left.end;
+    const double chars = (cut - word.x0) / kValueColumn;
+    if (cut <= word.x0 + kTolerance || cut >= word.x1 - kTolerance || std::fabs(chars - std::lround(chars)) > 0.1)
+      continue;
+    bool meets = false;
+    for (const Place& right : places) meets = meets || std::fabs(right.first - cut) <= kTolerance;
+    if (!meets) continue;
+    const size_t n = static_cast<size_t>(std::lround(chars));
+    Rect head = word, tail = word;
+    head.x1 = tail.x0 = cut;
+    head.text = word.text.substr(0, n);
+    tail.text = word.text.substr(std::min(n, word.text.size()));
+    if (placed(head, places) && placed(tail, places)) return true;
+  }
+  return false;
+}
+
 bool overlap(const Rect& a, const Rect& b) {
   const double s = 0.5;
   return a.x0 + s < b.x1 && b.x0 + s < a.x1 && a.y0 + s < b.y1 && b.y0 + s < a.y1;
@@ -92,12 +130,30 @@ bool overlap(const Rect& a, const Rect& b) {
 
 bool on_paper(const Rect& r) { return r.x0 >= 0 && r.y0 >= 0 && r.x1 <= kPageWidth && r.y1 <= kPageHeight; }
 
+int grid_row(const Rect& w) { return static_cast<int>(std::lround((w.y1 - 2.9 - print::kDrawingTop) / 12)) + 1; }
+
 // Where a word stands on the print source's grid, to name it in a failure.
 std::string grid_place(const Rect& w) {
-  int column = static_cast<int>(std::lround((w.x0 - print::kDrawingLeft) / 7.2)) + 3;
-  int row = static_cast<int>(std::lround((w.y1 - 2.9 - print::kDrawingTop) / 12)) + 1;
+  int column = static_cast<int>(std::lround((w.x0 - print::kDrawingLeft) / kValueColumn)) + 3;
+  int row = grid_row(w);
   return "\"" + w.text + "\" at row " + std::to_string(row) + " column " + std::to_string(column);
 }
+
+// The depreciation statement prints its page number (on row 3) and each row's number (in
+// columns 3 to 5) as text in every print mode, as the Draft statement does, beside the drawn
+// table: they stand in no box, but must touch no caption.
+bool statement_number(const std::string& drawing, const Rect& word) {
+  if (drawing != "CADEPAP3" && drawing != "CAASSTP1") return false;
+  const std::string& t = word.text;
+  const size_t digits = t.find_first_not_of("0123456789");
+  if (t.empty() || digits == 0) return false;
+  if (digits == std::string::npos) return grid_row(word) == 3;
+  return t.substr(digits) == "." && word.x1 <= print::kDrawingLeft + 3 * kValueColumn + kTolerance;
+}
+
+// The depreciation statement's amount columns hold eleven characters between their bars, the
+// asset's lines' only place on paper.
+constexpr size_t kStatementAmountRoom = 11;
 
 int64_t nines(int digits) {
   int64_t v = 0;
@@ -107,8 +163,11 @@ int64_t nines(int digits) {
 
 // Every line of the loaded form at the widest value its place takes: full texts of the widest
 // capital, and of the amounts of every digit the line's width allows the widest whose printed
-// text keeps to the line's place (its width and one more for the commas).
-void fill_widest(Program& p) {
+// text keeps to the line's place (its width and one more for the commas), or to the room of
+// the column it prints in when that is narrower (`amount_room` characters, 0 for none). With
+// `zeros` the amounts that print their zero hold it instead: a "Z" line's "0.00" ends a column
+// right of where its other amounts end.
+void fill_widest(Program& p, bool zeros, size_t amount_room = 0) {
   print::PrintContext c{p, p.print};
   for (int i = 0; i < forms::line_count(p); ++i) {
     screen::Field& f = forms::line(p, i);
@@ -123,16 +182,32 @@ void fill_widest(Program& p) {
         forms::set_int16(f.value, static_cast<int16_t>(f.length < 2 ? 9 : -std::min<int64_t>(nines(f.length - 1), 32767)));
         break;
       default: {
-        const int64_t widest = std::min<int64_t>(nines(std::max(f.length - 2, 1)), 2147483647);
-        for (int64_t v : {-widest, widest, -widest / 10}) {
-          forms::set_amount(f.value, static_cast<int32_t>(v));
-          if (static_cast<int>(print::format_field(c, i).size()) <= f.length + 1) break;
+        if (zeros && f.value_type() == forms::kMoneyZ) {
+          forms::set_amount(f.value, 0);
+          break;
         }
+        const size_t room = amount_room ? amount_room : static_cast<size_t>(f.length + 1);
+        auto fits = [&](int64_t v) {
+          forms::set_amount(f.value, static_cast<int32_t>(v));
+          const std::string text = print::format_field(c, i);
+          return text.size() - std::min(text.size(), text.find_first_not_of(' ')) <= room;
+        };
+        for (int64_t widest = std::min<int64_t>(nines(std::max(f.length - 2, 1)), 2147483647); widest > 0; widest /= 10)
+          if (fits(-widest) || fits(widest)) break;
         break;
       }
     }
   }
 }
+
+std::string short_name(Program& p, int form) {
+  std::string name = p.form_table[form].short_name;
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
+// The short name of the form whose page a drawing draws (CACAP2: CACA).
+std::string drawn_form_name(const std::string& drawing) { return drawing.substr(0, drawing.rfind('P')); }
 
 // The forms whose pages have drawings in the program directory, by the drawings' names.
 std::set<int> drawn_forms(Program& p) {
@@ -140,12 +215,9 @@ std::set<int> drawn_forms(Program& p) {
   for (const auto& e : fs::directory_iterator(CA94_PROGRAM_DIR)) {
     if (e.path().extension() != ".DRW") continue;
     std::string stem = e.path().stem().string();
-    std::string short_name = stem.substr(0, stem.rfind('P'));
     bool known = false;
     for (int form = 1; form <= 32; ++form) {
-      std::string name = p.form_table[form].short_name;
-      name.erase(name.find_last_not_of(' ') + 1);
-      if (name == short_name) {
+      if (short_name(p, form) == drawn_form_name(stem)) {
         out.insert(form);
         known = true;
       }
@@ -163,17 +235,22 @@ int main_form_of(int form) {
 }
 
 // A return of the form's main form holding a copy of the form, every line at its widest.
-int add_widest_copy(WorksheetReturn& w, int form) {
+int add_widest_copy(WorksheetReturn& w, int form, bool zeros) {
   calc::load_copy(w.p(), 0);
-  fill_widest(w.p());
+  fill_widest(w.p(), zeros);
   if (forms::is_main_form(form)) return 0;
   int copy = form == forms::kScreeningWorksheet ? forms::copy_of(w.p(), form, 1)
              : form == forms::kStatementForm      ? forms::add_copy(w.p(), form, 0, forms::f540::kWithholding)
              : form == forms::kDepreciationAsset ? w.add_asset(w.add_business())
              : form == forms::kDepreciationAdjustment ? w.add_business()
                                                         : w.attach(form);
+  // The business's depreciation statement lists an asset at the widest its columns hold.
+  if (form == forms::kDepreciationAdjustment) {
+    calc::load_copy(w.p(), w.add_asset(copy));
+    fill_widest(w.p(), zeros, kStatementAmountRoom);
+  }
   calc::load_copy(w.p(), copy);
-  fill_widest(w.p());
+  fill_widest(w.p(), zeros);
   return copy;
 }
 
@@ -205,18 +282,27 @@ void write(const std::vector<print::PrintedPage>& pages, const fs::path& path) {
   ASSERT_TRUE(print::write_pdf(pages, {}, f.get(), print::PdfLettering()));
 }
 
+// Every form at its widest values, then again with its zeros printed.
+std::vector<std::pair<bool, int>> passes(const std::set<int>& forms) {
+  std::vector<std::pair<bool, int>> out;
+  for (bool zeros : {false, true})
+    for (int form : forms) out.emplace_back(zeros, form);
+  return out;
+}
+
 TEST(PdfLayout, EveryValueOfEveryDrawnPageStandsInItsBoxOrOnItsRuleAndTouchesNoCaption) {
   WorksheetReturn forms_of(1);
   std::set<int> forms = drawn_forms(forms_of.p());
   ASSERT_FALSE(forms.empty());
   std::set<std::string> checked;
-  for (int form : forms) {
-    SCOPED_TRACE("form " + std::to_string(form));
+  for (const auto& [zeros, form] : passes(forms)) {
+    SCOPED_TRACE("form " + std::to_string(form) + (zeros ? " with its zeros" : ""));
     WorksheetReturn w(main_form_of(form));
-    add_widest_copy(w, form);
+    add_widest_copy(w, form, zeros);
+    // Only the form's own pages: the others its return prints hold no widest values.
     std::vector<print::PrintedPage> pages;
     for (print::PrintedPage& page : print_drawn_pages(w))
-      if (checked.insert(page.drawing->name).second) pages.push_back(page);
+      if (drawn_form_name(page.drawing->name) == short_name(w.p(), form) && checked.insert(page.drawing->name + (zeros ? " zeros" : "")).second) pages.push_back(page);
     if (pages.empty()) continue;
     const fs::path dir = w.fx.session.dir();
     // The values alone at their places, the drawings alone.
@@ -235,20 +321,18 @@ TEST(PdfLayout, EveryValueOfEveryDrawnPageStandsInItsBoxOrOnItsRuleAndTouchesNoC
     for (size_t k = 0; k < pages.size(); ++k) {
       const print::PageDrawing& drawing = *pages[k].drawing;
       SCOPED_TRACE(drawing.name);
-      std::vector<Rect> boxes, rules;
+      std::vector<Place> places;
       for (const print::DrawingItem& item : drawing.items) {
         if (item.kind == print::DrawingItem::kText) continue;
         Rect r = on_page(item);
         EXPECT_TRUE(on_paper(r)) << "a drawn item off the paper";
-        if (item.kind == print::DrawingItem::kBox) boxes.push_back(r);
-        if (item.kind == print::DrawingItem::kRule) rules.push_back(r);
+        if (item.kind == print::DrawingItem::kBox) places.push_back({r, r.x0 + kBoxMargin, r.x1 - kBoxMargin, true});
+        if (item.kind == print::DrawingItem::kRule) places.push_back({r, r.x0, r.x1, false});
       }
       EXPECT_FALSE(value_words[k].empty());
       for (const Rect& v : value_words[k]) {
-        bool placed = false;
-        for (const Rect& b : boxes) placed = placed || inside(v, b);
-        for (const Rect& r : rules) placed = placed || on_rule(v, r);
-        EXPECT_TRUE(placed) << grid_place(v) << " is in no box and on no rule";
+        EXPECT_TRUE(placed(v, places) || statement_number(drawing.name, v))
+            << grid_place(v) << " is in no box and on no rule";
         for (const Rect& c : caption_words[k])
           EXPECT_FALSE(overlap(v, c)) << grid_place(v) << " overlaps the caption " << grid_place(c);
       }

@@ -166,7 +166,7 @@ TEST(LaserCompiler, RefusesWhatTheLaserPageCannotDraw) {
     const char* problem;
   } cases[] = {
       {"text 4 2 \"Name\"\n", "columns 2 to 5 are not on the Laser page"},
-      {"rule 4 3 81 2\n", "columns 3 to 81 are not on the Laser page"},
+      {"rule 4 3 83 2\n", "columns 3 to 83 are not on the Laser page"},
       {"font arial 10\n", "a font is univers, times or courier"},
       {"pcl ESC \"E\n", "a text without its closing quote"},
       {"line 1 3 4\n", "expected: pcl, font, text, rule, box or shade"},

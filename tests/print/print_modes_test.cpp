@@ -1,6 +1,7 @@
 // Print modes on a crafted print file of the estimate worksheet: Draft prints the text without
 // the adjustments, Data the values moved by the horizontal and vertical adjust, Laser two
-// columns further left (but on page 3 of form 5) with the laser merge file sent.
+// columns further left (but on page 3 of form 5) after the page's form image, with the laser
+// merge file sent.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "forms/layouts/main_forms.h"
 #include "forms/registry.h"
+#include "print/page_drawing.h"
 #include "support/print_fixture.h"
 
 using testing_support::CraftedPrintFile;
@@ -61,13 +63,23 @@ TEST(PrintModes, DraftDataAndLaserPlaceTheValuesByTheAdjustments) {
     auto pages = testing_support::pages_of(out);
     ASSERT_GE(pages.size(), 5u);  // Form 540's three pages, then the worksheet's two
     std::vector<std::string> page1 = pages[pages.size() - 2], page3 = pages.back();
-    // The merge file goes straight out, ahead of the line it stands on.
+    // Laser mode sends each page's form image, its merge file, before anything else on it.
+    auto strip_form_image = [&](std::vector<std::string>& page, char number) {
+      if (c.mode != '3') return;
+      const std::string image = r.fx.session.read_file(print::drawing_name("CAES", number) + ".HP");
+      ASSERT_FALSE(image.empty());
+      ASSERT_FALSE(page.empty());
+      ASSERT_TRUE(page[0].starts_with(image)) << page[0];
+      page[0].erase(0, image.size());
+    };
+    strip_form_image(page1, '1');
+    // The merge file of a print source goes straight out, ahead of the line it stands on.
     if (c.mode == '3') {
       ASSERT_GE(page1.size(), 3u);
       ASSERT_EQ(page1[2].find(kMerge), 0u);
       page1[2].erase(0, std::string(kMerge).size());
     }
-    // Page 3 of form 5 starts with control strings A and K on any printer.
+    // Page 3 of form 5 starts with control strings A and K on any printer, then its form image.
     print::PrintContext pc = r.context();
     const std::string top = print::control_string(pc, 0) + print::control_string(pc, 10);
     ASSERT_FALSE(top.empty());
@@ -75,6 +87,7 @@ TEST(PrintModes, DraftDataAndLaserPlaceTheValuesByTheAdjustments) {
     ASSERT_LT(at, page3.size());
     ASSERT_TRUE(page3[at].starts_with(top)) << page3[at];
     page3[at].erase(0, top.size());
+    strip_form_image(page3, '3');
     EXPECT_EQ(page1, c.page1);
     EXPECT_EQ(page3, c.page3);
     EXPECT_EQ(out.find(kMerge) != std::string::npos, c.mode == '3');
