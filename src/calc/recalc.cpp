@@ -84,11 +84,15 @@ void recalc_all(CalcContext& p) {
     load_copy(p, c);
     compute_form(p, c);
   }
-  for (int c = 1; c <= p.forms.last_copy; ++c) {
-    if (p.forms.copies[c].form == 0) continue;
-    load_copy(p, c);
-    compute_form(p, c);
-  }
+  // Next year's estimate reads this year's final figures (Schedule P still limits the exemption
+  // credits in this pass) and feeds none of them, so it goes last.
+  for (bool estimate : {false, true})
+    for (int c = 1; c <= p.forms.last_copy; ++c) {
+      int form = p.forms.copies[c].form;
+      if (form == 0 || (form == forms::kEstimateWorksheet) != estimate) continue;
+      load_copy(p, c);
+      compute_form(p, c);
+    }
   report(p, RecalcProgress::kFinished);
   report_overflow(p);
 }

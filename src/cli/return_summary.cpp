@@ -1,6 +1,7 @@
 #include "cli/return_summary.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -47,15 +48,30 @@ std::string main_form_name(int form) {
   return form >= 1 && form <= 4 ? kNames[form - 1] : std::to_string(form);
 }
 
+// An explanation begins with its headline in capitals, which the message file may wrap onto
+// more than one line; the lines after it are in ordinary case.
+std::string headline_of(const std::string& explanation) {
+  std::string headline;
+  for (size_t at = 0; at < explanation.size();) {
+    size_t end = std::min(explanation.find(static_cast<char>(help::kEndOfLine), at), explanation.size());
+    std::string_view line(explanation.data() + at, end - at);
+    if (line.empty() ||
+        std::any_of(line.begin(), line.end(), [](char ch) { return std::islower(static_cast<unsigned char>(ch)); }))
+      break;
+    headline += (headline.empty() ? "" : " ") + std::string(line);
+    at = end + 1;
+  }
+  return headline;
+}
+
 std::vector<FindingText> findings_of(Program& p) {
   std::vector<FindingText> findings;
   for (const help::Finding& f : help::audit_findings(p)) {
     std::string explanation;
     help::copy_message(p, explanation, f.code, "");
-    explanation.resize(std::min(explanation.find(static_cast<char>(help::kEndOfLine)), explanation.size()));
     std::string_view item = f.item;
     item = item.substr(0, item.find_last_not_of(' ') + 1);
-    findings.push_back({f.code, explanation, std::string(item)});
+    findings.push_back({f.code, headline_of(explanation), std::string(item)});
   }
   return findings;
 }

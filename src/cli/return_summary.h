@@ -13,7 +13,7 @@ namespace cli {
 
 struct FindingText {
   std::string code;
-  std::string text;  // the first line of its explanation in the message file
+  std::string text;  // the headline of its explanation in the message file
   std::string item;  // what it is about, or empty
 };
 

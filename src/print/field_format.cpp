@@ -90,7 +90,8 @@ std::string format_field(PrintContext& c, int line_index) {
     }
     case forms::kMoneyZ: {
       int32_t n = forms::get_amount(v);
-      std::string t = n != 0 ? right(two_decimals(n), w) : std::string(w - 3, ' ') + (rounding ? "0.  " : "0.00");
+      // A zero keeps the width of any other amount, so that its point stands in the same column.
+      std::string t = right(n != 0 ? two_decimals(n) : rounding ? "0.  " : "0.00", w);
       return comma_rule(t, rounding);
     }
     case forms::kPercent:

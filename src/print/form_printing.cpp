@@ -414,6 +414,10 @@ int print_form_copy(PrintContext& c, int a) {
   char flag = j.form == forms::kEstimateWorksheet ? 'N' : j.form_mode_flag;
   j.form_mode = flag == 'X' ? c.setting(kPrintMode) : flag == 'Y' ? '1' : c.setting(kAlternateMode);
   if (flag == 'N' && j.form_mode != '1' && j.form_mode != '2') j.form_mode = '3';
+  // A worksheet is the Draft listing, but in Laser mode one that has form images prints over
+  // them as every other form does.
+  if (flag == 'Y' && c.setting(kAlternateMode) == '3' && has_drawings(c, c.p.form_table[j.form].short_name))
+    j.form_mode = '3';
   // In a PDF file, whatever the mode, a form with drawings prints its values over them.
   j.drawn = draws_pages(c) && has_drawings(c, c.p.form_table[j.form].short_name);
   // A page of it without a drawing looks as the mode prints it: a Draft page is its captions and

@@ -199,3 +199,22 @@ TEST(EstimateWorksheet, NonresidentTaxAtTheCaliforniaShare) {
 }
 
 }  // namespace
+namespace {
+
+// The worksheet's exemption credits are this year's line 21 as the whole recalculation leaves
+// it, also when Schedule P, a copy added after the worksheet, limits them to the tax.
+TEST(EstimateWorksheet, ExemptionCreditsAreLine21AfterScheduleP) {
+  WorksheetReturn r;
+  calc::Lines m = r.main();
+  m.set_ch(forms::f540::kFilingStatus, '1');
+  m.set_amount(forms::f540::kFederalAgi, 300000);
+  m.set_count(forms::f540::kDependentsCount, 15);
+  int worksheet = r.attach(forms::kEstimateWorksheet);
+  r.attach(forms::kScheduleP);
+  r.recalc();
+  calc::Money line21 = r.main().amount(forms::f540::kExemptionCredits);
+  ASSERT_LT(line21, 16 * 6500) << "Schedule P limits the credits to the tax";
+  EXPECT_EQ(r.amount(worksheet, forms::f05::kExemptionCredits), line21);
+}
+
+}  // namespace

@@ -116,6 +116,22 @@ TEST(LaserDrawings, EveryPageWithAMergeFileStartsWithItsImage) {
   EXPECT_EQ(draft.find("\x1b&f0S"), std::string::npos);
 }
 
+// A worksheet prints over its form image in Laser mode too; in Draft it stays the listing.
+TEST(LaserDrawings, AWorksheetPageStartsWithItsImageInLaserMode) {
+  WorksheetReturn w(1);
+  int notes = w.attach(forms::kNotesWorksheet);
+  w.set_text(notes, 0, "CALL THE CLIENT");
+  w.fx.session.write_file("CANOTEP1.HP", "<notes page 1>");
+  std::string out = print_whole(w, '3', false);
+  size_t at = out.find("<notes page 1>");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(out[at - 1], '\f');
+  EXPECT_NE(out.find("CALL THE CLIENT", at), std::string::npos);
+  std::string draft = print_whole(w, '1', false);
+  EXPECT_EQ(draft.find("<notes page"), std::string::npos);
+  EXPECT_NE(draft.find("CALL THE CLIENT"), std::string::npos);
+}
+
 struct Word {
   double x0, y0, x1, y1;
   std::string text;

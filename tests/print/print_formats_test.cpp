@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "forms/layouts/main_forms.h"
 #include "print/print.h"
+#include "support/print_fixture.h"
 #include "tools/compiler.h"
 
 namespace {
@@ -18,6 +20,23 @@ TEST(PrintFormats, CommaRuleKeepsThePointInItsColumn) {
   EXPECT_EQ(print::comma_rule("  1234567.89", false), " 1,234,567.89");
   EXPECT_EQ(print::comma_rule(" -2147483.64", false), "-2,147,483.64");
   EXPECT_EQ(print::comma_rule("-21474836.47", false), "-21,474,836.47");
+}
+
+// A zero that prints as 0.00 ends in the column where the line's other amounts end, so that it
+// stays in its box on the form, with and without rounding.
+TEST(PrintFormats, AZeroShownAsZeroEndsWhereTheLinesAmountsEnd) {
+  for (char rounding : {'N', 'Y'}) {
+    SCOPED_TRACE(rounding);
+    testing_support::PrintFixture f;
+    f.p().options.settings[forms::kRounding] = rounding;
+    print::PrintContext c = f.context();
+    f.amount(forms::f540::kTotalTax, 123456);
+    const std::string amount = print::format_field(c, forms::f540::kTotalTax);
+    f.amount(forms::f540::kTotalTax, 0);
+    const std::string zero = print::format_field(c, forms::f540::kTotalTax);
+    EXPECT_EQ(zero.size(), amount.size()) << "[" << zero << "] [" << amount << "]";
+    EXPECT_EQ(zero.find('.'), amount.find('.')) << "[" << zero << "] [" << amount << "]";
+  }
 }
 
 TEST(PrintFormats, RatiosWithTwoAndFourDecimals) {
