@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,10 +28,14 @@ constexpr int kMaxBody = 256;
 constexpr long kSkipAfterIB = 7920;
 constexpr long kSkipAfterA = 4;
 
-char type_letter(uint8_t type_code) {
-  int t = type_code & screen::kTypeMask;
-  return t < static_cast<int>(forms::kTypeLetters.size()) ? forms::kTypeLetters[t] : '?';
-}
+// The letter of each value type code, '?' for the codes no type has.
+constexpr std::array<char, screen::kTypeMask + 1> kLetterOfType = [] {
+  std::array<char, screen::kTypeMask + 1> letters{};
+  for (size_t t = 0; t < letters.size(); ++t) letters[t] = t < forms::kTypeLetters.size() ? forms::kTypeLetters[t] : '?';
+  return letters;
+}();
+
+char type_letter(uint8_t type_code) { return kLetterOfType[type_code & screen::kTypeMask]; }
 
 // Letters whose values are not interchangeable with any other type's.
 bool is_strict_letter(char c) { return c == 'A' || c == 'I' || c == 'B' || c == 'Y'; }
@@ -205,6 +210,7 @@ class ReturnReader {
   LoadResult header(std::span<const uint8_t> body);
   LoadResult copy_record(std::span<const uint8_t> body);
   LoadResult field_record(std::span<const uint8_t> body);
+  void blank_later_copy(int form);
   // The next n bytes, or an empty span when the file ends before them.
   std::span<const uint8_t> take(size_t n) {
     if (n > bytes_.size() - at_) return {};
@@ -222,6 +228,8 @@ class ReturnReader {
   int highest_attached_ = 0;
   bool totals_ = false;
   bool recalculate_ = false;
+  // The blank record of each supporting form with more than one copy, as blanking left it.
+  std::array<std::vector<uint8_t>, forms::kFormNumbers> blank_records_;
 };
 
 LoadResult ReturnReader::read() {
@@ -281,15 +289,35 @@ LoadResult ReturnReader::copy_record(std::span<const uint8_t> body) {
   if (!forms::is_main_form(form)) ++e.copies_in_use;
   // The copy before of the same form leaves the working area for the records held in memory;
   // the return file holds it, so the temp storage file need not yet.
-  if (e.first_copy != 0) forms::hold_copy(p_, e.last_copy);
-  else e.first_copy = static_cast<uint8_t>(count_);
-  forms::blank_form(p_, form);
+  if (e.first_copy != 0) {
+    forms::hold_copy(p_, e.last_copy);
+    blank_later_copy(form);
+  } else {
+    e.first_copy = static_cast<uint8_t>(count_);
+    forms::blank_form(p_, form);
+  }
   e.last_copy = e.current_copy = static_cast<uint8_t>(count_);
   form_ = form;
   forms::select_tables(p_, form_);
   fields_ = &p_.forms.current_set->fields;
   ++count_;
   return LoadResult::kOk;
+}
+
+// Blanking touches only the form's lines, and nothing but their values changes the working area
+// while the file is read: the record the second copy's blanking leaves is the one every later
+// copy of the form starts from, copied in whole.
+void ReturnReader::blank_later_copy(int form) {
+  std::vector<uint8_t>& blank = blank_records_[static_cast<size_t>(form)];
+  bool reusable = forms::is_supporting_form(form) && forms::form_info(form).lays_over == 0;
+  if (!reusable || blank.empty()) {
+    forms::blank_form(p_, form);
+    if (reusable) blank.assign(p_.forms.current_record, p_.forms.current_record + p_.forms.current_size);
+    return;
+  }
+  forms::select_tables(p_, form);
+  std::memcpy(p_.forms.current_record, blank.data(), blank.size());
+  std::memset(p_.forms.current_flags, 0, p_.forms.current_set->fields.size());
 }
 
 LoadResult ReturnReader::field_record(std::span<const uint8_t> body) {
@@ -381,17 +409,26 @@ Result load_from(ReturnsContext& p, const std::optional<std::span<const uint8_t>
 }
 
 // The file's bytes in one read (none when it cannot be opened): as far as they could be read, for
-// a file cut short is damaged like a short one.
-std::optional<std::vector<uint8_t>> read_whole(ReturnsContext& p, const std::string& path) {
+// a file cut short is damaged like a short one. The buffer is not cleared first: the read fills
+// what is used of it.
+struct FileBytes {
+  std::unique_ptr<uint8_t[]> data;
+  size_t size = 0;
+  std::span<const uint8_t> span() const { return {data.get(), size}; }
+};
+
+std::optional<FileBytes> read_whole(ReturnsContext& p, const std::string& path) {
   platform::File f = p.fs.open(path, "rb");
   if (!f) return std::nullopt;
-  std::vector<uint8_t> bytes;
+  FileBytes bytes;
+  size_t room = 0;
   if (std::fseek(f.get(), 0, SEEK_END) == 0) {
     long end = std::ftell(f.get());
-    if (end > 0) bytes.resize(static_cast<size_t>(end));
+    if (end > 0) room = static_cast<size_t>(end);
     std::rewind(f.get());
   }
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f.get()));
+  bytes.data.reset(new uint8_t[room]);
+  bytes.size = std::fread(bytes.data.get(), 1, room, f.get());
   return bytes;
 }
 
@@ -407,9 +444,9 @@ void forget_return(ReturnsContext& p) {
 
 Result load_return_file(ReturnsContext& p, const std::string& path) {
   forget_return(p);
-  std::optional<std::vector<uint8_t>> bytes = read_whole(p, path);
+  std::optional<FileBytes> bytes = read_whole(p, path);
   if (!bytes) return load_from(p, std::nullopt);
-  return load_from(p, std::span<const uint8_t>(*bytes));
+  return load_from(p, bytes->span());
 }
 
 Result load_return_image(ReturnsContext& p, std::span<const uint8_t> image) {
