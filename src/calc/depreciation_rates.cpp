@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <optional>
 
 namespace calc {
 namespace {
@@ -41,11 +41,11 @@ int64_t first_year_24ths(Convention c, int month) {
 
 // The table of one method, year by year: each year the larger of the declining balance at
 // factor percent of the straight-line rate and the straight line over the life left, on the
-// cost not yet recovered (factor 100: straight line alone), in the table's units.
-std::vector<int64_t> recovery_table(int factor, Convention c, Amount period, int month, int years) {
+// cost not yet recovered (factor 100: straight line alone), in the table's units. The share of
+// the last of the years; none when the cost is all recovered before it.
+std::optional<int64_t> recovery_share(int factor, Convention c, Amount period, int month, int years) {
   const int64_t whole = whole_cost(period);
   const int64_t first = first_year_24ths(c, month);
-  std::vector<int64_t> table;
   int64_t left_to_recover = whole;
   for (int k = 1; k <= years && left_to_recover > 0; ++k) {
     Fraction share{0, 1};
@@ -62,10 +62,10 @@ std::vector<int64_t> recovery_table(int factor, Convention c, Amount period, int
                              : larger(declining, {left_to_recover * 2400, life_left});
     }
     int64_t v = std::min(rounded(share), left_to_recover);
-    table.push_back(v);
+    if (k == years) return v;
     left_to_recover -= v;
   }
-  return table;
+  return std::nullopt;
 }
 
 struct MacrsMethod {
@@ -118,7 +118,9 @@ Amount recovery_period(std::string_view text) {
 }
 
 InService in_service(std::string_view date) {
-  std::vector<int> numbers;
+  // The first number is the month, the last the year.
+  std::optional<int> month;
+  int year = 0;
   for (size_t i = 0; i < date.size();) {
     if (!is_digit(date[i])) {
       ++i;
@@ -126,12 +128,12 @@ InService in_service(std::string_view date) {
     }
     int n = 0;
     for (; i < date.size() && is_digit(date[i]); ++i) n = std::min(n * 10 + (date[i] - '0'), 9999);
-    numbers.push_back(n);
+    if (!month) month = n;
+    year = n;
   }
-  if (numbers.empty()) return {};
-  int year = numbers.back();
+  if (!month) return {};
   if (year >= 1900) year -= 1900;
-  return {numbers.front(), year};
+  return {*month, year};
 }
 
 Amount depreciation_rate(DepreciationMethod method, Amount period, InService placed, int tax_year) {
@@ -145,9 +147,9 @@ Amount depreciation_rate(DepreciationMethod method, Amount period, InService pla
   int year = tax_year - placed.year + 1;
   MacrsMethod m = macrs_method(method);
   if (year < 1 || (m.convention == Convention::kMidMonth && (placed.month < 1 || placed.month > 12))) return 0;
-  std::vector<int64_t> table = recovery_table(m.factor, m.convention, period, placed.month, year);
-  if (static_cast<int>(table.size()) < year) return 0;
-  int64_t share = table[static_cast<size_t>(year - 1)];
+  std::optional<int64_t> found = recovery_share(m.factor, m.convention, period, placed.month, year);
+  if (!found) return 0;
+  int64_t share = *found;
   // In hundredths of a percent, half up from a table of thousandths.
   return whole_cost(period) == 10000 ? share : (share + 5) / 10;
 }

@@ -46,6 +46,13 @@ void post_statement_total(CalcContext& p, int copy_index, int) {
   statement.set_amount(f28::kTotal, total);
   if (empty) return;
   int parent_form = c.parent_form, parent_line = c.parent_line;
+  // The main form's record stays resident: its line takes the total with the statement still
+  // loaded. A supporting parent is swapped in for it and the statement back.
+  if (std::span<const forms::LineBinding> main = forms::fixed_binding(parent_form);
+      parent_form == p.forms.copies[0].form && !main.empty()) {
+    if (parent_line < static_cast<int>(main.size())) Lines::main_form(p).set_amount(parent_line, total);
+    return;
+  }
   load_copy(p, copy_index_of(p, parent_form, c.parent_copy));
   auto& fields = p.forms.current_set->fields;
   if (parent_line < static_cast<int>(fields.size()) && fields[parent_line].value)

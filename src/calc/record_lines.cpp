@@ -5,9 +5,11 @@
 namespace calc {
 namespace {
 
+// Counted against powers of ten rather than by dividing; 19 is the most an Amount has.
 int digits(Amount a) {
   int n = 1;
-  for (; a >= 10; a /= 10) ++n;
+  for (Amount power = 10; a >= power; power *= 10)
+    if (++n == 19) break;
   return n;
 }
 

@@ -56,10 +56,11 @@ void select_tables(FormsContext& p, int form) {
     e.current_size = 0;
     return;
   }
+  const FormInfo& info = form_info(form);
   e.current_set = &e.form_set;
   e.current_record = record_of(p, form);
-  e.current_size = form_data_size(form);
-  if (is_supporting_form(form)) select_form(p, form);
+  e.current_size = info.data_size;
+  if (e.working_form != form && is_supporting_form(form)) select_form(p, form);
 }
 
 int read_definitions(FormsContext& p, int form, const std::string& path) {

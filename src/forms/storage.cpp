@@ -63,23 +63,6 @@ void select_form(FormsContext& p, int form) {
   e.working_form = form;
 }
 
-int select_copy(FormsContext& p, int form, int copy_index) {
-  FormEntry& entry = p.form_table[form];
-  int current = entry.current_copy;
-  int result = 1;
-  if (entry.max_copies > 1 && current != 0 && current != copy_index) {
-    result = write_copy(p, current);
-    if (p.forms.copies[copy_index].temp_position >= 0) {
-      result = read_copy(p, copy_index);
-    } else {
-      load_form(p, form);
-      blank_form(p, form);
-    }
-  }
-  entry.current_copy = static_cast<uint8_t>(copy_index);
-  return result;
-}
-
 namespace {
 
 // Where the copy's record goes in the held records: its own place, or a new one at their end.
@@ -89,9 +72,8 @@ size_t held_place(const FormsContext& p, const FormCopy& copy) {
 
 size_t line_count(const FormsContext& p, int form) { return static_cast<size_t>(p.form_table[form].last_line) + 1; }
 
-}  // namespace
-
-int write_copy(FormsContext& p, int copy_index) {
+// The swaps of a copy of the loaded form, whose values are the current record.
+int write_loaded_copy(FormsContext& p, int copy_index) {
   FormCopy& copy = p.forms.copies[copy_index];
   int form = copy.form;
   FILE* f = temp_file(p);
@@ -100,7 +82,6 @@ int write_copy(FormsContext& p, int copy_index) {
   if (p.options.temp_storage_mode == forms::TempStorageMode::kOnDemand &&
       p.fs.disk_free_bytes(p.fs.drive_of(p.session.temp_file_path)) < kTempFileMinimumFree)
     return temp_file_failure(p);
-  if (!load_form(p, form)) return temp_file_failure(p);
   std::vector<uint8_t>& held = p.forms.swapped_records;
   size_t at = held_place(p, copy);
   if (at > INT32_MAX) return temp_file_failure(p);
@@ -119,6 +100,22 @@ int write_copy(FormsContext& p, int copy_index) {
   copy.temp_position = static_cast<int32_t>(at);
   return 1;
 }
+
+int read_loaded_copy(FormsContext& p, int copy_index) {
+  FormCopy& copy = p.forms.copies[copy_index];
+  int form = copy.form;
+  if (copy.temp_position < 0) return temp_file_failure(p);
+  const std::vector<uint8_t>& held = p.forms.swapped_records;
+  size_t at = static_cast<size_t>(copy.temp_position);
+  size_t size = form_data_size(form);
+  size_t lines = line_count(p, form);
+  if (!within(held, at, size + lines)) return temp_file_failure(p);
+  std::memcpy(p.forms.current_record, held.data() + at, size);
+  std::memcpy(p.forms.current_flags, held.data() + at + size, lines);
+  return 1;
+}
+
+}  // namespace
 
 void hold_copy(FormsContext& p, int copy_index) {
   FormCopy& copy = p.forms.copies[copy_index];
@@ -142,19 +139,36 @@ bool catch_up_temp_file(FormsContext& p) {
   return true;
 }
 
+
+int write_copy(FormsContext& p, int copy_index) {
+  if (!load_form(p, p.forms.copies[copy_index].form)) return temp_file_failure(p);
+  return write_loaded_copy(p, copy_index);
+}
+
 int read_copy(FormsContext& p, int copy_index) {
-  FormCopy& copy = p.forms.copies[copy_index];
-  int form = copy.form;
-  if (copy.temp_position < 0) return temp_file_failure(p);
-  if (!load_form(p, form)) return temp_file_failure(p);
-  const std::vector<uint8_t>& held = p.forms.swapped_records;
-  size_t at = static_cast<size_t>(copy.temp_position);
-  size_t size = form_data_size(form);
-  size_t lines = line_count(p, form);
-  if (!within(held, at, size + lines)) return temp_file_failure(p);
-  std::memcpy(p.forms.current_record, held.data() + at, size);
-  std::memcpy(p.forms.current_flags, held.data() + at + size, lines);
-  return 1;
+  if (p.forms.copies[copy_index].temp_position < 0) return temp_file_failure(p);
+  if (!load_form(p, p.forms.copies[copy_index].form)) return temp_file_failure(p);
+  return read_loaded_copy(p, copy_index);
+}
+
+int select_copy(FormsContext& p, int form, int copy_index) {
+  FormEntry& entry = p.form_table[form];
+  int current = entry.current_copy;
+  int result = 1;
+  if (entry.max_copies > 1 && current != 0 && current != copy_index) {
+    // Both copies are of the form: it is loaded once for the two swaps.
+    bool loaded = load_form(p, form) != 0;
+    result = loaded ? write_loaded_copy(p, current) : temp_file_failure(p);
+    if (p.forms.copies[copy_index].temp_position >= 0) {
+      loaded = loaded || load_form(p, form) != 0;
+      result = loaded ? read_loaded_copy(p, copy_index) : temp_file_failure(p);
+    } else {
+      load_form(p, form);
+      blank_form(p, form);
+    }
+  }
+  entry.current_copy = static_cast<uint8_t>(copy_index);
+  return result;
 }
 
 }  // namespace forms

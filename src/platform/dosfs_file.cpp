@@ -92,6 +92,18 @@ File::~File() { close(); }
 
 int File::descriptor() const { return channel_ ? channel_->fd : -1; }
 
+size_t File::read_direct(void* data, size_t size) {
+  if (!channel_) return 0;
+  char* at = static_cast<char*>(data);
+  size_t got = 0;
+  while (got < size) {
+    ssize_t n = channel_->io->read(channel_->fd, at + got, size - got);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return got;
+}
+
 bool File::sync() {
   return stream_ && std::fflush(stream_) == 0 && channel_->io->fsync(channel_->fd);
 }

@@ -28,6 +28,10 @@ class File {
   explicit operator bool() const { return stream_ != nullptr; }
   FILE* get() const { return stream_; }
   int descriptor() const;
+  // Reads up to size bytes from where the file is, straight from the host in as few reads as it
+  // takes, past the stream's buffer (so never mixed with reads of the stream): the bytes read,
+  // fewer at the end of the file or when a read fails.
+  size_t read_direct(void* data, size_t size);
   // Writes out what the stream holds and flushes the file's data to the disk.
   bool sync();
   // Closes the file now; false when data written to it could not all be kept.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,13 +28,17 @@ constexpr int kMaxBody = 256;
 constexpr long kSkipAfterIB = 7920;
 constexpr long kSkipAfterA = 4;
 
-char type_letter(uint8_t type_code) {
-  int t = type_code & screen::kTypeMask;
-  return t < static_cast<int>(forms::kTypeLetters.size()) ? forms::kTypeLetters[t] : '?';
-}
+// The letter of each value type code, '?' for the codes no type has.
+constexpr std::array<char, screen::kTypeMask + 1> kLetterOfType = [] {
+  std::array<char, screen::kTypeMask + 1> letters{};
+  for (size_t t = 0; t < letters.size(); ++t) letters[t] = t < forms::kTypeLetters.size() ? forms::kTypeLetters[t] : '?';
+  return letters;
+}();
+
+char type_letter(uint8_t type_code) { return kLetterOfType[type_code & screen::kTypeMask]; }
 
 // Letters whose values are not interchangeable with any other type's.
-bool is_strict_letter(char c) { return c == 'A' || c == 'I' || c == 'B' || c == 'Y'; }
+constexpr bool is_strict_letter(char c) { return c == 'A' || c == 'I' || c == 'B' || c == 'Y'; }
 
 void put16(std::vector<uint8_t>& out, int v) {
   out.push_back(static_cast<uint8_t>(v & 0xFF));
@@ -204,7 +209,18 @@ class ReturnReader {
  private:
   LoadResult header(std::span<const uint8_t> body);
   LoadResult copy_record(std::span<const uint8_t> body);
-  LoadResult field_record(std::span<const uint8_t> body);
+  // The line records from here on, up to the next record of another kind.
+  LoadResult field_records();
+  void blank_later_copy(int form);
+  // Where each line of the form takes its value, and what the file may hold for it.
+  struct LineSlot {
+    uint8_t* value = nullptr;
+    uint16_t accepted_types = 0;  // bit per stored type code that the line takes
+    uint16_t room = 0;            // bytes of its value (of a text: the most)
+    uint8_t length = 0;
+    bool text = false;
+  };
+  const std::vector<LineSlot>& slots_of(int form);
   // The next n bytes, or an empty span when the file ends before them.
   std::span<const uint8_t> take(size_t n) {
     if (n > bytes_.size() - at_) return {};
@@ -218,14 +234,24 @@ class ReturnReader {
   size_t at_ = 0;
   int count_ = 0;
   int form_ = 0;  // the form of the last copy record
-  std::vector<screen::Field>* fields_ = nullptr;  // its lines
+  const std::vector<LineSlot>* slots_ = nullptr;  // its lines
   int highest_attached_ = 0;
   bool totals_ = false;
   bool recalculate_ = false;
+  // The blank record of each supporting form with more than one copy, as blanking left it.
+  std::array<std::vector<uint8_t>, forms::kFormNumbers> blank_records_;
+  // The lines of each form met, from its loaded definitions: their values stay where they are
+  // bound while the file is read.
+  std::array<std::vector<LineSlot>, forms::kFormNumbers> slots_by_form_;
 };
 
 LoadResult ReturnReader::read() {
   while (at_ < bytes_.size()) {
+    if (count_ > 0) {
+      size_t before = at_;
+      if (LoadResult lines = field_records(); lines != LoadResult::kOk) return lines;
+      if (at_ != before) continue;
+    }
     std::span<const uint8_t> length_bytes = take(2);
     if (length_bytes.empty()) return LoadResult::kDamaged;
     int length = length_bytes[0] | (length_bytes[1] << 8);
@@ -244,7 +270,8 @@ LoadResult ReturnReader::read() {
         break;
       }
       case 'F': error = copy_record(body); break;
-      case 'D': error = field_record(body); break;
+      // Every line record after a copy record is read above: this one comes before the first.
+      case 'D': error = LoadResult::kDamaged; break;
       // A skip past the end ends the file, as a seek there did.
       case 'I':
       case 'B': at_ += std::min<size_t>(kSkipAfterIB, bytes_.size() - at_); break;
@@ -281,37 +308,103 @@ LoadResult ReturnReader::copy_record(std::span<const uint8_t> body) {
   if (!forms::is_main_form(form)) ++e.copies_in_use;
   // The copy before of the same form leaves the working area for the records held in memory;
   // the return file holds it, so the temp storage file need not yet.
-  if (e.first_copy != 0) forms::hold_copy(p_, e.last_copy);
-  else e.first_copy = static_cast<uint8_t>(count_);
-  forms::blank_form(p_, form);
+  if (e.first_copy != 0) {
+    forms::hold_copy(p_, e.last_copy);
+    blank_later_copy(form);
+  } else {
+    e.first_copy = static_cast<uint8_t>(count_);
+    forms::blank_form(p_, form);
+  }
   e.last_copy = e.current_copy = static_cast<uint8_t>(count_);
   form_ = form;
   forms::select_tables(p_, form_);
-  fields_ = &p_.forms.current_set->fields;
+  slots_ = &slots_of(form);
   ++count_;
   return LoadResult::kOk;
 }
 
-LoadResult ReturnReader::field_record(std::span<const uint8_t> body) {
-  if (count_ == 0 || body.size() < 5) return LoadResult::kDamaged;
-  int index = body[1] | (body[2] << 8);
-  uint8_t type = body[3];
-  uint8_t flags = body[4];
-  size_t n = body.size() - 5;
-  auto& fields = *fields_;
-  if (index >= static_cast<int>(fields.size())) return LoadResult::kDamaged;
-  screen::Field& f = fields[static_cast<size_t>(index)];
-  char stored = type_letter(type), defined = type_letter(f.type);
-  if (stored == '?' || defined == '?') return LoadResult::kDamaged;
-  if ((is_strict_letter(stored) || is_strict_letter(defined)) && stored != defined) return LoadResult::kDamaged;
-  size_t room = static_cast<size_t>(value_size(f));
-  if (defined == 'A' ? n > room : n != room) return LoadResult::kDamaged;
-  if (!f.value) return LoadResult::kDamaged;
-  p_.forms.current_flags[index] = flags;
-  std::memcpy(f.value, body.data() + 5, n);
-  if (defined == 'A') f.value[f.length] = 0;
-  highest_attached_ = std::max(highest_attached_, flags & forms::kCopyIndexMask);
-  return LoadResult::kOk;
+// Blanking touches only the form's lines, and nothing but their values changes the working area
+// while the file is read: the record the second copy's blanking leaves is the one every later
+// copy of the form starts from, copied in whole.
+void ReturnReader::blank_later_copy(int form) {
+  std::vector<uint8_t>& blank = blank_records_[static_cast<size_t>(form)];
+  bool reusable = forms::is_supporting_form(form) && forms::form_info(form).lays_over == 0;
+  if (!reusable || blank.empty()) {
+    forms::blank_form(p_, form);
+    if (reusable) blank.assign(p_.forms.current_record, p_.forms.current_record + p_.forms.current_size);
+    return;
+  }
+  forms::select_tables(p_, form);
+  std::memcpy(p_.forms.current_record, blank.data(), blank.size());
+  std::memset(p_.forms.current_flags, 0, p_.forms.current_set->fields.size());
+}
+
+// A stored type is taken for a defined one of the same letter, or of another when neither is
+// one whose values are not interchangeable: by defined type code, a bit per stored type code.
+constexpr std::array<uint16_t, screen::kTypeMask + 1> kTakenTypes = [] {
+  std::array<uint16_t, screen::kTypeMask + 1> taken{};
+  for (size_t defined = 0; defined < taken.size(); ++defined)
+    for (size_t stored = 0; stored < taken.size(); ++stored) {
+      char d = kLetterOfType[defined], s = kLetterOfType[stored];
+      if (d != '?' && s != '?' && ((!is_strict_letter(s) && !is_strict_letter(d)) || s == d))
+        taken[defined] = static_cast<uint16_t>(taken[defined] | (1u << stored));
+    }
+  return taken;
+}();
+
+const std::vector<ReturnReader::LineSlot>& ReturnReader::slots_of(int form) {
+  std::vector<LineSlot>& slots = slots_by_form_[static_cast<size_t>(form)];
+  if (!slots.empty()) return slots;
+  for (const screen::Field& f : p_.forms.current_set->fields) {
+    LineSlot s;
+    if (f.value) s.accepted_types = kTakenTypes[f.type & screen::kTypeMask];
+    s.value = f.value;
+    s.room = static_cast<uint16_t>(value_size(f));
+    s.length = f.length;
+    s.text = type_letter(f.type) == 'A';
+    slots.push_back(s);
+  }
+  return slots;
+}
+
+// What the loop needs is held in locals: the values it writes could otherwise be taken to change
+// the reader's own members, to be read again for every record.
+LoadResult ReturnReader::field_records() {
+  const uint8_t* data = bytes_.data();
+  const size_t end = bytes_.size();
+  const LineSlot* slots = slots_->data();
+  const size_t lines = slots_->size();
+  uint8_t* line_flags = p_.forms.current_flags;
+  int highest = highest_attached_;
+  size_t at = at_;
+  LoadResult result = LoadResult::kOk;
+  // A record whose length does not fit is left for read() to judge.
+  while (end - at >= 3 && data[at + 2] == 'D') {
+    int size = (data[at] | (data[at + 1] << 8)) - 2;
+    if (size < 1 || size > kMaxBody || static_cast<size_t>(size) > end - at - 2) break;
+    const uint8_t* body = data + at + 2;
+    at += 2 + static_cast<size_t>(size);
+    result = LoadResult::kDamaged;
+    if (size < 5) break;
+    size_t index = static_cast<size_t>(body[1] | (body[2] << 8));
+    uint8_t type = body[3];
+    uint8_t flags = body[4];
+    size_t n = static_cast<size_t>(size) - 5;
+    if (index >= lines) break;
+    const LineSlot& s = slots[index];
+    if (!((s.accepted_types >> (type & screen::kTypeMask)) & 1)) break;
+    if (s.text ? n > s.room : n != s.room) break;
+    line_flags[index] = flags;
+    // Amounts, the most of the lines, copied as what they are.
+    if (n == 4) std::memcpy(s.value, body + 5, 4);
+    else std::memcpy(s.value, body + 5, n);
+    if (s.text) s.value[s.length] = 0;
+    highest = std::max(highest, flags & forms::kCopyIndexMask);
+    result = LoadResult::kOk;
+  }
+  at_ = at;
+  highest_attached_ = highest;
+  return result;
 }
 
 }  // namespace
@@ -381,17 +474,26 @@ Result load_from(ReturnsContext& p, const std::optional<std::span<const uint8_t>
 }
 
 // The file's bytes in one read (none when it cannot be opened): as far as they could be read, for
-// a file cut short is damaged like a short one.
-std::optional<std::vector<uint8_t>> read_whole(ReturnsContext& p, const std::string& path) {
+// a file cut short is damaged like a short one. The buffer is not cleared first: the read fills
+// what is used of it.
+struct FileBytes {
+  std::unique_ptr<uint8_t[]> data;
+  size_t size = 0;
+  std::span<const uint8_t> span() const { return {data.get(), size}; }
+};
+
+std::optional<FileBytes> read_whole(ReturnsContext& p, const std::string& path) {
   platform::File f = p.fs.open(path, "rb");
   if (!f) return std::nullopt;
-  std::vector<uint8_t> bytes;
+  FileBytes bytes;
+  size_t room = 0;
   if (std::fseek(f.get(), 0, SEEK_END) == 0) {
     long end = std::ftell(f.get());
-    if (end > 0) bytes.resize(static_cast<size_t>(end));
+    if (end > 0) room = static_cast<size_t>(end);
     std::rewind(f.get());
   }
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f.get()));
+  bytes.data.reset(new uint8_t[room]);
+  bytes.size = f.read_direct(bytes.data.get(), room);
   return bytes;
 }
 
@@ -407,9 +509,9 @@ void forget_return(ReturnsContext& p) {
 
 Result load_return_file(ReturnsContext& p, const std::string& path) {
   forget_return(p);
-  std::optional<std::vector<uint8_t>> bytes = read_whole(p, path);
+  std::optional<FileBytes> bytes = read_whole(p, path);
   if (!bytes) return load_from(p, std::nullopt);
-  return load_from(p, std::span<const uint8_t>(*bytes));
+  return load_from(p, bytes->span());
 }
 
 Result load_return_image(ReturnsContext& p, std::span<const uint8_t> image) {
