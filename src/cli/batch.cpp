@@ -32,7 +32,7 @@ FileResult run_guarded(Worker& worker, const ReturnFile& file, const FileTask& t
 // the same for any number of files.
 class Batch {
  public:
-  Batch(const std::vector<ReturnFile>& files, size_t workers, const std::string& verb, Streams& streams,
+  Batch(const FileList& files, size_t workers, const std::string& verb, Streams& streams,
         const FailureOutput& failure_output)
       : files_(files), window_(std::min(files.size(), workers * kResultsPerWorker)), results_(std::max<size_t>(window_, 1)),
         verb_(verb), streams_(streams), failure_output_(failure_output) {}
@@ -52,7 +52,8 @@ class Batch {
         if (next_file_ >= files_.size()) return;
         i = next_file_++;
       }
-      FileResult r = with_failure_output(run_guarded(worker, files_[i], task), files_[i]);
+      ReturnFile file = files_.file(i);
+      FileResult r = with_failure_output(run_guarded(worker, file, task), file);
       std::lock_guard lock(mutex_);
       results_[i % results_.size()] = std::move(r);
       ++done_;
@@ -63,7 +64,7 @@ class Batch {
   // Files no worker could take, because none started.
   void fail_rest() {
     for (size_t i = next_file_; i < files_.size(); ++i) {
-      results_[i % results_.size()] = with_failure_output(failure(start_failure_), files_[i]);
+      results_[i % results_.size()] = with_failure_output(failure(start_failure_), files_.file(i));
       show_ready();
     }
   }
@@ -75,7 +76,7 @@ class Batch {
   int failed() const { return failed_; }
 
  private:
-  static constexpr size_t kResultsPerWorker = 4;
+  static constexpr size_t kResultsPerWorker = 32;
 
   FileResult with_failure_output(FileResult r, const ReturnFile& file) const {
     if (!r.error.empty() && failure_output_) r.output = failure_output_(file, r.error);
@@ -93,7 +94,7 @@ class Batch {
       streams_.out << r.output;
       streams_.err << r.notes;
       if (!r.error.empty()) {
-        streams_.err << "ca94: " << files_[shown_].shown << ": " << r.error << "\n";
+        streams_.err << "ca94: " << files_.shown(shown_) << ": " << r.error << "\n";
         ++failed_;
       }
       slot.reset();
@@ -108,7 +109,7 @@ class Batch {
     }
   }
 
-  const std::vector<ReturnFile>& files_;
+  const FileList& files_;
   const size_t window_;
   std::vector<std::optional<FileResult>> results_;
   const std::string& verb_;
@@ -124,7 +125,7 @@ class Batch {
 
 }  // namespace
 
-int run_batch(const std::vector<ReturnFile>& files, int jobs, const Setup& setup, const FileTask& task,
+int run_batch(const FileList& files, int jobs, const Setup& setup, const FileTask& task,
               const std::string& verb, Streams& streams, const FailureOutput& failure_output) {
   size_t threads = std::clamp<size_t>(static_cast<size_t>(std::max(jobs, 1)), 1, std::max<size_t>(files.size(), 1));
   Batch batch(files, threads, verb, streams, failure_output);

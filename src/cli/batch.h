@@ -42,7 +42,7 @@ using FileTask = std::function<FileResult(Worker&, const ReturnFile&)>;
 using FailureOutput = std::function<std::string(const ReturnFile&, const std::string& why)>;
 
 // Runs the task on every file with up to `jobs` threads; the number of files that failed.
-int run_batch(const std::vector<ReturnFile>& files, int jobs, const Setup& setup, const FileTask& task,
+int run_batch(const FileList& files, int jobs, const Setup& setup, const FileTask& task,
               const std::string& verb, Streams& streams, const FailureOutput& failure_output = {});
 
 }  // namespace cli

@@ -31,7 +31,7 @@ int default_jobs() { return static_cast<int>(std::max(1u, std::thread::hardware_
 
 // The paths of the file list ("-": the standard input) after the files named, or why the list
 // cannot be read.
-std::string add_listed_paths(const std::string& list, std::istream& in, std::vector<std::string>& files) {
+std::string add_listed_paths(const std::string& list, std::istream& in, FileList& files) {
   if (list == "-") return read_path_list(in, files) ? std::string() : "cannot read the standard input";
   std::error_code error;
   if (std::filesystem::is_directory(list, error)) return "a directory, not a file list";
@@ -140,8 +140,9 @@ int run(const std::vector<std::string>& arguments, const std::string& program_di
   if (diff->parsed()) return diff_returns(setup, first, second, json, streams);
 
   CLI::App* command = app.get_subcommands().front();
+  FileList list = return_files(files);
   if (!files_from.empty()) {
-    if (std::string why = add_listed_paths(files_from, in, files); !why.empty()) {
+    if (std::string why = add_listed_paths(files_from, in, list); !why.empty()) {
       err << "ca94: " << files_from << ": " << why << "\n";
       return kUsageError;
     }
@@ -149,7 +150,6 @@ int run(const std::vector<std::string>& arguments, const std::string& program_di
     err << "ca94 " << command->get_name() << ": name the return files, or --files-from LIST\n";
     return kUsageError;
   }
-  FileList list = return_files(files);
   Output output = json ? Output::kJsonLines : Output::kText;
   FileTask task;
   if (command == check) task = [output](Worker& w, const ReturnFile& f) { return check_return(w, f, output); };
@@ -161,7 +161,7 @@ int run(const std::vector<std::string>& arguments, const std::string& program_di
   FailureOutput failure_output;
   if (json)
     failure_output = [](const ReturnFile& f, const std::string& why) { return failure_json_line(f.shown, why); };
-  int failed = run_batch(list.files, jobs, setup, on_named_files(task), command->get_name(), streams, failure_output);
+  int failed = run_batch(list, jobs, setup, on_named_files(task), command->get_name(), streams, failure_output);
   return failed > 0 ? 1 : 0;
 }
 

@@ -216,7 +216,7 @@ std::string read_return(Worker& worker, const std::string& argument, Compared& i
   if (std::filesystem::is_directory(argument, error)) return "diff compares two return files, not a directory";
   if (!std::filesystem::exists(argument, error)) return "no such file";
   FileList list = return_files({argument});
-  const ReturnFile& file = list.files.front();
+  ReturnFile file = list.file(0);
   if (!file.problem.empty()) return file.problem;
   if (std::string why = worker.load(file); !why.empty()) return why;
   Program& p = worker.program();

@@ -40,12 +40,12 @@ std::optional<ReturnFile> target_of(const std::string& name) {
 
 int export_return(const Setup& setup, const std::string& file, Streams& streams) {
   FileList list = return_files({file});
-  if (list.files.size() == 1 && !list.files.front().problem.empty())
-    return fail(streams, file, list.files.front().problem);
-  if (list.files.size() != 1) return fail(streams, file, "export takes one return file, not a directory");
+  if (list.size() != 1) return fail(streams, file, "export takes one return file, not a directory");
+  ReturnFile named = list.file(0);
+  if (!named.problem.empty()) return fail(streams, file, named.problem);
   Worker worker(setup);
   if (!worker.failure().empty()) return fail(streams, file, worker.failure());
-  if (std::string why = worker.load(list.files.front()); !why.empty()) return fail(streams, file, why);
+  if (std::string why = worker.load(named); !why.empty()) return fail(streams, file, why);
   streams.out << return_json(worker.program()).dump(2) << "\n" << std::flush;
   return 0;
 }

@@ -9,7 +9,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 
 #include "platform/cp437.h"
@@ -27,7 +26,6 @@ constexpr double kFirstBaseline = 0.8;                  // of a line's height, f
 constexpr double kCaptionGrey = 0.62;
 static_assert(kDrawingLeft == kMargin && kDrawingTop == kMargin + kFirstBaseline * kLineHeight);
 constexpr double kPointsPerDot = 72 / kDrawingDots;
-constexpr const char* kMonoFont = "DejaVu Sans Mono";
 
 std::string utf8(const std::string& cp437) {
   std::string out;
@@ -63,72 +61,36 @@ cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned 
                                                                                : CAIRO_STATUS_WRITE_ERROR;
 }
 
-using FontFace = std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)>;
-
-FontFace toy_face(const char* family, bool bold) {
-  return FontFace(cairo_toy_font_face_create(family, CAIRO_FONT_SLANT_NORMAL,
-                                             bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL),
-                  cairo_font_face_destroy);
-}
-
-// Draws pages; made once, it holds the fonts and the size at which the values' characters
-// advance exactly one column.
+// Draws a job's pages in the lettering of its program context.
 class PdfRenderer {
  public:
-  PdfRenderer();
-  bool write(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out,
-             const PdfLettering& lettering) const;
+  explicit PdfRenderer(const PdfLettering& lettering)
+      : lettering_(lettering), value_size_(lettering.size_for_advance(kColumnWidth, kFontSize)) {}
+  bool write(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out) const;
 
  private:
-  cairo_font_face_t* caption_face(const std::string& face, bool bold) const {
-    auto it = faces_.find(face + (bold ? " bold" : ""));
-    return it == faces_.end() ? mono_.get() : it->second.get();
-  }
+  void draw_lines(cairo_t* cr, const std::vector<std::string>& lines, double scale) const;
   void draw_listing(cairo_t* cr, const PrintedPage& page) const;
   void draw_form(cairo_t* cr, const PrintedPage& page) const;
 
-  FontFace mono_;
-  std::map<std::string, FontFace> faces_;
-  double value_size_ = kFontSize;
+  const PdfLettering& lettering_;
+  const double value_size_;  // at which the values' characters advance exactly one column
 };
 
-PdfRenderer::PdfRenderer() : mono_(toy_face(kMonoFont, false)) {
-  for (const auto& [face, family] : {std::pair{"sans", "DejaVu Sans"}, {"serif", "DejaVu Serif"}, {"mono", kMonoFont}}) {
-    faces_.emplace(face, toy_face(family, false));
-    faces_.emplace(std::string(face) + " bold", toy_face(family, true));
-  }
-  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> probe(
-      cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
-  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(probe.get()), cairo_destroy);
-  // Measured large and unhinted, as the PDF file's vectors advance.
-  constexpr double kProbeSize = 1000;
-  std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(cairo_font_options_create(),
-                                                                                        cairo_font_options_destroy);
-  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-  cairo_set_font_options(cr.get(), options.get());
-  cairo_set_font_face(cr.get(), mono_.get());
-  cairo_set_font_size(cr.get(), kProbeSize);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr.get(), "0", &e);
-  if (e.x_advance > 0) value_size_ = kProbeSize * kColumnWidth / e.x_advance;
-}
-
-void draw_lines(cairo_t* cr, const std::vector<std::string>& lines, double scale) {
+void PdfRenderer::draw_lines(cairo_t* cr, const std::vector<std::string>& lines, double scale) const {
   for (size_t r = 0; r < lines.size(); ++r) {
     size_t end = lines[r].find_last_not_of(' ');
     if (end == std::string::npos) continue;
     size_t start = lines[r].find_first_not_of(' ');
     // Each line is placed at its first character's column: leading blanks do not move text.
     cairo_move_to(cr, kMargin + start * kColumnWidth * scale, kMargin + (r + kFirstBaseline) * kLineHeight * scale);
-    cairo_show_text(cr, utf8(lines[r].substr(start, end + 1 - start)).c_str());
+    lettering_.show(cr, utf8(lines[r].substr(start, end + 1 - start)).c_str());
   }
 }
 
 void PdfRenderer::draw_listing(cairo_t* cr, const PrintedPage& page) const {
   double scale = page_scale(page);
-  cairo_set_font_face(cr, mono_.get());
-  cairo_set_font_size(cr, kFontSize * scale);
+  lettering_.use(cr, lettering_.mono(), kFontSize * scale);
   const double grey = page.underlay_printed ? 0 : kCaptionGrey;
   cairo_set_source_rgb(cr, grey, grey, grey);
   draw_lines(cr, page.underlay, scale);
@@ -164,10 +126,9 @@ void PdfRenderer::draw_form(cairo_t* cr, const PrintedPage& page) const {
         break;
       case DrawingItem::kText:
         cairo_fill(cr);
-        cairo_set_font_face(cr, caption_face(d.face, d.bold));
-        cairo_set_font_size(cr, d.points);
+        lettering_.use(cr, lettering_.caption_face(d.face, d.bold), d.points);
         cairo_move_to(cr, left + d.x * kPointsPerDot, top + d.y * kPointsPerDot);
-        cairo_show_text(cr, d.text.c_str());
+        lettering_.show(cr, d.text.c_str());
         break;
       case DrawingItem::kShade:
         break;
@@ -175,22 +136,20 @@ void PdfRenderer::draw_form(cairo_t* cr, const PrintedPage& page) const {
   }
   cairo_fill(cr);
   // Each run of characters stands at its own column, so that nothing drifts along the line.
-  cairo_set_font_face(cr, mono_.get());
-  cairo_set_font_size(cr, value_size_);
+  lettering_.use(cr, lettering_.mono(), value_size_);
   for (size_t r = 0; r < page.lines.size(); ++r) {
     const std::string& line = page.lines[r];
     for (size_t start = line.find_first_not_of(' '); start != std::string::npos;
          start = line.find_first_not_of(' ', start)) {
       size_t end = std::min(line.find(' ', start), line.size());
       cairo_move_to(cr, left + start * kColumnWidth, top + r * kLineHeight);
-      cairo_show_text(cr, utf8(line.substr(start, end - start)).c_str());
+      lettering_.show(cr, utf8(line.substr(start, end - start)).c_str());
       start = end;
     }
   }
 }
 
-bool PdfRenderer::write(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out,
-                        const PdfLettering& lettering) const {
+bool PdfRenderer::write(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out) const {
   if (out == nullptr) return false;
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_pdf_surface_create_for_stream(write_to_file, out, kPageWidth, kPageHeight), cairo_surface_destroy);
@@ -201,9 +160,6 @@ bool PdfRenderer::write(const std::vector<PrintedPage>& pages, const PdfInfo& in
   // No date: the file depends on the return alone.
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, "");
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
-  // The lettering's font options stay with every face drawn, so this program's scaled fonts are
-  // its own.
-  lettering.apply(cr.get());
   for (size_t n = 0; n < pages.size(); ++n) {
     const PrintedPage& page = pages[n];
     if (page.drawing) draw_form(cr.get(), page);
@@ -223,7 +179,7 @@ bool PdfRenderer::write(const std::vector<PrintedPage>& pages, const PdfInfo& in
 
 bool write_pdf(const std::vector<PrintedPage>& pages, const PdfInfo& info, std::FILE* out,
                const PdfLettering& lettering) {
-  return PdfRenderer().write(pages, info, out, lettering);
+  return PdfRenderer(lettering).write(pages, info, out);
 }
 
 }  // namespace print

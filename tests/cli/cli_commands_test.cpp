@@ -97,6 +97,20 @@ TEST_F(TwoReturns, ADirectoryStandsForItsReturnFilesInNameOrder) {
   EXPECT_EQ(r.out, jones + kSimpleFindings + smith + kSimpleFindings);
 }
 
+// A directory's files are shown under the directory as it was named, also from a file list,
+// where a directory stands in its line's place.
+TEST_F(TwoReturns, ADirectorysFilesAreShownUnderTheDirectoryAsNamed) {
+  const std::string dir = fx.session.dir().string(), relative = std::filesystem::relative(dir).string();
+  auto under_relative = [&](std::string line) { return line.replace(0, dir.size(), relative); };
+  const std::string both = under_relative(jones) + kSimpleFindings + under_relative(smith) + kSimpleFindings;
+  CliRun named = run_cli(fx.session, {"check", relative});
+  EXPECT_EQ(named.status, 0) << named.err;
+  EXPECT_EQ(named.out, both);
+  CliRun listed = run_cli(fx.session, {"check", path("SMITH.CA4"), "--files-from", "-"}, relative + "\n" + path("JONES.CA4") + "\n");
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out, smith + kSimpleFindings + both + jones + kSimpleFindings);
+}
+
 TEST_F(TwoReturns, RecalcSavesTheComputedReturnBackUnderItsName) {
   CliRun r = run_cli(fx.session, {"recalc", path("SMITH.CA4")});
   EXPECT_EQ(r.status, 0) << r.err;
