@@ -107,6 +107,31 @@ smoke_wait_for() {
   smoke_fail "'$text' did not appear"
 }
 
+# smoke_wait_file PATH: waits until the file exists (a save reaches the disk after the screen
+# has already moved on).
+smoke_wait_file() {
+  local tries=$(( SMOKE_TIMEOUT * 10 ))
+  while (( tries-- > 0 )); do
+    [[ -f $1 ]] && return 0
+    sleep 0.1
+  done
+  smoke_fail "no $1"
+}
+
+# smoke_settled_row N: row N once it has stopped changing (the program redraws it after a key,
+# and a busy machine may show the row before that).
+smoke_settled_row() {
+  local last now tries=$(( SMOKE_TIMEOUT * 5 ))
+  last=$(smoke_row "$1")
+  while (( tries-- > 0 )); do
+    sleep 0.2
+    now=$(smoke_row "$1")
+    [[ $now == "$last" ]] && { printf '%s\n' "$now"; return 0; }
+    last=$now
+  done
+  smoke_fail "row $1 kept changing"
+}
+
 # smoke_expect TEXT / smoke_expect_absent TEXT: the text is / is not on the screen now.
 smoke_expect() {
   smoke_capture | grep -qF -- "$1" || smoke_fail "'$1' is not on the screen"

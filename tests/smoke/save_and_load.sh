@@ -16,7 +16,7 @@ smoke_keys Enter
 smoke_type "TESTER"
 smoke_keys Enter
 smoke_wait_for "TESTER"
-before=$(smoke_row 24)
+before=$(smoke_settled_row 24)
 smoke_keys F2
 smoke_wait_for "SAVE TAX RETURN"
 smoke_keys Enter
@@ -24,8 +24,8 @@ smoke_type "SMOKE"
 smoke_keys Enter
 smoke_type "Smoke test return"
 smoke_keys F2
+smoke_wait_file "$SMOKE_DIR/SMOKE.CA4"
 smoke_wait_for "TAX ="
-[[ -f $SMOKE_DIR/SMOKE.CA4 ]] || smoke_fail "no SMOKE.CA4 after saving"
 smoke_keys Escape
 smoke_wait_for "MAIN MENU"
 smoke_keys q
@@ -43,7 +43,7 @@ smoke_expect "Smoke test return"
 smoke_keys Enter
 smoke_wait_for "TESTER"
 smoke_expect "SMOKEY"
-after=$(smoke_row 24)
+after=$(smoke_settled_row 24)
 [[ $before == "$after" ]] || smoke_fail "line 24 differs: '$before' then '$after'"
 smoke_keys Escape
 smoke_wait_for "MAIN MENU"
