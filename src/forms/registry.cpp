@@ -53,6 +53,7 @@ constexpr WorksheetLines k540Worksheets = worksheet_lines<f540::Names>();
 constexpr WorksheetLines k540nrWorksheets = worksheet_lines<f540nr::Names>();
 
 constexpr MainFormLines k540Lines{
+    .name = "540",
     .filing_status = f540::kFilingStatus,
     .summary = {f540::kFederalAgi, f540::kCaliforniaAgi, f540::kDeduction, f540::kTaxableIncome, f540::kTax,
                 f540::kExemptionCredits, f540::kTotalTax, f540::kTotalPayments, f540::kOverpaid,
@@ -73,6 +74,7 @@ constexpr MainFormLines k540Lines{
     .state_wages = f540::kStateWages,
     .worksheets = &k540Worksheets};
 constexpr MainFormLines k540aLines{
+    .name = "540A",
     .filing_status = f540a::kFilingStatus,
     .summary = {f540a::kFederalAgi, f540a::kAgi, f540a::kDeduction, f540a::kTaxableIncome, f540a::kTax,
                 f540a::kExemptionCredits, f540a::kTaxAfterCredits, f540a::kTotalPayments, f540a::kOverpaid,
@@ -89,6 +91,7 @@ constexpr MainFormLines k540aLines{
 // Form 540EZ has the identification and the address only (no spouse checks, no contributions),
 // and the import fills none of its dependents' lines.
 constexpr MainFormLines k540ezLines{
+    .name = "540EZ",
     .filing_status = f540ez::kFilingStatus,
     .summary = {f540ez::kFederalAgi, f540ez::kFederalAgi, f540ez::kStandardDeduction, f540ez::kTaxableIncome,
                 f540ez::kTax, f540ez::kExemptionCredits, f540ez::kTaxAfterCredits, f540ez::kTotalPayments,
@@ -103,6 +106,7 @@ constexpr MainFormLines k540ezLines{
                  .penalty = kNoLine, .applied_to_estimated_tax = kNoLine},
     .exemption_credits = f540ez::kExemptionCredits};
 constexpr MainFormLines k540nrLines{
+    .name = "540NR",
     .filing_status = f540nr::kFilingStatus,
     .summary = {f540nr::kFederalAgi, f540nr::kCaliforniaAgi, f540nr::kDeduction, f540nr::kTaxableIncome,
                 f540nr::kTax, f540nr::kExemptionCredits, f540nr::kTotalTax, f540nr::kTotalPayments,
@@ -143,7 +147,8 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
                    .lays_over = kForm540};
   r[kForm540nr] = {.data_size = f540nr::kDataSize, .main_form = true, .binding = f540nr::kBinding, .main_lines = &k540nrLines,
                    .lays_over = kForm540};
-  r[kEstimateWorksheet] = {.data_size = f05::kDataSize, .binding = f05::kBinding};
+  r[kEstimateWorksheet] = {.data_size = f05::kDataSize, .binding = f05::kBinding,
+                           .print = {.as_form = true, .voucher_page = '3'}};
   r[kNotesWorksheet] = {.data_size = f06::kDataSize};
   r[kFilingWorksheet] = {.data_size = f07::kDataSize};
   r[kCredit194Worksheet] = {.data_size = f08::kDataSize, .binding = f08::kBinding};
@@ -165,22 +170,23 @@ constexpr std::array<FormInfo, kFormNumbers> make_rows() {
                       .results = CopyResults::kD1Attachment};
   r[kScheduleP] = {.data_size = f19::kDataSize, .binding = f19::kBinding};
   r[kSchedulePNr] = {.data_size = f20::kDataSize, .binding = f20::kBinding};
-  r[kAmtWorksheetNr] = {.data_size = f21::kDataSize, .binding = f21::kBinding};
+  r[kAmtWorksheetNr] = {.data_size = f21::kDataSize, .binding = f21::kBinding, .print = {.prints_with = kSchedulePNr}};
   r[kScheduleS] = {.data_size = f22::kDataSize, .binding = f22::kBinding};
   r[kBasisDifferences] = {.data_size = f23::kDataSize, .binding = f23::kBinding, .copy_name = kNamedByFirstText,
                           .results = CopyResults::kBasisDifferences};
   r[kDepreciationAsset] = {.data_size = f24::kDataSize, .binding = f24::kBinding,
                            .copy_name = kNamedByFirstText,
-                           .results = CopyResults::kAssetDepreciation};
+                           .results = CopyResults::kAssetDepreciation,
+                           .print = {.in_depreciation_statement = true}};
   r[kDependentsStatement] = {.data_size = f25::kDataSize, .binding = f25::kBinding};
   r[kEstimatedPaymentsForm] = {.data_size = f26::kDataSize, .binding = f26::kBinding};
   r[kExcessSdiForm] = {.data_size = f27::kDataSize, .binding = f27::kBinding};
   r[kStatementForm] = {.data_size = f28::kDataSize, .binding = f28::kBinding,
-                       .copy_name = {CopyName::kText, f28::kNameOffset}};
-  r[kItemizedLimitation] = {.data_size = f29::kDataSize, .binding = f29::kBinding};
+                       .copy_name = {CopyName::kText, f28::kNameOffset}, .statement = true};
+  r[kItemizedLimitation] = {.data_size = f29::kDataSize, .binding = f29::kBinding, .attached_by_computation = true};
   r[kClientInformationForm] = {.data_size = f30::kDataSize};
   r[kScreeningWorksheet] = {.data_size = f31::kDataSize, .binding = f31::kBinding, .with_new_return = true};
-  r[kMinimumTaxWorksheet] = {.data_size = f32::kDataSize, .binding = f32::kBinding};
+  r[kMinimumTaxWorksheet] = {.data_size = f32::kDataSize, .binding = f32::kBinding, .attached_by_computation = true};
   return r;
 }
 

@@ -36,14 +36,16 @@ char list_character(uint8_t mark) {
   return mark == forms::kCheckMark ? '1' : ' ';
 }
 
-// Form 21 goes with form 20's first copy, and form 24 with the depreciation statement.
+// A form printed with another form's first copy or within the depreciation statement does not
+// print again by itself.
 bool form_prints(PrintContext& c, int form) {
   Job& j = c.s.job;
-  if (form == forms::kAmtWorksheetNr) {
-    int first = forms::copy_of(c.p, forms::kSchedulePNr, 1);
-    return !(c.p.form_table[forms::kSchedulePNr].copies_in_use > 0 && first > 0 && j.printed[first]);
+  const forms::PrintRules& rules = forms::form_info(form).print;
+  if (rules.prints_with != 0) {
+    int first = forms::copy_of(c.p, rules.prints_with, 1);
+    return !(c.p.form_table[rules.prints_with].copies_in_use > 0 && first > 0 && j.printed[first]);
   }
-  return !(form == forms::kDepreciationAsset && j.depreciation_printed);
+  return !(rules.in_depreciation_statement && j.depreciation_printed);
 }
 
 void start_job(PrintContext& c) {
@@ -91,7 +93,7 @@ int print_return(PrintContext& c, const std::string& print_file_path) {
         marker_passed = true;
         continue;
       }
-      if (marker_passed && f != forms::kEstimateWorksheet && c.setting(kPrintWorksheets) == 'N' && j.kind == '1') continue;
+      if (marker_passed && !forms::form_info(f).print.as_form && c.setting(kPrintWorksheets) == 'N' && j.kind == '1') continue;
       for (int i = 1; i <= c.p.form_table[f].copies_in_use; ++i) {
         int a = forms::copy_of(c.p, f, i);
         if (a < 0 || c.p.forms.copies[a].form != f || j.print_list[a] <= '0' || j.print_list[a] > '9' || j.printed[a]) continue;
@@ -124,7 +126,7 @@ void print_blank_forms(PrintContext& c, const std::string& print_file_path) {
   std::vector<int> rows{0};
   for (int f = 1; f <= forms::kLastForm; ++f) {
     const forms::FormEntry& e = c.p.form_table[f];
-    if (e.definition_offset == 0 || e.section_flag == 'Y' || f == forms::kStatementForm) continue;
+    if (e.definition_offset == 0 || e.section_flag == 'Y' || forms::is_statement(f)) continue;
     forms::PickEntry row;
     row.texts[0] = e.title;
     row.texts[1] = e.list_text;
