@@ -160,6 +160,12 @@ struct MainFormLines {
 
 // How a form prints where it differs from the others (print/ reads these).
 struct PrintRules {
+  // Where the form comes when a whole return prints: the forms print by their places, 0 for the
+  // statement, which prints among the attached statements only.
+  uint8_t place = 0;
+  // A worksheet printed after the attached statements, which the print settings may leave out
+  // of the return.
+  bool after_statements = false;
   // The form whose print file also prints this form, on the pages of that form's first copy:
   // this form prints from that file, and by itself only when that copy has not printed. 0 for a
   // form with a print file of its own.
