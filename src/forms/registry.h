@@ -1,7 +1,8 @@
 // The form registry: one row per form number, everything the program knows about a form that
 // its definitions and the form list do not say. Code asks the registry instead of testing form
-// numbers; adding a form is its source (data/forms/), its row in the form list, its row here
-// and, when it computes, its computation with its row in calc's computation table.
+// numbers; adding a form is its source (data/forms/), its row in the form list, its row here,
+// its print and laser sources and, when it computes, its computation with its row in calc's
+// computation table.
 #pragma once
 
 #include <array>
