@@ -128,7 +128,8 @@ bool Importer::schedule_ca_holds_only_import(int schedule_ca, const std::set<int
       // A line that holds a form shows what that form gives; a form that the schedule attaches
       // by itself (the limitation worksheet) is no work of the preparer's.
       const int held = flags & forms::kCopyIndexMask;
-      if (held == 0 || forms::form_info(p_.forms.copies[static_cast<size_t>(held)].form).attached_by_computation) continue;
+      const int held_form = p_.forms.copies[static_cast<size_t>(held)].form;
+      if (held == 0 || forms::form_info(held_form).attached_by_computation) continue;
       return false;
     }
     if (returns::field_holds_value(f, flags)) return false;
@@ -143,14 +144,14 @@ void Importer::fill_schedule_ca() {
   // Form 540NR always needs its schedule: its California ratio comes from it.
   if (x.nonresident) {
     if (!has(p_, x.schedule_ca)) forms::add_copy_by_reference(p_, x.schedule_ca);
-    if (has(p_, x.schedule_ca)) move_federal_column(x.schedule_ca, true);
+    if (has(p_, x.schedule_ca)) move_federal_column(x.schedule_ca, x.nonresident);
     return;
   }
   const int ca = x.schedule_ca;
   if (ca == 0) return;
   if (needed && !has(p_, ca)) forms::add_copy_by_reference(p_, ca);
   if (has(p_, ca)) {
-    move_federal_column(ca, false);
+    move_federal_column(ca, x.nonresident);
     // A schedule without California differences goes, unless it holds what the preparer put
     // there: then it stays, as nothing of the preparer's is thrown away.
     std::set<int> filled = {5, 6, 8, 9};
