@@ -42,7 +42,7 @@ void post_statement_total(CalcContext& p, int copy_index, int) {
   for (int row = 0; row < f28::kRows; ++row) total += amount_of(forms::get_amount(r + f28::amount_offset(row)));
   bool empty = forms::statement_is_empty(p);
   const forms::FormCopy& c = p.forms.copies[copy_index];
-  if (c.parent_form != forms::kStatementForm) total = round_dollars(total, p.options.rounding());
+  if (!forms::is_statement(c.parent_form)) total = round_dollars(total, p.options.rounding());
   statement.set_amount(f28::kTotal, total);
   if (empty) return;
   int parent_form = c.parent_form, parent_line = c.parent_line;

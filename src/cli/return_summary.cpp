@@ -44,8 +44,7 @@ std::string money(int32_t cents) {
 }
 
 std::string main_form_name(int form) {
-  static const char* const kNames[] = {"540", "540A", "540EZ", "540NR"};
-  return form >= 1 && form <= 4 ? kNames[form - 1] : std::to_string(form);
+  return forms::is_main_form(form) ? forms::main_form_lines(form).name : std::to_string(form);
 }
 
 // An explanation begins with its headline in capitals, which the message file may wrap onto

@@ -53,6 +53,7 @@ constexpr WorksheetLines k540Worksheets = worksheet_lines<f540::Names>();
 constexpr WorksheetLines k540nrWorksheets = worksheet_lines<f540nr::Names>();
 
 constexpr MainFormLines k540Lines{
+    .name = "540",
     .filing_status = f540::kFilingStatus,
     .summary = {f540::kFederalAgi, f540::kCaliforniaAgi, f540::kDeduction, f540::kTaxableIncome, f540::kTax,
                 f540::kExemptionCredits, f540::kTotalTax, f540::kTotalPayments, f540::kOverpaid,
@@ -73,6 +74,7 @@ constexpr MainFormLines k540Lines{
     .state_wages = f540::kStateWages,
     .worksheets = &k540Worksheets};
 constexpr MainFormLines k540aLines{
+    .name = "540A",
     .filing_status = f540a::kFilingStatus,
     .summary = {f540a::kFederalAgi, f540a::kAgi, f540a::kDeduction, f540a::kTaxableIncome, f540a::kTax,
                 f540a::kExemptionCredits, f540a::kTaxAfterCredits, f540a::kTotalPayments, f540a::kOverpaid,
@@ -89,6 +91,7 @@ constexpr MainFormLines k540aLines{
 // Form 540EZ has the identification and the address only (no spouse checks, no contributions),
 // and the import fills none of its dependents' lines.
 constexpr MainFormLines k540ezLines{
+    .name = "540EZ",
     .filing_status = f540ez::kFilingStatus,
     .summary = {f540ez::kFederalAgi, f540ez::kFederalAgi, f540ez::kStandardDeduction, f540ez::kTaxableIncome,
                 f540ez::kTax, f540ez::kExemptionCredits, f540ez::kTaxAfterCredits, f540ez::kTotalPayments,
@@ -103,6 +106,7 @@ constexpr MainFormLines k540ezLines{
                  .penalty = kNoLine, .applied_to_estimated_tax = kNoLine},
     .exemption_credits = f540ez::kExemptionCredits};
 constexpr MainFormLines k540nrLines{
+    .name = "540NR",
     .filing_status = f540nr::kFilingStatus,
     .summary = {f540nr::kFederalAgi, f540nr::kCaliforniaAgi, f540nr::kDeduction, f540nr::kTaxableIncome,
                 f540nr::kTax, f540nr::kExemptionCredits, f540nr::kTotalTax, f540nr::kTotalPayments,
@@ -136,51 +140,61 @@ constexpr CopyName kNamedByFirstText{CopyName::kText, 0};
 
 constexpr std::array<FormInfo, kFormNumbers> make_rows() {
   std::array<FormInfo, kFormNumbers> r{};
-  r[kForm540] = {.data_size = f540::kDataSize, .main_form = true, .binding = f540::kBinding, .main_lines = &k540Lines};
+  r[kForm540] = {.data_size = f540::kDataSize, .main_form = true, .binding = f540::kBinding, .main_lines = &k540Lines,
+                 .print = {.place = 2}};
   r[kForm540a] = {.data_size = f540a::kDataSize, .main_form = true, .binding = f540a::kBinding, .main_lines = &k540aLines,
-                  .lays_over = kForm540};
+                  .lays_over = kForm540, .print = {.place = 3}};
   r[kForm540ez] = {.data_size = f540ez::kDataSize, .main_form = true, .binding = f540ez::kBinding, .main_lines = &k540ezLines,
-                   .lays_over = kForm540};
+                   .lays_over = kForm540, .print = {.place = 5}};
   r[kForm540nr] = {.data_size = f540nr::kDataSize, .main_form = true, .binding = f540nr::kBinding, .main_lines = &k540nrLines,
-                   .lays_over = kForm540};
-  r[kEstimateWorksheet] = {.data_size = f05::kDataSize, .binding = f05::kBinding};
-  r[kNotesWorksheet] = {.data_size = f06::kDataSize};
-  r[kFilingWorksheet] = {.data_size = f07::kDataSize};
-  r[kCredit194Worksheet] = {.data_size = f08::kDataSize, .binding = f08::kBinding};
-  r[kFtb3800] = {.data_size = f09::kDataSize, .binding = f09::kBinding};
+                   .lays_over = kForm540, .print = {.place = 4}};
+  r[kEstimateWorksheet] = {.data_size = f05::kDataSize, .binding = f05::kBinding,
+                           .print = {.place = 25, .after_statements = true, .as_form = true, .voucher_page = '3'}};
+  r[kNotesWorksheet] = {.data_size = f06::kDataSize, .print = {.place = 6}};
+  r[kFilingWorksheet] = {.data_size = f07::kDataSize, .print = {.place = 16}};
+  r[kCredit194Worksheet] = {.data_size = f08::kDataSize, .binding = f08::kBinding, .print = {.place = 17}};
+  r[kFtb3800] = {.data_size = f09::kDataSize, .binding = f09::kBinding, .print = {.place = 18}};
   r[kFtb3803] = {.data_size = f10::kDataSize, .binding = f10::kBinding, .copy_name = kNamedByFirstText,
-                 .copy_per_federal_copy = true};
+                 .copy_per_federal_copy = true, .print = {.place = 19}};
   r[kEarlyDistribution] = {.data_size = f11::kDataSize, .binding = f11::kBinding,
                            .copy_name = {CopyName::kOwner, 0},
-                           .copy_per_federal_copy = true};
+                           .copy_per_federal_copy = true, .print = {.place = 20}};
   r[kDepreciationAdjustment] = {.data_size = f12::kDataSize, .binding = f12::kBinding,
                                 .copy_name = kNamedByFirstText,
-                                .results = CopyResults::kDepreciationAdjustment};
-  r[kForm5805] = {.data_size = f13::kDataSize, .binding = f13::kBinding, .overridable = k5805Overridable};
-  r[kScheduleCa] = {.data_size = f14::kDataSize, .binding = f14::kBinding};
-  r[kScheduleCaNr] = {.data_size = f15::kDataSize, .binding = f15::kBinding};
-  r[kGainAdjustment] = {.data_size = f16::kDataSize, .binding = f16::kBinding};
-  r[kScheduleD1] = {.data_size = f17::kDataSize, .binding = f17::kBinding};
+                                .results = CopyResults::kDepreciationAdjustment, .print = {.place = 21}};
+  r[kForm5805] = {.data_size = f13::kDataSize, .binding = f13::kBinding, .overridable = k5805Overridable,
+                  .print = {.place = 1}};
+  r[kScheduleCa] = {.data_size = f14::kDataSize, .binding = f14::kBinding, .print = {.place = 7}};
+  r[kScheduleCaNr] = {.data_size = f15::kDataSize, .binding = f15::kBinding, .print = {.place = 8}};
+  r[kGainAdjustment] = {.data_size = f16::kDataSize, .binding = f16::kBinding, .print = {.place = 9}};
+  r[kScheduleD1] = {.data_size = f17::kDataSize, .binding = f17::kBinding, .print = {.place = 10}};
   r[kD1Attachment] = {.data_size = f18::kDataSize, .binding = f18::kBinding, .copy_name = {CopyName::kText, 20},
-                      .results = CopyResults::kD1Attachment};
-  r[kScheduleP] = {.data_size = f19::kDataSize, .binding = f19::kBinding};
-  r[kSchedulePNr] = {.data_size = f20::kDataSize, .binding = f20::kBinding};
-  r[kAmtWorksheetNr] = {.data_size = f21::kDataSize, .binding = f21::kBinding};
-  r[kScheduleS] = {.data_size = f22::kDataSize, .binding = f22::kBinding};
+                      .results = CopyResults::kD1Attachment, .print = {.place = 11}};
+  r[kScheduleP] = {.data_size = f19::kDataSize, .binding = f19::kBinding, .print = {.place = 12}};
+  r[kSchedulePNr] = {.data_size = f20::kDataSize, .binding = f20::kBinding, .print = {.place = 13}};
+  r[kAmtWorksheetNr] = {.data_size = f21::kDataSize, .binding = f21::kBinding,
+                        .print = {.place = 14, .prints_with = kSchedulePNr}};
+  r[kScheduleS] = {.data_size = f22::kDataSize, .binding = f22::kBinding, .print = {.place = 15}};
   r[kBasisDifferences] = {.data_size = f23::kDataSize, .binding = f23::kBinding, .copy_name = kNamedByFirstText,
-                          .results = CopyResults::kBasisDifferences};
+                          .results = CopyResults::kBasisDifferences, .print = {.place = 22}};
   r[kDepreciationAsset] = {.data_size = f24::kDataSize, .binding = f24::kBinding,
                            .copy_name = kNamedByFirstText,
-                           .results = CopyResults::kAssetDepreciation};
-  r[kDependentsStatement] = {.data_size = f25::kDataSize, .binding = f25::kBinding};
-  r[kEstimatedPaymentsForm] = {.data_size = f26::kDataSize, .binding = f26::kBinding};
-  r[kExcessSdiForm] = {.data_size = f27::kDataSize, .binding = f27::kBinding};
+                           .results = CopyResults::kAssetDepreciation,
+                           .print = {.place = 23, .in_depreciation_statement = true}};
+  r[kDependentsStatement] = {.data_size = f25::kDataSize, .binding = f25::kBinding, .print = {.place = 24}};
+  r[kEstimatedPaymentsForm] = {.data_size = f26::kDataSize, .binding = f26::kBinding,
+                               .print = {.place = 26, .after_statements = true}};
+  r[kExcessSdiForm] = {.data_size = f27::kDataSize, .binding = f27::kBinding,
+                       .print = {.place = 27, .after_statements = true}};
   r[kStatementForm] = {.data_size = f28::kDataSize, .binding = f28::kBinding,
-                       .copy_name = {CopyName::kText, f28::kNameOffset}};
-  r[kItemizedLimitation] = {.data_size = f29::kDataSize, .binding = f29::kBinding};
-  r[kClientInformationForm] = {.data_size = f30::kDataSize};
-  r[kScreeningWorksheet] = {.data_size = f31::kDataSize, .binding = f31::kBinding, .with_new_return = true};
-  r[kMinimumTaxWorksheet] = {.data_size = f32::kDataSize, .binding = f32::kBinding};
+                       .copy_name = {CopyName::kText, f28::kNameOffset}, .statement = true};
+  r[kItemizedLimitation] = {.data_size = f29::kDataSize, .binding = f29::kBinding, .attached_by_computation = true,
+                            .print = {.place = 28, .after_statements = true}};
+  r[kClientInformationForm] = {.data_size = f30::kDataSize, .print = {.place = 31, .after_statements = true}};
+  r[kScreeningWorksheet] = {.data_size = f31::kDataSize, .binding = f31::kBinding, .with_new_return = true,
+                            .print = {.place = 29, .after_statements = true}};
+  r[kMinimumTaxWorksheet] = {.data_size = f32::kDataSize, .binding = f32::kBinding, .attached_by_computation = true,
+                             .print = {.place = 30, .after_statements = true}};
   return r;
 }
 

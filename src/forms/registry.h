@@ -1,7 +1,8 @@
 // The form registry: one row per form number, everything the program knows about a form that
 // its definitions and the form list do not say. Code asks the registry instead of testing form
-// numbers; adding a form is its source (data/forms/), its row in the form list, its row here
-// and, when it computes, its computation with its row in calc's computation table.
+// numbers; adding a form is its source (data/forms/), its row in the form list, its row here,
+// its print and laser sources and, when it computes, its computation with its row in calc's
+// computation table.
 #pragma once
 
 #include <array>
@@ -116,6 +117,8 @@ enum class EstimateCredits : uint8_t {
 // where the form has no such line.
 constexpr int kSummaryLines = 11;
 struct MainFormLines {
+  // The form's name in the command line's summaries.
+  const char* name;
   int filing_status;
   // The tax summary: federal income, California adjusted gross income (income on Form 540EZ),
   // deductions, taxable income, tax, exemption credits; then total tax, total payments,
@@ -156,6 +159,30 @@ struct MainFormLines {
   const WorksheetLines* worksheets = nullptr;
 };
 
+// How a form prints where it differs from the others (print/ reads these).
+struct PrintRules {
+  // Where the form comes when a whole return prints: the forms print by their places, 0 for the
+  // statement, which prints among the attached statements only.
+  uint8_t place = 0;
+  // A worksheet printed after the attached statements, which the print settings may leave out
+  // of the return.
+  bool after_statements = false;
+  // The form whose print file also prints this form, on the pages of that form's first copy:
+  // this form prints from that file, and by itself only when that copy has not printed. 0 for a
+  // form with a print file of its own.
+  int prints_with = 0;
+  // The form's copies print as the depreciation statement's rows, and by themselves only until
+  // the statement has printed.
+  bool in_depreciation_statement = false;
+  // A worksheet of the forms list that prints as a form: in the alternate print mode, and also
+  // when the worksheets are left out of the return (the 540-ES worksheet, which holds the
+  // vouchers).
+  bool as_form = false;
+  // The vouchers' page: it starts with the printer's A and K controls on any printer, and in
+  // Laser mode its columns stand two to the right of the other pages'; 0 for none.
+  char voucher_page = 0;
+};
+
 struct FormInfo {
   uint16_t data_size = 0;  // bytes of a copy's value record
   // Forms 540, 540A, 540EZ and 540NR: the return's one main form, in the main-form record.
@@ -176,6 +203,14 @@ struct FormInfo {
   // The import makes one copy of the form for each federal copy it reads, and takes the copies
   // of an earlier import away before it begins.
   bool copy_per_federal_copy = false;
+  // Its parent's computation attaches it by itself: a copy of it is no work of the preparer's.
+  bool attached_by_computation = false;
+  // The statement: rows of text and amounts under the line that it hangs on and that titles it,
+  // with the statement editor's commands and a running total. Each line opens its one copy, a
+  // copy left empty goes, its total posts into a parent statement unrounded, and it prints only
+  // among the attached statements, never as a blank form.
+  bool statement = false;
+  PrintRules print = {};
 };
 
 // The rows, by form number (registry.cpp), and the empty row of a number outside 0 to 33.
@@ -187,6 +222,7 @@ inline const FormInfo& form_info(int form) {
 }
 
 inline bool is_main_form(int form) { return form_info(form).main_form; }
+inline bool is_statement(int form) { return form_info(form).statement; }
 inline const MainFormLines& main_form_lines(int main_form) { return *form_info(main_form).main_lines; }
 // A form that hangs on the main form or on another supporting form: every form of the form list
 // but the main forms.

@@ -223,12 +223,11 @@ int open_supporting(FormsContext& p, int copy_index, int line) {
   }
   int attached = p.forms.current_flags[line] & kCopyIndexMask;
   int result;
-  if (s == kStatementForm && attached == 0 &&
-      p.form_table[kStatementForm].copies_in_use >= p.form_table[kStatementForm].max_copies) {
+  if (is_statement(s) && attached == 0 && p.form_table[s].copies_in_use >= p.form_table[s].max_copies) {
     screen::show_message(p, screen::Msg::kMaxCopiesInUse);
     return -1;
   }
-  if (p.form_table[s].max_copies <= 1 || s == kStatementForm) {
+  if (p.form_table[s].max_copies <= 1 || is_statement(s)) {
     result = attached != 0 ? attached : add_copy(p, s, copy_index, line);
   } else {
     result = choose_copy(p, s, copy_index, line);

@@ -71,7 +71,7 @@ bool FormLoop::start() {
   if (!load_form(p_, f_)) return false;
   if (!is_main_form(f_) && p_.form_table[f_].current_copy == 0) blank_form(p_, f_);
   select_copy(p_, f_, a_);
-  if (f_ == kStatementForm) statement_title(p_, a_);
+  if (is_statement(f_)) statement_title(p_, a_);
   copy_number_ = p_.forms.copies[a_].copy_number;
   pages_ = pages_of(p_, f_);
   page_ = 1;
@@ -173,7 +173,7 @@ void FormLoop::run() {
         break;
       }
     }
-    if (f_ == kStatementForm) draw_running_total();
+    if (is_statement(f_)) draw_running_total();
     if (!act(std::abs(key))) return;
   }
 }
@@ -226,7 +226,7 @@ bool FormLoop::navigate(int key) {
 }
 
 bool FormLoop::leave() {
-  if (f_ == kStatementForm && statement_is_empty(p_)) {
+  if (is_statement(f_) && statement_is_empty(p_)) {
     delete_copy(p_, a_, false);
     compact_copies(p_);
     return false;
@@ -286,7 +286,7 @@ bool FormLoop::supporting_detail() {
     redraw_ = true;
     if (k > p_.forms.last_copy) return true;
     int g = p_.forms.copies[k].form;
-    if (g == 0 || g == kStatementForm || p_.forms.exit_request != ExitRequest::kNone ||
+    if (g == 0 || is_statement(g) || p_.forms.exit_request != ExitRequest::kNone ||
         p_.form_table[g].copies_in_use >= p_.form_table[g].max_copies)
       return true;
     if (!find_copy_again()) return true;
@@ -434,7 +434,7 @@ bool FormLoop::sort_statement() {
 
 bool FormLoop::carry_out(const FormCommand& command) {
   // A statement's command on another form is ignored.
-  if (command.scope == Scope::kStatementForm && f_ != kStatementForm) return true;
+  if (command.scope == Scope::kStatementForm && !is_statement(f_)) return true;
   // A command may draw over the form (lists, dialogs), so the form is redrawn whole after it
   // unless the command itself asks for less.
   full_ = true;

@@ -96,9 +96,8 @@ void Importer::apply_distribution_limits() {
     }
 }
 
-void Importer::move_federal_column(int form) {
-  const bool nr = form == forms::kScheduleCaNr;
-  load_first(p_, form);
+void Importer::move_federal_column(int schedule_ca, bool nr) {
+  load_first(p_, schedule_ca);
   for (const Move& m : nr ? std::span<const Move>(kScheduleCaNrMoves) : std::span<const Move>(kScheduleCaMoves))
     set_amount(p_, m.line, w_.federal[static_cast<size_t>(m.first)] + (m.second < 0 ? 0 : w_.federal[static_cast<size_t>(m.second)]));
   int positive = nr ? kScheduleCaNrPositive : kScheduleCaPositive;
@@ -118,18 +117,19 @@ void Importer::move_federal_column(int form) {
   }
 }
 
-bool Importer::schedule_ca_holds_only_import(const std::set<int>& filled) {
-  load_first(p_, forms::kScheduleCa);
+bool Importer::schedule_ca_holds_only_import(int schedule_ca, const std::set<int>& filled) {
+  load_first(p_, schedule_ca);
   const auto& fields = p_.forms.current_set->fields;
   for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
     const screen::Field& f = fields[static_cast<size_t>(i)];
     if (!f.value || f.is_protected() || filled.contains(i)) continue;
-    const uint8_t flags = p_.forms.line_flags[forms::kScheduleCa][static_cast<size_t>(i)];
+    const uint8_t flags = p_.forms.line_flags[schedule_ca][static_cast<size_t>(i)];
     if (f.extra != 0) {
-      // A line that holds a form shows what that form gives; the limitation worksheet that the
-      // schedule attaches by itself is no work of the preparer's.
+      // A line that holds a form shows what that form gives; a form that the schedule attaches
+      // by itself (the limitation worksheet) is no work of the preparer's.
       const int held = flags & forms::kCopyIndexMask;
-      if (held == 0 || p_.forms.copies[static_cast<size_t>(held)].form == forms::kItemizedLimitation) continue;
+      const int held_form = p_.forms.copies[static_cast<size_t>(held)].form;
+      if (held == 0 || forms::form_info(held_form).attached_by_computation) continue;
       return false;
     }
     if (returns::field_holds_value(f, flags)) return false;
@@ -144,21 +144,22 @@ void Importer::fill_schedule_ca() {
   // Form 540NR always needs its schedule: its California ratio comes from it.
   if (x.nonresident) {
     if (!has(p_, x.schedule_ca)) forms::add_copy_by_reference(p_, x.schedule_ca);
-    if (has(p_, x.schedule_ca)) move_federal_column(x.schedule_ca);
+    if (has(p_, x.schedule_ca)) move_federal_column(x.schedule_ca, x.nonresident);
     return;
   }
-  if (x.schedule_ca == 0) return;
-  if (needed && !has(p_, forms::kScheduleCa)) forms::add_copy_by_reference(p_, forms::kScheduleCa);
-  if (has(p_, forms::kScheduleCa)) {
-    move_federal_column(forms::kScheduleCa);
+  const int ca = x.schedule_ca;
+  if (ca == 0) return;
+  if (needed && !has(p_, ca)) forms::add_copy_by_reference(p_, ca);
+  if (has(p_, ca)) {
+    move_federal_column(ca, x.nonresident);
     // A schedule without California differences goes, unless it holds what the preparer put
     // there: then it stays, as nothing of the preparer's is thrown away.
     std::set<int> filled = {5, 6, 8, 9};
     for (const Move& m : kScheduleCaMoves) filled.insert(m.line);
     for (const MappingEntry& e : table_)
-      if (e.state_form == forms::kScheduleCa) filled.insert(e.state_field);
-    if (!needed && !has(p_, forms::kScheduleD1) && schedule_ca_holds_only_import(filled))
-      delete_first(p_, forms::kScheduleCa);
+      if (e.state_form == ca) filled.insert(e.state_field);
+    if (!needed && !has(p_, forms::kScheduleD1) && schedule_ca_holds_only_import(ca, filled))
+      delete_first(p_, ca);
   }
 }
 

@@ -39,8 +39,10 @@ class Importer {
   // The steps of the finish.
   void apply_distribution_limits();
   void fill_schedule_ca();
-  void move_federal_column(int form);
-  bool schedule_ca_holds_only_import(const std::set<int>& filled);
+  // The federal amounts into the Schedule CA that the main form takes (Form 540NR's own schedule
+  // for a nonresident).
+  void move_federal_column(int schedule_ca, bool nonresident);
+  bool schedule_ca_holds_only_import(int schedule_ca, const std::set<int>& filled);
   void fill_main_form();
   void fill_screening_and_schedule_p();
   void fill_excess_sdi();

@@ -30,6 +30,10 @@ class FormPrinter {
   bool sends_controls() const { return !j_.to_memory; }
   // Beneath a Data copy the captions are drawn without the copy's values.
   bool without_values() const { return j_.blank_form || j_.underlay; }
+  bool on_voucher_page() const {
+    const char page = forms::form_info(j_.form).print.voucher_page;
+    return page != 0 && j_.page == page;
+  }
   int next() { return at_ < bytes_.size() ? bytes_[at_++] : -1; }
   std::string read_name() {
     std::string name;
@@ -169,8 +173,7 @@ void FormPrinter::page_start() {
     for (char ch : c_.s.driver.setup_bytes) emit_byte(c_, static_cast<uint8_t>(ch));
   if (j_.active_section == '2' && !j_.page_drawn)
     for (int i = 0; i < -j_.vertical_adjust; ++i) end_line(c_);
-  bool form5_page3 = j_.form == forms::kEstimateWorksheet && j_.page == '3';
-  if ((c_.hp_printer() && j_.form_mode != '3' && j_.form_mode != '4') || form5_page3) {
+  if ((c_.hp_printer() && j_.form_mode != '3' && j_.form_mode != '4') || on_voucher_page()) {
     send_control_direct(A);
     send_control_direct(K);
   }
@@ -220,7 +223,7 @@ void FormPrinter::code(int b) {
       if (j_.page_drawn)
         col = n - 3;
       else if (j_.form_mode == '3')
-        col = (j_.form == forms::kEstimateWorksheet && j_.page == '3' ? n - 1 : n - 3) + j_.horizontal_adjust + j_.control_bytes;
+        col = (on_voucher_page() ? n - 1 : n - 3) + j_.horizontal_adjust + j_.control_bytes;
       else if (j_.active_section == '2')
         col += j_.horizontal_adjust;
       j_.column = std::max(col, 0);
@@ -372,6 +375,12 @@ bool has_drawings(PrintContext& c, const std::string& short_name) {
   return false;
 }
 
+// The form whose print file prints a form: its own, or the form it prints with.
+int print_file_form(int form) {
+  const int with = forms::form_info(form).print.prints_with;
+  return with != 0 ? with : form;
+}
+
 }  // namespace
 
 bool draws_pages(const PrintContext& c) { return c.s.job.to_memory && !c.s.preview; }
@@ -411,7 +420,7 @@ int print_form_copy(PrintContext& c, int a) {
   j.form = j.blank_form ? a : c.p.forms.copies[a].form;
   if (!forms::load_form(c.p, j.form)) return kStopped;
   if (!j.blank_form) forms::select_copy(c.p, j.form, a);
-  char flag = j.form == forms::kEstimateWorksheet ? 'N' : j.form_mode_flag;
+  char flag = forms::form_info(j.form).print.as_form ? 'N' : j.form_mode_flag;
   j.form_mode = flag == 'X' ? c.setting(kPrintMode) : flag == 'Y' ? '1' : c.setting(kAlternateMode);
   if (flag == 'N' && j.form_mode != '1' && j.form_mode != '2') j.form_mode = '3';
   // A worksheet is the Draft listing, but in Laser mode one that has form images prints over
@@ -426,7 +435,7 @@ int print_form_copy(PrintContext& c, int a) {
   if (j.drawn) j.form_mode = '2';
   j.section_mode = j.form_mode == '3' ? '2' : j.form_mode;
   std::string name = (j.section_mode == '4' ? "GX" : "") +
-                     (j.form == forms::kAmtWorksheetNr ? std::string("CAPNR") : c.p.form_table[j.form].short_name) + ".P94";
+                     c.p.form_table[print_file_form(j.form)].short_name + ".P94";
   platform::File f = c.p.fs.open(name, "rb");
   if (!f) {
     name = "B:" + name;

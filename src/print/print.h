@@ -209,7 +209,8 @@ void print_depreciation_statement(PrintContext& c);
 // file path is print path + the return's name + ".LDT".
 int print_return(PrintContext& c, const std::string& print_file_path);
 void print_blank_forms(PrintContext& c, const std::string& print_file_path);
-// The print order: form numbers, 254 the statements marker.
-const std::array<int, 32>& print_order();
+// The print order: the form numbers by their places in the registry, and 254, the statements
+// marker, ahead of the worksheets printed after the statements.
+const std::vector<int>& print_order();
 
 }  // namespace print

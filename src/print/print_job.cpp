@@ -1,5 +1,8 @@
 // The print job: a whole return, selected form copies or blank forms, in the print order, with
 // copies and passes, the attached statements at their marker.
+#include <algorithm>
+#include <utility>
+
 #include "forms/copy_lists.h"
 #include "forms/formhdlr.h"
 #include "forms/pick_list.h"
@@ -36,14 +39,16 @@ char list_character(uint8_t mark) {
   return mark == forms::kCheckMark ? '1' : ' ';
 }
 
-// Form 21 goes with form 20's first copy, and form 24 with the depreciation statement.
+// A form printed with another form's first copy or within the depreciation statement does not
+// print again by itself.
 bool form_prints(PrintContext& c, int form) {
   Job& j = c.s.job;
-  if (form == forms::kAmtWorksheetNr) {
-    int first = forms::copy_of(c.p, forms::kSchedulePNr, 1);
-    return !(c.p.form_table[forms::kSchedulePNr].copies_in_use > 0 && first > 0 && j.printed[first]);
+  const forms::PrintRules& rules = forms::form_info(form).print;
+  if (rules.prints_with != 0) {
+    int first = forms::copy_of(c.p, rules.prints_with, 1);
+    return !(c.p.form_table[rules.prints_with].copies_in_use > 0 && first > 0 && j.printed[first]);
   }
-  return !(form == forms::kDepreciationAsset && j.depreciation_printed);
+  return !(rules.in_depreciation_statement && j.depreciation_printed);
 }
 
 void start_job(PrintContext& c) {
@@ -55,9 +60,19 @@ void start_job(PrintContext& c) {
 
 }  // namespace
 
-const std::array<int, 32>& print_order() {
-  static constexpr std::array<int, 32> kOrder{13, 1, 2, 4, 3, 6, 14, 15, 16, 17, 18, 19, 20, 21, 22, 7,
-                                              8,  9, 10, 11, 12, 23, 24, 25, kStatementsMarker, 5, 26, 27, 29, 31, 32, 30};
+const std::vector<int>& print_order() {
+  static const std::vector<int> kOrder = [] {
+    auto place = [](int f) {
+      const forms::PrintRules& r = forms::form_info(f).print;
+      return std::pair(r.after_statements, r.place);
+    };
+    std::vector<int> order;
+    for (int f = 1; f <= forms::kLastForm; ++f)
+      if (forms::form_info(f).print.place != 0) order.push_back(f);
+    std::ranges::sort(order, {}, place);
+    order.insert(std::ranges::find_if(order, [&](int f) { return place(f).first; }), kStatementsMarker);
+    return order;
+  }();
   return kOrder;
 }
 
@@ -82,16 +97,15 @@ int print_return(PrintContext& c, const std::string& print_file_path) {
     j.printed.fill(false);
     j.depreciation_printed = false;
     build_name_lines(c);
-    bool marker_passed = false;
     const int m = j.kind == '2' ? 1 : per_form ? b : 1;
     for (int f : print_order()) {
       if (f == kStatementsMarker) {
         j.active_section = j.form_mode = j.section_mode = '1';
         for (int k = 0; k < (per_form ? b : 1); ++k) print_statements(c);
-        marker_passed = true;
         continue;
       }
-      if (marker_passed && f != forms::kEstimateWorksheet && c.setting(kPrintWorksheets) == 'N' && j.kind == '1') continue;
+      const forms::PrintRules& rules = forms::form_info(f).print;
+      if (rules.after_statements && !rules.as_form && c.setting(kPrintWorksheets) == 'N' && j.kind == '1') continue;
       for (int i = 1; i <= c.p.form_table[f].copies_in_use; ++i) {
         int a = forms::copy_of(c.p, f, i);
         if (a < 0 || c.p.forms.copies[a].form != f || j.print_list[a] <= '0' || j.print_list[a] > '9' || j.printed[a]) continue;
@@ -124,7 +138,7 @@ void print_blank_forms(PrintContext& c, const std::string& print_file_path) {
   std::vector<int> rows{0};
   for (int f = 1; f <= forms::kLastForm; ++f) {
     const forms::FormEntry& e = c.p.form_table[f];
-    if (e.definition_offset == 0 || e.section_flag == 'Y' || f == forms::kStatementForm) continue;
+    if (e.definition_offset == 0 || e.section_flag == 'Y' || forms::is_statement(f)) continue;
     forms::PickEntry row;
     row.texts[0] = e.title;
     row.texts[1] = e.list_text;

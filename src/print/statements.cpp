@@ -123,7 +123,7 @@ void print_statements(PrintContext& c) {
   if (!j.open) return;
   std::vector<int> statements;
   for (int a = 1; a <= c.p.forms.last_copy; ++a)
-    if (c.p.forms.copies[a].form == forms::kStatementForm) {
+    if (forms::is_statement(c.p.forms.copies[a].form)) {
       j.printed[a] = false;
       statements.push_back(a);
     }
@@ -137,7 +137,7 @@ void print_statements(PrintContext& c) {
   j.job_lines = 99;
   bool any = false;
   for (int a : forms::copies_in_list(c.p)) {
-    if (c.p.forms.copies[a].form != forms::kStatementForm) continue;
+    if (!forms::is_statement(c.p.forms.copies[a].form)) continue;
     if (j.printed[a] || j.print_list[a] <= '0' || j.print_list[a] > '9') continue;
     print_statement(c, a);
     --j.print_list[a];

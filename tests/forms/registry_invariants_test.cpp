@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "calc/computations.h"
@@ -114,6 +115,37 @@ TEST_F(Forms, EveryRegistryRowAgreesWithTheFormList) {
       EXPECT_LE(listed.max_copies, calc::copy_entries(row.results));
     }
   }
+}
+
+// A main form's summary name is its title in the form list; a form printed with another prints
+// from a form with a print file of its own; a worksheet printed as a form is one of the list's
+// worksheets; the depreciation statement's form and the statement take several copies, and one
+// form is the statement; a form its parent's computation attaches is not one a new return has.
+// Every form but the statement has a place of its own in the print order, and those printed
+// after the statements are worksheets.
+TEST_F(Forms, EveryRegistryRowsRolesFitTheFormList) {
+  std::set<int> places;
+  for (int form = 1; form <= forms::kLastForm; ++form) {
+    SCOPED_TRACE("form " + std::to_string(form));
+    const forms::FormInfo& row = forms::form_info(form);
+    const forms::FormEntry& listed = bp->form_table[form];
+    if (row.main_form) EXPECT_EQ("Form " + std::string(row.main_lines->name), listed.title);
+    if (row.print.prints_with != 0) {
+      EXPECT_NE(row.print.prints_with, form);
+      EXPECT_TRUE(available(row.print.prints_with));
+      EXPECT_EQ(forms::form_info(row.print.prints_with).print.prints_with, 0);
+    }
+    if (row.print.as_form) EXPECT_EQ(listed.section_flag, 'Y');
+    if (row.print.in_depreciation_statement) EXPECT_GT(listed.max_copies, 1);
+    if (row.statement) EXPECT_GT(listed.max_copies, 1);
+    if (row.attached_by_computation) EXPECT_FALSE(row.with_new_return);
+    EXPECT_EQ(row.print.place == 0, row.statement);
+    if (row.print.place != 0) EXPECT_TRUE(places.insert(row.print.place).second);
+    if (row.print.after_statements) EXPECT_EQ(listed.section_flag, 'Y');
+  }
+  EXPECT_EQ(std::count_if(forms::kFormRows.begin(), forms::kFormRows.end(),
+                          [](const forms::FormInfo& r) { return r.statement; }),
+            1);
 }
 
 // The dependents count reaches the main form's dependents line and replaces the two dependents
