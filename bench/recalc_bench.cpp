@@ -72,12 +72,13 @@ int agi_page(const Program& p) {
 }
 
 // What the form loop does when a changed line of the main form is left: recalculate from the
-// main form, draw the page and the tax status, and show the changes on the terminal.
+// main form, draw the page's values (its texts stay, as the cursor has not left the page) and
+// the tax status, and show the changes on the terminal.
 void redraw_after_keystroke(Program& p, int32_t agi, platform::TerminalBackend* terminal) {
   uint8_t* agi_place = p.forms.main_record.data() + forms::fixed_binding(1)[forms::f540::kFederalAgi].offset;
   forms::set_amount(agi_place, agi);
   calc::recalc_from(p, 0);
-  forms::draw_page(p, 1, agi_page(p), true);
+  forms::draw_page(p, 1, agi_page(p), false);
   forms::draw_tax_summary(p);
   p.console.flush();
   if (terminal) terminal->present(p.console.cells(), p.console.cursor());

@@ -24,15 +24,19 @@ std::string right_aligned(const std::string& s, int width) {
   return std::string(width - s.size(), ' ') + s;
 }
 
-// 123456 -> "1234.56", 5 -> ".05", -5 -> "-.05".
+// 123456 -> "1234.56", 5 -> ".05", -5 -> "-.05". Drawn for every amount on every redraw.
 std::string hundredths_text(int64_t v) {
   bool negative = v < 0;
   uint64_t a = negative ? static_cast<uint64_t>(-v) : static_cast<uint64_t>(v);
   char buf[32];
-  if (a / 100 == 0) std::snprintf(buf, sizeof buf, "%s.%02u", negative ? "-" : "", static_cast<unsigned>(a % 100));
-  else std::snprintf(buf, sizeof buf, "%s%llu.%02u", negative ? "-" : "", static_cast<unsigned long long>(a / 100),
-                     static_cast<unsigned>(a % 100));
-  return buf;
+  char* end = buf + sizeof buf;
+  char* s = end;
+  *--s = static_cast<char>('0' + a % 10);
+  *--s = static_cast<char>('0' + a / 10 % 10);
+  *--s = '.';
+  for (uint64_t whole = a / 100; whole != 0; whole /= 10) *--s = static_cast<char>('0' + whole % 10);
+  if (negative) *--s = '-';
+  return std::string(s, end);
 }
 
 std::string whole_text(int64_t v) { return std::to_string(v); }
