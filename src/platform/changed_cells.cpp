@@ -43,6 +43,15 @@ std::string with_parameters(const char* text, int a, int b = 0) {
   return s == nullptr ? std::string() : std::string(s);
 }
 
+using Row = std::array<Cell, kCols>;
+
+// The first cell from col on where the rows differ, kCols when none; four cells at a time.
+int next_change(const Row& a, const Row& b, int col) {
+  while (col + 4 <= kCols && std::memcmp(&a[col], &b[col], 4 * sizeof(Cell)) == 0) col += 4;
+  while (col < kCols && a[col] == b[col]) ++col;
+  return col;
+}
+
 }  // namespace
 
 ChangedCells::ChangedCells(LookOf look_of) : look_of_(std::move(look_of)), addresses_(kRows * kCols) {
@@ -99,12 +108,7 @@ bool ChangedCells::encode(const CellGrid& shown, const CursorState& shown_cursor
     const auto& before = shown[r];
     const auto& after = wanted[r];
     if (std::memcmp(before.data(), after.data(), sizeof before) == 0) continue;
-    int c = 0;
-    while (c < kCols) {
-      if (before[c] == after[c]) {
-        ++c;
-        continue;
-      }
+    for (int c = next_change(before, after, 0); c < kCols; c = next_change(before, after, c)) {
       out += address(r, c);
       for (; c < kCols && before[c] != after[c]; ++c) {
         uint8_t attr = after[c].attr;

@@ -39,8 +39,7 @@ void clear_region(ScreenContext& p, int lines, int top, int left, int bottom, in
       }
     return;
   }
-  for (int r = top; r <= bottom; ++r)
-    for (int c = left; c <= right; ++c) p.console.put(r, c, ' ', p.screen.current);
+  for (int r = top; r <= bottom; ++r) p.console.put_run(r, left, nullptr, ' ', right - left + 1, p.screen.current);
 }
 
 uint8_t read_char(ScreenContext& p, int row, int col) { return p.console.cell(row, col).ch; }
