@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
@@ -46,6 +45,12 @@ std::string hundredths_text(int64_t v, int width) {
 }
 
 std::string whole_text(int64_t v) { return std::to_string(v); }
+
+// A number right-aligned in two columns, or wider when it needs more.
+std::string in_two_columns(int n) {
+  std::string s = std::to_string(n);
+  return s.size() < 2 ? " " + s : s;
+}
 
 // Separator positions of masked text lines.
 const char* separators_for(const std::optional<std::string>& fs, int& a, int& b) {
@@ -200,13 +205,10 @@ void draw_form_frame(FormsContext& p, int form, int page) {
   screen::put_text(p, 1, 56, p.session.return_file_name);
   screen::put_text(p, 1, 64, "]");
   screen::set_attribute(p, p.screen.attr.keynum);
-  char buf[16];
   screen::put_text(p, 24, 69, "PG ");
-  std::snprintf(buf, sizeof buf, "%2d", page);
-  screen::put_text(p, 24, 72, buf);
+  screen::put_text(p, 24, 72, in_two_columns(page));
   screen::put_text(p, 24, 74, " of ");
-  std::snprintf(buf, sizeof buf, "%2d", p.form_table[form].last_page);
-  screen::put_text(p, 24, 78, buf);
+  screen::put_text(p, 24, 78, in_two_columns(p.form_table[form].last_page));
 }
 
 void draw_tax_summary(FormsContext& p) {
