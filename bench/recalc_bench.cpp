@@ -20,8 +20,11 @@
 #include "forms/layouts/main_forms.h"
 #include "forms/layouts/other_forms.h"
 #include "forms/registry.h"
+#include "frame/form_loop_commands.h"
 #include "frame/program.h"
 #include "platform/terminal_console.h"
+#include "screen/screen.h"
+#include "screen/text_drawing.h"
 #include "support/largest_return.h"
 
 namespace {
@@ -71,14 +74,28 @@ int agi_page(const Program& p) {
   return page;
 }
 
-// What the form loop does when a changed line of the main form is left: recalculate from the
-// main form, draw the page and the tax status, and show the changes on the terminal.
+// What the form loop's redraw does when a changed line of the main form is left: recalculate
+// from the main form, draw the key bar, the clock and the frame, the page's values (its texts
+// stay, as the cursor has not left the page), the form's title and page counter and the tax
+// status, and show the changes on the terminal.
 void redraw_after_keystroke(Program& p, int32_t agi, platform::TerminalBackend* terminal) {
+  constexpr int kFrameScreen = 1;
   uint8_t* agi_place = p.forms.main_record.data() + forms::fixed_binding(1)[forms::f540::kFederalAgi].offset;
   forms::set_amount(agi_place, agi);
   calc::recalc_from(p, 0);
-  forms::draw_page(p, 1, agi_page(p), true);
+  int page = agi_page(p);
+  screen::set_attribute(p, p.screen.attr.msgline);
+  screen::clear_region(p, 0, 24, 1, 24, 80);
+  frame::set_form_keys(p);
+  p.forms.page_keys = true;
+  screen::draw_key_bar(p);
+  screen::update_clock(p);
+  screen::draw_items(p, p.screen.screen_set, kFrameScreen, false);
+  forms::select_tables(p, 1);
+  forms::draw_page(p, 1, page, false);
+  forms::draw_form_frame(p, 1, page);
   forms::draw_tax_summary(p);
+  forms::draw_insert_mode(p);
   p.console.flush();
   if (terminal) terminal->present(p.console.cells(), p.console.cursor());
 }

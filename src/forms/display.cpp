@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <algorithm>
 
 #include "forms/formhdlr.h"
 #include "forms/layouts.h"
@@ -24,18 +24,33 @@ std::string right_aligned(const std::string& s, int width) {
   return std::string(width - s.size(), ' ') + s;
 }
 
-// 123456 -> "1234.56", 5 -> ".05", -5 -> "-.05".
-std::string hundredths_text(int64_t v) {
+// 123456 -> "1234.56", 5 -> ".05", -5 -> "-.05", right-aligned in width; stars when too wide.
+// Drawn for every amount on every redraw.
+std::string hundredths_text(int64_t v, int width) {
   bool negative = v < 0;
   uint64_t a = negative ? static_cast<uint64_t>(-v) : static_cast<uint64_t>(v);
   char buf[32];
-  if (a / 100 == 0) std::snprintf(buf, sizeof buf, "%s.%02u", negative ? "-" : "", static_cast<unsigned>(a % 100));
-  else std::snprintf(buf, sizeof buf, "%s%llu.%02u", negative ? "-" : "", static_cast<unsigned long long>(a / 100),
-                     static_cast<unsigned>(a % 100));
-  return buf;
+  char* end = buf + sizeof buf;
+  char* s = end;
+  *--s = static_cast<char>('0' + a % 10);
+  *--s = static_cast<char>('0' + a / 10 % 10);
+  *--s = '.';
+  for (uint64_t whole = a / 100; whole != 0; whole /= 10) *--s = static_cast<char>('0' + whole % 10);
+  if (negative) *--s = '-';
+  int length = static_cast<int>(end - s);
+  if (length > width) return std::string(width, '*');
+  std::string aligned(width, ' ');
+  std::copy(s, end, aligned.end() - length);
+  return aligned;
 }
 
 std::string whole_text(int64_t v) { return std::to_string(v); }
+
+// A number right-aligned in two columns, or wider when it needs more.
+std::string in_two_columns(int n) {
+  std::string s = std::to_string(n);
+  return s.size() < 2 ? " " + s : s;
+}
 
 // Separator positions of masked text lines.
 const char* separators_for(const std::optional<std::string>& fs, int& a, int& b) {
@@ -57,6 +72,19 @@ int32_t amount_at(const FormsContext& p, int line_index) {
   return get_amount(p.forms.main_record.data() + layout[line_index].offset);
 }
 
+// The lines of the copies-list frame, whose blank text lines stay blank: none while a form is
+// current. Found once per page drawn.
+struct CopiesFrameLines {
+  explicit CopiesFrameLines(const FormsContext& p) {
+    if (p.forms.current_form != 0 || p.screen.screen_file != "CASCRN1.S94") return;
+    begin = page_first_line(p, 0, kCopiesFrameScreen);
+    end = page_end_line(p, 0, kCopiesFrameScreen);
+  }
+  bool has(int i) const { return i >= begin && i < end; }
+  int begin = 0;
+  int end = 0;
+};
+
 }  // namespace
 
 std::string money_picture(int32_t value, int width, bool zero_as_0_00) {
@@ -66,7 +94,7 @@ std::string money_picture(int32_t value, int width, bool zero_as_0_00) {
     if (zero_as_0_00 && width >= 4) s.replace(width - 4, 4, "0.00");
     return s;
   }
-  return right_aligned(hundredths_text(value), width);
+  return hundredths_text(value, width);
 }
 
 std::string field_picture(const screen::Field& f, bool blank_texts_stay_blank) {
@@ -117,10 +145,7 @@ std::string field_picture(const screen::Field& f, bool blank_texts_stay_blank) {
 }
 
 std::string line_picture(const FormsContext& p, int i) {
-  const screen::Field& f = p.forms.current_set->fields[i];
-  bool keep_blank = p.forms.current_form == 0 && p.screen.screen_file == "CASCRN1.S94" &&
-                    i >= page_first_line(p, 0, kCopiesFrameScreen) && i < page_end_line(p, 0, kCopiesFrameScreen);
-  return field_picture(f, keep_blank);
+  return field_picture(p.forms.current_set->fields[i], CopiesFrameLines(p).has(i));
 }
 
 void draw_texts(FormsContext& p, int form, int page) {
@@ -132,6 +157,7 @@ void draw_page(FormsContext& p, int form, int page, bool with_texts) {
   if (with_texts) draw_texts(p, form, page);
   int begin = page_first_line(p, form, page), end = page_end_line(p, form, page);
   auto& fields = p.forms.current_set->fields;
+  CopiesFrameLines copies_frame(p);
   for (int i = begin; i < end && i < static_cast<int>(fields.size()); ++i) {
     screen::Field& f = fields[i];
     uint8_t flags = p.forms.current_flags ? p.forms.current_flags[i] : 0;
@@ -145,7 +171,7 @@ void draw_page(FormsContext& p, int form, int page, bool with_texts) {
       }
     }
     screen::set_attribute(p, f.is_bright() ? p.screen.attr.bright : p.screen.attr.field);
-    std::string pic = line_picture(p, i);
+    std::string pic = field_picture(f, copies_frame.has(i));
     if (f.value_type() == kChar || f.value_type() == kYesNo) screen::put_char(p, f.row, f.col, static_cast<uint8_t>(pic[0]));
     else screen::put_text(p, f.row, f.col, pic);
   }
@@ -179,13 +205,10 @@ void draw_form_frame(FormsContext& p, int form, int page) {
   screen::put_text(p, 1, 56, p.session.return_file_name);
   screen::put_text(p, 1, 64, "]");
   screen::set_attribute(p, p.screen.attr.keynum);
-  char buf[16];
   screen::put_text(p, 24, 69, "PG ");
-  std::snprintf(buf, sizeof buf, "%2d", page);
-  screen::put_text(p, 24, 72, buf);
+  screen::put_text(p, 24, 72, in_two_columns(page));
   screen::put_text(p, 24, 74, " of ");
-  std::snprintf(buf, sizeof buf, "%2d", p.form_table[form].last_page);
-  screen::put_text(p, 24, 78, buf);
+  screen::put_text(p, 24, 78, in_two_columns(p.form_table[form].last_page));
 }
 
 void draw_tax_summary(FormsContext& p) {

@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include <algorithm>
+
 namespace platform {
 
 Console::Console(std::unique_ptr<ConsoleBackend> backend) : backend_(std::move(backend)) {}
@@ -7,6 +9,14 @@ Console::Console(std::unique_ptr<ConsoleBackend> backend) : backend_(std::move(b
 void Console::put(int row, int col, uint8_t ch, uint8_t attr) {
   if (!inside(row, col)) return;
   cells_[row - 1][col - 1] = Cell{ch, attr};
+}
+
+void Console::put_run(int row, int col, const uint8_t* chars, uint8_t ch, int count, uint8_t attr) {
+  if (row < 1 || row > kRows) return;
+  int first = col < 1 ? 1 - col : 0;
+  int last = std::min(count, kCols + 1 - col);
+  auto& cells = cells_[row - 1];
+  for (int i = first; i < last; ++i) cells[col - 1 + i] = Cell{chars ? chars[i] : ch, attr};
 }
 
 Cell Console::cell(int row, int col) const {

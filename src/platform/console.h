@@ -58,6 +58,9 @@ class Console {
   explicit Console(std::unique_ptr<ConsoleBackend> backend);
 
   void put(int row, int col, uint8_t ch, uint8_t attr);
+  // count cells along a row from col, the characters from chars (or ch in every cell when chars
+  // is null), all in attr; what falls outside the screen is dropped.
+  void put_run(int row, int col, const uint8_t* chars, uint8_t ch, int count, uint8_t attr);
   Cell cell(int row, int col) const;
   const CellGrid& cells() const { return cells_; }
 

@@ -221,6 +221,7 @@ TerminalBackend::TerminalBackend() {
     sixteen_colours_ = COLORS >= 16;
   }
   blink_ = (termattrs() & A_BLINK) != 0;
+  changed_cells_.emplace([this](uint8_t attr) { return look_of(attr); });
 
   g_restore.fd = out_fd_;
   g_restore.mode = shell_mode;
@@ -286,11 +287,18 @@ bool TerminalBackend::take_back_after_stop() {
 
 void TerminalBackend::render() {
   if (suspended_ || take_back_after_stop() || too_small_) return;
+  if (shown_valid_ && changed_cells_->usable()) {
+    if (send_changes()) return;
+    // What curses last drew is no longer on the terminal: it draws every cell anew.
+    shown_valid_ = false;
+    clearok(curscr, TRUE);
+  }
   if (!shown_valid_) erase();
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c)
       if (!shown_valid_ || wanted_[r][c] != shown_[r][c]) draw_cell(r, c, wanted_[r][c]);
   shown_ = wanted_;
+  shown_cursor_ = wanted_cursor_;
   shown_valid_ = true;
 
   move(std::clamp(wanted_cursor_.row, 1, kRows) - 1, std::clamp(wanted_cursor_.col, 1, kCols) - 1);
@@ -302,26 +310,65 @@ void TerminalBackend::render() {
   refresh();
 }
 
-void TerminalBackend::draw_cell(int row, int col, const Cell& cell) {
-  int fg = cell.attr & 0x0F;
-  int bg = (cell.attr >> 4) & 0x07;
-  attr_t attrs = A_NORMAL;
-  short pair = 0;
+bool TerminalBackend::send_changes() {
+  changes_.clear();
+  if (!changed_cells_->encode(shown_, shown_cursor_, wanted_, wanted_cursor_, changes_)) return false;
+  size_t done = 0;
+  while (done < changes_.size()) {
+    ssize_t n = write(out_fd_, changes_.data() + done, changes_.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd out{out_fd_, POLLOUT, 0};
+      poll(&out, 1, -1);
+    } else {
+      break;  // the terminal is gone; the key wait reports it
+    }
+  }
+  shown_ = wanted_;
+  shown_cursor_ = wanted_cursor_;
+  int visibility = wanted_cursor_.visible ? 1 : 0;
+  if (visibility != cursor_shown_) {
+    curs_set(visibility);
+    cursor_shown_ = visibility;
+  }
+  return true;
+}
+
+CellLook TerminalBackend::look_of(uint8_t attr) {
+  int fg = attr & 0x0F;
+  int bg = (attr >> 4) & 0x07;
+  CellLook look;
   if (colours_) {
     int curses_fg = kPcToCurses[fg & 7];
     if (fg & 8) {
       if (sixteen_colours_)
         curses_fg += 8;
       else
-        attrs |= A_BOLD;
+        look.bold = true;
     }
-    pair = colour_pair(curses_fg, kPcToCurses[bg]);
+    // A terminal with too few pairs shows the rest in its default colours.
+    if (colour_pair(curses_fg, kPcToCurses[bg]) != 0) {
+      look.fg = static_cast<short>(curses_fg);
+      look.bg = kPcToCurses[bg];
+    }
   } else {
-    if (kPcGrey[bg] > kPcGrey[fg & 7]) attrs |= A_REVERSE;
-    if (fg & 8) attrs |= A_BOLD;
+    look.reverse = kPcGrey[bg] > kPcGrey[fg & 7];
+    look.bold = (fg & 8) != 0;
   }
-  if ((cell.attr & 0x80) && blink_) attrs |= A_BLINK;
+  look.blink = (attr & 0x80) && blink_;
+  return look;
+}
 
+void TerminalBackend::draw_cell(int row, int col, const Cell& cell) {
+  CellLook look = look_of(cell.attr);
+  attr_t attrs = A_NORMAL;
+  if (look.bold) attrs |= A_BOLD;
+  if (look.reverse) attrs |= A_REVERSE;
+  if (look.blink) attrs |= A_BLINK;
+  short pair = look.fg < 0 ? 0 : colour_pair(look.fg, look.bg);
   wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), L'\0'};
   cchar_t glyph;
   setcchar(&glyph, text, attrs, pair, nullptr);

@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <signal.h>
 
+#include "platform/changed_cells.h"
 #include "platform/console.h"
 #include "platform/key_decoder.h"
 
@@ -41,7 +43,10 @@ class TerminalBackend : public ConsoleBackend {
   using Clock = std::chrono::steady_clock;
 
   void render();
+  // Sends only the changed runs, in one write; false when curses must draw instead.
+  bool send_changes();
   void draw_cell(int row, int col, const Cell& cell);
+  CellLook look_of(uint8_t attr);
   void apply_size();
   void read_input();
   bool key_waiting();
@@ -66,6 +71,9 @@ class TerminalBackend : public ConsoleBackend {
   CellGrid wanted_{};
   CursorState wanted_cursor_{};
   CellGrid shown_{};
+  CursorState shown_cursor_{};
+  std::optional<ChangedCells> changed_cells_;
+  std::string changes_;  // the bytes of one update, kept to reuse its storage
   bool shown_valid_ = false;  // false: the terminal does not show shown_, redraw every cell
   int cursor_shown_ = -1;     // the last curs_set value, -1 before the first
 

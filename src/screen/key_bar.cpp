@@ -72,8 +72,11 @@ int key_bar_key(const ScreenContext& p, int col) {
 }
 
 bool is_active_key(const ScreenContext& p, int code) {
-  for (int k : p.screen.active_keys)
-    if (k != 0 && k == code) return true;
+  // The active keys fill the table from its start: the first empty place ends them.
+  for (int k : p.screen.active_keys) {
+    if (k == 0) break;
+    if (k == code) return true;
+  }
   return code >= key::kF1 && code <= key::kF10 && p.screen.key_slots[code - key::kF1] != 0;
 }
 

@@ -19,12 +19,12 @@ void put_char(ScreenContext& p, int row, int col, uint8_t ch) {
 }
 
 void put_char_run(ScreenContext& p, int row, int col, uint8_t ch, int count) {
-  for (int i = 0; i < count; ++i) p.console.put(row, col + i, ch, p.screen.current);
+  p.console.put_run(row, col, nullptr, ch, count, p.screen.current);
 }
 
 void put_text(ScreenContext& p, int row, int col, const std::string& text) {
-  for (size_t i = 0; i < text.size(); ++i)
-    p.console.put(row, col + static_cast<int>(i), static_cast<uint8_t>(text[i]), p.screen.current);
+  p.console.put_run(row, col, reinterpret_cast<const uint8_t*>(text.data()), 0, static_cast<int>(text.size()),
+                    p.screen.current);
 }
 
 void clear_region(ScreenContext& p, int lines, int top, int left, int bottom, int right) {
@@ -39,8 +39,7 @@ void clear_region(ScreenContext& p, int lines, int top, int left, int bottom, in
       }
     return;
   }
-  for (int r = top; r <= bottom; ++r)
-    for (int c = left; c <= right; ++c) p.console.put(r, c, ' ', p.screen.current);
+  for (int r = top; r <= bottom; ++r) p.console.put_run(r, left, nullptr, ' ', right - left + 1, p.screen.current);
 }
 
 uint8_t read_char(ScreenContext& p, int row, int col) { return p.console.cell(row, col).ch; }

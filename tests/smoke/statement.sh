@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real terminal: a new Form 540, a name and an amount typed, a statement
 # opened with F6 on the wages line, two rows with their running total, and back on the form the
-# "*" mark on the wages line with the statement's total in it.
+# "*" mark on the wages line with the statement's total in it; the screen kept up to date by its
+# changes alone is the one drawn anew.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 smoke_init "$1"
@@ -25,6 +26,13 @@ smoke_keys Enter
 smoke_type "234.56"
 smoke_keys Enter
 smoke_wait_for "1234.56"     # the running total
+# Only the changed cells were sent as the lines were typed: the whole screen drawn anew (the
+# terminal resized and back) shows the same.
+typed=$(smoke_capture)
+smoke_tmux resize-window -t "$SMOKE_TARGET" -x 81 -y 25
+smoke_tmux resize-window -t "$SMOKE_TARGET" -x 80 -y 25
+sleep 0.5
+[[ $(smoke_capture) == "$typed" ]] || smoke_fail "the screen drawn anew differs from the one updated cell by cell"
 smoke_keys Escape
 smoke_wait_for "State wages"
 smoke_capture | sed -n "${wages_row}p" | grep -q '\*.*1234\.56' \
