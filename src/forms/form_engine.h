@@ -92,6 +92,11 @@ struct FormEngine {
   // Records held that the temp storage file does not hold yet: those of a return just loaded,
   // which its return file holds; the file catches up before anything outside the program looks.
   bool temp_file_behind = false;
+  // The temp storage file may still hold the return before's records, past or between those
+  // written since: a worker that goes on to another return overwrites the file rather than
+  // empty it. Nothing reads them (memory holds the records), and they are cut off before
+  // anything outside the program looks.
+  bool temp_file_stale = false;
 
   // What select_tables points at: the definition set, value record and line flags of the
   // current form (the screen set for form number 0).

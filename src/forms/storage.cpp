@@ -91,7 +91,10 @@ int write_loaded_copy(FormsContext& p, int copy_index) {
     std::vector<uint8_t> record(p.forms.current_record, p.forms.current_record + size);
     record.insert(record.end(), p.forms.current_flags, p.forms.current_flags + lines);
     if (!platform::write_at(f, static_cast<int64_t>(at), record.data(), record.size())) {
-      take_back(f, held, at, record.size());
+      // A file that may hold the return before's records has nothing to take back: memory
+      // stays as it is and the file catches up with it whole.
+      if (p.forms.temp_file_stale) p.forms.temp_file_behind = true;
+      else take_back(f, held, at, record.size());
       return temp_file_failure(p);
     }
     if (held.size() < at + record.size()) held.resize(at + record.size());
@@ -131,12 +134,13 @@ void hold_copy(FormsContext& p, int copy_index) {
 }
 
 bool catch_up_temp_file(FormsContext& p) {
-  if (!p.forms.temp_file_behind) return true;
-  FILE* f = temp_file(p);
-  const std::vector<uint8_t>& held = p.forms.swapped_records;
-  if (!f || !platform::write_at(f, 0, held.data(), held.size())) return temp_file_failure(p) != 0;
-  p.forms.temp_file_behind = false;
-  return true;
+  if (p.forms.temp_file_behind) {
+    FILE* f = temp_file(p);
+    const std::vector<uint8_t>& held = p.forms.swapped_records;
+    if (!f || !platform::write_at(f, 0, held.data(), held.size())) return temp_file_failure(p) != 0;
+    p.forms.temp_file_behind = false;
+  }
+  return cut_stale_tail(p) || temp_file_failure(p) != 0;
 }
 
 

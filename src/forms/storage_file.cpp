@@ -43,6 +43,7 @@ bool claim_temp_file(FormsContext& p) {
 void forget_held_records(FormsContext& p) {
   p.forms.swapped_records.clear();
   p.forms.temp_file_behind = false;
+  p.forms.temp_file_stale = false;
 }
 
 }  // namespace
@@ -71,7 +72,16 @@ void delete_temp_file(FormsContext& p) {
 bool empty_temp_file(FormsContext& p) {
   if (!p.session.temp_file) return false;
   forget_held_records(p);
-  return std::fflush(p.session.temp_file) == 0 && ftruncate(fileno(p.session.temp_file), 0) == 0;
+  p.forms.temp_file_stale = true;
+  return true;
+}
+
+bool cut_stale_tail(FormsContext& p) {
+  if (!p.forms.temp_file_stale) return true;
+  off_t end = static_cast<off_t>(p.forms.swapped_records.size());
+  if (std::fflush(p.session.temp_file) != 0 || ftruncate(fileno(p.session.temp_file), end) != 0) return false;
+  p.forms.temp_file_stale = false;
+  return true;
 }
 
 void move_temp_file(FormsContext& p) {

@@ -18,8 +18,13 @@ bool create_temp_file_for_held(FormsContext& p);
 // Closes and deletes this program's temp storage file, when it has one.
 void delete_temp_file(FormsContext& p);
 // Empties this program's temp storage file and the records held with it for another return,
-// keeping the file and its name; false when there is no file or it could not be emptied.
+// keeping the file and its name; false when there is no file. The file's bytes are overwritten
+// rather than truncated (a truncation waits for the disk) and what is left of the return
+// before is cut off when the file catches up.
 bool empty_temp_file(FormsContext& p);
+// Cuts off what the file holds past the held records when it may hold the return before's;
+// false when that fails.
+bool cut_stale_tail(FormsContext& p);
 // Moves this program's temp storage file, when it has one, with its contents into the
 // directory of the temp storage file path (set to the new temp path first). When that is
 // impossible, message 19 and the old file stays in use.
