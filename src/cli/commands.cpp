@@ -6,6 +6,7 @@
 #include "platform/new_files.h"
 #include "print/print.h"
 #include "returns/returns.h"
+#include "platform/dosfs.h"
 
 namespace cli {
 namespace {
@@ -33,7 +34,7 @@ FileResult recalc_return(Worker& worker, const ReturnFile& file, Output output) 
   Program& p = worker.program();
   std::string directory = worker.directory_of(file);
   // A return that may not be written is refused, as the save screen refuses it.
-  if (platform::is_read_only(p.fs, returns::make_path(directory, file.name, file.extension)))
+  if (platform::is_read_only(p.fs, platform::make_path(directory, file.name, file.extension)))
     return failure("the file is read-only; it was not recalculated");
   calc::recalc_all(p);
   if (!returns::replace_with_new(p, directory, file.name, file.extension).ok())
@@ -58,7 +59,7 @@ FileResult print_return(Worker& worker, const ReturnFile& file, PrintTo to) {
   };
   p.print.driver.setup_bytes = print::parse_setup_string(p.options.printer_setup);
   print::PrintContext c{p, p.print};
-  std::string path = returns::make_path(p.options.print_path, p.session.return_file_name, pdf ? ".PDF" : ".LDT");
+  std::string path = platform::make_path(p.options.print_path, p.session.return_file_name, pdf ? ".PDF" : ".LDT");
   // Whatever goes wrong on the way shows as a message, as it would on the screen.
   p.screen.message_shown = false;
   int printed = print::print_return(c, path);

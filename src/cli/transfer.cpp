@@ -10,6 +10,7 @@
 #include "forms/formhdlr.h"
 #include "frame/frame.h"
 #include "returns/returns.h"
+#include "platform/dosfs.h"
 
 namespace cli {
 namespace {
@@ -67,7 +68,7 @@ int import_return(const Setup& setup, const std::string& json_file, const std::s
   if (!worker.failure().empty()) return fail(streams, json_file, worker.failure());
   Program& p = worker.program();
   std::string directory = worker.directory_of(*target);
-  std::string path = returns::make_path(directory, target->name, target->extension);
+  std::string path = platform::make_path(directory, target->name, target->extension);
   if (!std::filesystem::is_directory(target->host.parent_path()))
     return fail(streams, name, "the directory does not exist");
   if (!replace && p.fs.exists(path)) return fail(streams, name, "the return file exists; --replace replaces it");

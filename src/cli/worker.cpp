@@ -11,6 +11,7 @@
 #include "platform/headless_console.h"
 #include "platform/program_exit.h"
 #include "returns/returns.h"
+#include "platform/dosfs.h"
 
 namespace cli {
 namespace {
@@ -63,7 +64,7 @@ std::string Worker::load(const ReturnFile& file) {
   std::string name = file.name;
   name.resize(returns::kFileNameLength, ' ');
   p.session.return_file_name = name;
-  if (!returns::load_return_file(p, returns::make_path(directory_of(file), file.name, file.extension)).ok())
+  if (!returns::load_return_file(p, platform::make_path(directory_of(file), file.name, file.extension)).ok())
     return "not a return file, or a damaged one: " + message("it cannot be read");
   return std::string();
 }

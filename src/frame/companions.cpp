@@ -77,7 +77,7 @@ void setup(Program& p) {
 // The host file of a program: an executable NAME94.EXE or NAME94 in its directory.
 std::optional<std::string> program_file(Program& p, const std::string& directory, const std::string& name) {
   for (const char* extension : {".EXE", ""}) {
-    std::optional<std::string> host = p.fs.host_path(platform::make_path(directory, name + "94", extension));
+    std::optional<std::string> host = p.fs.host_path(platform::make_path_keeping_blanks(directory, name + "94", extension));
     if (host && platform::is_executable_file(*host)) return host;
   }
   return std::nullopt;

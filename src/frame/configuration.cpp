@@ -196,7 +196,7 @@ void show_screen(Program& p, int screen) {
 }
 
 void move_temp_file(Program& p) {
-  p.session.temp_file_path = platform::make_path(p.options.temp_path, "TEMP!", ".S94");
+  p.session.temp_file_path = platform::make_path_keeping_blanks(p.options.temp_path, "TEMP!", ".S94");
   forms::move_temp_file(p);
 }
 

@@ -242,7 +242,7 @@ void name_unnamed_return(Program& p) {
 }
 
 std::string print_file_path(const Program& p) {
-  return platform::make_path(p.options.print_path, p.session.return_file_name,
+  return platform::make_path_keeping_blanks(p.options.print_path, p.session.return_file_name,
                    p.options.print_settings[print::kToPdf] == 'Y' ? ".PDF" : ".LDT");
 }
 

@@ -85,7 +85,7 @@ void start_up(Program& p, const std::vector<std::string>& args) {
     if (!screen::load_screen_file(p)) screen::fatal_message(p, screen::Msg::kProgramDiskMissing);
   }
 
-  p.session.temp_file_path = platform::make_path(p.options.temp_path, "TEMP!", ".S94");
+  p.session.temp_file_path = platform::make_path_keeping_blanks(p.options.temp_path, "TEMP!", ".S94");
   p.screen.version_label = version_label(p.frame.build_date);
   if (p.screen.version_label.size() < 12) screen::fatal_message(p, screen::Msg::kProgramDiskMissing);
   if (!p.frame.refused_drive_entries.empty())

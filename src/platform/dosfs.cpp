@@ -283,6 +283,15 @@ std::string make_path(const std::string& directory, const std::string& name, con
     s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
     return s;
   };
+  return without_blanks(directory_prefix(without_blanks(directory)) + name + extension);
+}
+
+std::string make_path_keeping_blanks(const std::string& directory, const std::string& name,
+                                     const std::string& extension) {
+  auto without_blanks = [](std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+  };
   // A directory of the host may hold blanks; only the blanks that fill its field go.
   std::string path = directory.substr(0, directory.find_last_not_of(' ') + 1);
   path.erase(0, std::min(path.find_first_not_of(' '), path.size()));

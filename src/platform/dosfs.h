@@ -128,11 +128,15 @@ int64_t file_end(FILE* f);
 // A directory as the start of a path: a backslash is added unless it is empty or already
 // ends in a backslash or a drive's colon, so that no name ever runs into the directory.
 std::string directory_prefix(const std::string& directory);
-// A file path from a directory, a name and an extension: blanks vanish from the name and the
-// extension and from the directory's ends (a directory may hold blanks), and a directory that
-// ends in neither a backslash nor a drive's colon gets one before the name ("C:\TAX" + "SMITH" gives
-// "C:\TAX\SMITH", "C:\" gives "C:\SMITH", "C:" gives "C:SMITH").
+// A file path from a directory, a name and an extension, as return files, print files and the
+// return lists name them: every blank removed, and a directory that ends in neither a backslash
+// nor a drive's colon gets one before the name ("C:\TAX" + "SMITH" gives "C:\TAX\SMITH", "C:\"
+// gives "C:\SMITH", "C:" gives "C:SMITH").
 std::string make_path(const std::string& directory, const std::string& name, const std::string& extension);
+// The same for a configured directory, which may hold blanks: only the blanks at its ends go
+// (and those of the name and the extension).
+std::string make_path_keeping_blanks(const std::string& directory, const std::string& name,
+                                     const std::string& extension);
 
 // DOS wildcard matching of a file name against a pattern such as "*.CA4" or "SMITH.?CA".
 bool dos_wildcard_match(const std::string& pattern, const std::string& name);

@@ -175,13 +175,8 @@ Result choose(ReturnsContext& p, std::string& directory, const std::string& exte
 
 }  // namespace
 
-std::string make_path(const std::string& directory, const std::string& name, const std::string& extension) {
-  std::string path = without_blanks(platform::directory_prefix(without_blanks(directory)) + name);
-  return without_blanks(path + extension);
-}
-
 std::string listed_path(const std::string& directory, const DirectoryEntry& entry, const std::string& extension) {
-  return make_path(directory, "", "") + entry.name + (extension.empty() ? entry.extension : extension);
+  return platform::make_path(directory, "", "") + entry.name + (extension.empty() ? entry.extension : extension);
 }
 
 int read_directory(ReturnsContext& p, const std::string& directory, const std::string& extension) {
@@ -189,7 +184,7 @@ int read_directory(ReturnsContext& p, const std::string& directory, const std::s
   if (!p.returns.reread_directory && !table.empty() && p.fs.exists(listed_path(directory, table.front(), extension)))
     return static_cast<int>(table.size());
   p.fs.reset_critical_error();
-  std::string pattern = make_path(directory, "*", extension).substr(0, kPatternLength);
+  std::string pattern = platform::make_path(directory, "*", extension).substr(0, kPatternLength);
   screen::show_status(p, "Reading directory...");
   table.clear();
   size_t split = pattern.find_last_of("\\:");

@@ -10,6 +10,7 @@
 #include "returns/field_buffers.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
+#include "platform/dosfs.h"
 
 namespace returns {
 namespace {
@@ -26,7 +27,7 @@ Result save_recovery(ReturnsContext& p) {
   screen::set_attribute(p, p.screen.attr.msgline);
   screen::clear_region(p, 0, 24, 1, 24, 80);
   screen::set_attribute(p, p.screen.attr.message);
-  screen::put_text(p, 24, 3, "Unsaved return kept in " + make_path(p.options.data_path, name, kRecoveryExtension));
+  screen::put_text(p, 24, 3, "Unsaved return kept in " + platform::make_path(p.options.data_path, name, kRecoveryExtension));
   p.console.flush();
   return Result::done();
 }
@@ -34,7 +35,7 @@ Result save_recovery(ReturnsContext& p) {
 std::string find_recovery(ReturnsContext& p) {
   p.fs.reset_critical_error();
   std::vector<std::string> names;
-  for (const platform::DirEntry& found : p.fs.list(make_path(p.options.data_path, "", ""), "*.RCV")) {
+  for (const platform::DirEntry& found : p.fs.list(platform::make_path(p.options.data_path, "", ""), "*.RCV")) {
     if (std::optional<SplitName> name = split_return_name(found.host_path)) names.push_back(name->stem);
   }
   if (names.empty()) return std::string();
@@ -42,7 +43,7 @@ std::string find_recovery(ReturnsContext& p) {
 }
 
 Result load_recovery(ReturnsContext& p, const std::string& name) {
-  std::string path = make_path(p.options.data_path, "", "") + name + kRecoveryExtension;
+  std::string path = platform::make_path(p.options.data_path, "", "") + name + kRecoveryExtension;
   if (Result loaded = load_return_file(p, path); !loaded.ok()) return loaded;
   p.session.return_file_name = fitted(name == kUnnamedRecovery ? std::string() : name, kFileNameLength);
   // The return in memory now holds the changes; leaving it asks, as for any unsaved return.

@@ -20,6 +20,7 @@
 #include "returns/returns_context.h"
 #include "returns/returns.h"
 #include "screen/screen.h"
+#include "platform/dosfs.h"
 
 namespace returns {
 namespace {
@@ -444,7 +445,7 @@ Result write_return(ReturnsContext& p, const std::string& temp_path, const std::
 }
 
 Result load_return(ReturnsContext& p) {
-  return load_return_file(p, make_path(p.options.data_path, p.session.return_file_name, ".CA4"));
+  return load_return_file(p, platform::make_path(p.options.data_path, p.session.return_file_name, ".CA4"));
 }
 
 namespace {

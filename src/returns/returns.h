@@ -45,10 +45,6 @@ struct ReturnsState {
   bool reread_directory = true;  // the return directory must be read again before it is shown
 };
 
-// Paths: the directory with every blank removed, a backslash after it unless it ends in one or
-// in a drive's colon, then the name and the extension, blanks removed again ("C:\" + "SMITH"
-// gives C:\SMITH, "C:\TAX" gives C:\TAX\SMITH, "C:" gives C:SMITH).
-std::string make_path(const std::string& directory, const std::string& name, const std::string& extension);
 
 // The path of a listed file in a directory, by the name the disk gives it (blanks and case
 // kept), so that it reaches that file and no other; with an extension, the file of the same

@@ -13,6 +13,7 @@
 #include "returns/returns.h"
 #include "screen/screen.h"
 #include "screen/text_drawing.h"
+#include "platform/dosfs.h"
 
 namespace returns {
 namespace {
@@ -79,8 +80,8 @@ Result ask_replace(ReturnsContext& p, const std::string& return_path, const std:
 
 Result replace_with_new(ReturnsContext& p, const std::string& directory, const std::string& name,
                         const std::string& extension) {
-  std::string final_path = make_path(directory, name, extension);
-  std::string temp_path = make_path(directory, name, ".$$$");
+  std::string final_path = platform::make_path(directory, name, extension);
+  std::string temp_path = platform::make_path(directory, name, ".$$$");
   int form = p.forms.loaded_form;
   int copy = form >= 1 && form <= forms::kLastForm ? p.form_table[form].current_copy : 0;
   Result written = write_return(p, temp_path, final_path);
@@ -95,8 +96,8 @@ Result save_return(ReturnsContext& p) {
   const std::string& dir = p.options.data_path;
   const std::string& name = p.session.return_file_name;
   if (!valid_file_name(name)) return screen::show_failure(p, screen::Msg::kInvalidFilename);
-  std::string final_path = make_path(dir, name, ".CA4");
-  std::string backup_path = make_path(dir, name, ".BCA");
+  std::string final_path = platform::make_path(dir, name, ".CA4");
+  std::string backup_path = platform::make_path(dir, name, ".BCA");
 
   p.fs.reset_critical_error();
   if (platform::write_protected(p.fs, final_path)) return screen::show_failure(p, screen::Msg::kDiskDriveError);

@@ -223,7 +223,7 @@ TEST(MakePath, BlanksVanishAndADirectoryEndsInASeparator) {
       {"PROGS", "TX94", ".EXE", "PROGS\\TX94.EXE"},
       {"C:\\TAX\\", "SMITH", ".LDT", "C:\\TAX\\SMITH.LDT"},
   };
-  for (const Case& c : cases) EXPECT_EQ(platform::make_path(c.directory, c.name, c.extension), c.path);
+  for (const Case& c : cases) EXPECT_EQ(platform::make_path_keeping_blanks(c.directory, c.name, c.extension), c.path);
 }
 
 TEST(Process, ExitStatusAndProgramsThatCannotStart) {
@@ -397,8 +397,8 @@ TEST(CompanionMenu, ADirectoryWithBlanksIsFound) {
 }
 
 TEST(MakePath, ADirectoryKeepsItsInnerBlanks) {
-  EXPECT_EQ(platform::make_path("C:\\MY PROGS     ", "TX94", ".EXE"), "C:\\MY PROGS\\TX94.EXE");
-  EXPECT_EQ(platform::make_path(" D:\\A B ", "T X", ""), "D:\\A B\\TX");
+  EXPECT_EQ(platform::make_path_keeping_blanks("C:\\MY PROGS     ", "TX94", ".EXE"), "C:\\MY PROGS\\TX94.EXE");
+  EXPECT_EQ(platform::make_path_keeping_blanks(" D:\\A B ", "T X", ""), "D:\\A B\\TX");
 }
 
 TEST(DriveSetting, DriveCStaysTheProgramDirectory) {

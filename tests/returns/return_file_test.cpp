@@ -17,6 +17,7 @@
 #include "screen/screen.h"
 #include "support/return_fixture.h"
 #include "support/session.h"
+#include "platform/dosfs.h"
 
 using testing_support::ReturnFixture;
 
@@ -325,7 +326,7 @@ TEST(Paths, MakePath) {
       {"Z12", "TEST", ".CA4", "Z12\\TEST.CA4"},   {"C:\\TAX\\", "SMITH", ".CA4", "C:\\TAX\\SMITH.CA4"},
       {"", "SMITH", ".CA4", "SMITH.CA4"},         {"Z12", "", "", "Z12\\"},
   };
-  for (const Case& c : cases) EXPECT_EQ(returns::make_path(c.dir, c.name, c.ext), c.path);
+  for (const Case& c : cases) EXPECT_EQ(platform::make_path(c.dir, c.name, c.ext), c.path);
 }
 
 // Loading: files that break the layout give message 28 and leave no return in memory.

@@ -10,6 +10,7 @@
 #include "forms/formhdlr.h"
 #include "returns/returns.h"
 #include "tools/compiler.h"
+#include "platform/dosfs.h"
 
 namespace testing_support {
 namespace fs = std::filesystem;
@@ -79,7 +80,7 @@ std::string PrintFixture::print(char kind) {
   setting(print::kPrintKind, kind);
   print::PrintContext c = context();
   p().print.driver.setup_bytes = print::parse_setup_string(p().options.printer_setup);
-  std::string path = returns::make_path(p().options.print_path, p().session.return_file_name, ".LDT");
+  std::string path = platform::make_path(p().options.print_path, p().session.return_file_name, ".LDT");
   if (kind == '4') print::print_blank_forms(c, path);
   else print::print_return(c, path);
   print::close_print_output(c);
