@@ -118,8 +118,8 @@ int run(const std::vector<std::string>& arguments, const std::string& program_di
   std::string first, second;
   CLI::App* diff = app.add_subcommand(
       "diff", "what differs between two returns, line by line, and its effect on the tax (exit 0: same, 1: differ)");
-  diff->add_option("A", first, "the first return file")->required();
-  diff->add_option("B", second, "the second return file")->required();
+  diff->add_option("A", first, "the first return file");
+  diff->add_option("B", second, "the second return file");
   diff->add_flag("--json", json, "the differences as one JSON document");
   diff->footer("Exit status: 0 when the returns are the same, 1 when they differ, 2 when one cannot be read.");
 
@@ -137,7 +137,13 @@ int run(const std::vector<std::string>& arguments, const std::string& program_di
   Streams streams{out, err, err_is_terminal};
   if (exporting->parsed()) return export_return(setup, file, streams);
   if (importing->parsed()) return import_return(setup, json_file, name, replace, streams);
-  if (diff->parsed()) return diff_returns(setup, first, second, json, streams);
+  if (diff->parsed()) {
+    if (second.empty()) {
+      err << "ca94: diff compares two return files: ca94 diff A.CA4 B.CA4\n";
+      return kUsageError;
+    }
+    return diff_returns(setup, first, second, json, streams);
+  }
 
   CLI::App* command = app.get_subcommands().front();
   FileList list = return_files(files);

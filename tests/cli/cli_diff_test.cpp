@@ -150,6 +150,10 @@ TEST_F(Diff, WhatIsNoReturnEndsItWithTwoAndNoOutput) {
   CliRun one = run_cli(fx.session, {"diff", path("SMITH.CA4")});
   EXPECT_EQ(one.status, 2);
   EXPECT_EQ(one.out, "");
+  EXPECT_EQ(one.err, "ca94: diff compares two return files: ca94 diff A.CA4 B.CA4\n");
+  CliRun none = run_cli(fx.session, {"diff"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, one.err);
 }
 
 }  // namespace
