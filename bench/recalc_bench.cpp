@@ -70,7 +70,7 @@ BENCHMARK(BM_RecalcAllLargestReturn)->Unit(benchmark::kMicrosecond);
 // The page of the main form that shows its federal AGI line.
 int agi_page(const Program& p) {
   int page = 1;
-  while (forms::page_end_line(p, 1, page) < forms::f540::kFederalAgi) ++page;
+  while (forms::page_end_line(p, 1, page) < forms::form540::kFederalAgi) ++page;
   return page;
 }
 
@@ -80,7 +80,7 @@ int agi_page(const Program& p) {
 // status, and show the changes on the terminal.
 void redraw_after_keystroke(Program& p, int32_t agi, platform::TerminalBackend* terminal) {
   constexpr int kFrameScreen = 1;
-  uint8_t* agi_place = p.forms.main_record.data() + forms::fixed_binding(1)[forms::f540::kFederalAgi].offset;
+  uint8_t* agi_place = p.forms.main_record.data() + forms::fixed_binding(1)[forms::form540::kFederalAgi].offset;
   forms::set_amount(agi_place, agi);
   calc::recalc_from(p, 0);
   int page = agi_page(p);

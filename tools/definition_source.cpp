@@ -88,10 +88,12 @@ bool line_name(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-// A form's namespace: a small letter, then small letters and digits ("f540a").
+// A form's namespace: a small letter, then small letters, digits and underscores
+// ("schedule_ca_nr"), the registry's name of the form.
 bool namespace_name(std::string_view s) {
   if (s.empty() || s[0] < 'a' || s[0] > 'z') return false;
-  return std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
 int class_number(const Token& t) {

@@ -4,7 +4,7 @@
 # line's order, type or width moves theirs. Amounts stand in the column from 65; a "C" three
 # columns left of a computed line marks a value the user may override with F9.
 
-form 1 name=f540 size=1136 layout=fixed
+form 1 name=form540 size=1136 layout=fixed
 
 page 1
 text 2 2 title "Your name and address"

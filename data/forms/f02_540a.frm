@@ -3,7 +3,7 @@
 # 540's lines (over=1, at=); its own lines follow Form 540's. Amounts stand in the column from
 # 65; a "C" three columns left of a computed line marks a value the user may override with F9.
 
-form 2 name=f540a over=1
+form 2 name=form540a over=1
 
 page 1
 text 2 2 title "Your name and address"

@@ -1,7 +1,7 @@
 # Form 540EZ: the short resident return for wages and interest only. Page 1 asks whether the
 # return may be filed on this form at all; the other pages follow the paper form. Fixed
 # binding: the lines that Form 540 also has share its places in the main-form record (at=).
-form 3 name=f540ez over=1
+form 3 name=form540ez over=1
 
 page 1
 text 2 3 title "Can you file Form 540EZ?  Answer Y or N to every question."

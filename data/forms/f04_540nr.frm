@@ -1,7 +1,7 @@
 # Form 540NR: the return of nonresidents and part-year residents. It follows Form 540 line for
 # line and prorates the tax and some credits by the California share of the income. Fixed
 # binding: every line that Form 540 also has shares its place in the main-form record (at=).
-form 4 name=f540nr over=1
+form 4 name=form540nr over=1
 
 page 1
 text 2 3 title "Name, address and filing status"

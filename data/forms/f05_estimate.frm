@@ -4,7 +4,7 @@
 # fills lines 1 and 2a from this year's return. Fixed binding (layout=fixed), so that the lines
 # the computation names are checked like the main forms'. A "C" three columns left of a
 # computed line marks a value the user may override with F9.
-form 5 name=f05 size=156 layout=fixed
+form 5 name=estimate_worksheet size=156 layout=fixed
 page 1
 text 3 5 title "1995 FORM 540-ES ESTIMATED TAX WORKSHEET"
 text 4 5 "Mark X to fill lines 1 and 2a from your 1994 return ..."

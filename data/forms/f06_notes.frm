@@ -1,7 +1,7 @@
 # Notes worksheet: the preparer's notes kept with the return, twenty lines of free text and the
 # date they were last brought up to date (after the notes, so the cursor starts on the first
 # line of notes). No computation reads or writes it.
-form 6 name=f06 size=1594
+form 6 name=notes_worksheet size=1594
 page 1
 text 2 2 title "NOTES WORKSHEET"
 text 2 56 "Date"

@@ -1,6 +1,6 @@
 # Filing worksheet: the steps of finishing and mailing the return, each marked X when done, and
 # the date the return was mailed. No computation reads or writes it.
-form 7 name=f07 size=24
+form 7 name=filing_worksheet size=24
 page 1
 text 2 2 title "FILING AND MAILING REMINDERS"
 text 3 2 "Mark X as each step is done."

@@ -3,7 +3,7 @@
 # the main form, or to Schedule P when the return has one, which then carries over what is left.
 # Fixed binding (layout=fixed), so that the lines the computation names are checked like the
 # main forms': the code, then twelve amounts, 50 bytes.
-form 8 name=f08 size=50 layout=fixed
+form 8 name=credit194_worksheet size=50 layout=fixed
 page 1
 text 3 5 title "CREDIT CODE 194 WORKSHEET"
 text 5 5 "Code from the instructions: 1 to 6 (always 1 unless married) ....."

@@ -4,7 +4,7 @@
 # Fixed binding (layout=fixed), so that the lines the computation names are checked like the
 # main forms': the parent's name, number and filing status, the child's age, then nineteen
 # amounts, 122 of the form's 132 bytes. A "C" marks a computed line that F9 overrides.
-form 9 name=f09 size=132 layout=fixed
+form 9 name=ftb3800 size=132 layout=fixed
 
 page 1
 text 3 5 title "FTB 3800  TAX OF A CHILD UNDER 14 WITH INVESTMENT INCOME"

@@ -4,7 +4,7 @@
 # Fixed binding (layout=fixed), so that the lines the computation names are checked like the
 # main forms': the child's name, number and date of birth and the parent's number, as the
 # federal Form 8814 has them, then eleven amounts, 98 of the form's 100 bytes.
-form 10 name=f10 size=100 layout=fixed
+form 10 name=ftb3803 size=100 layout=fixed
 page 1
 text 3 5 title "FTB 3803  PARENTS' ELECTION TO REPORT CHILD'S INCOME"
 text 5 5 "Child's name"

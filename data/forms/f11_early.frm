@@ -4,7 +4,7 @@
 # adds up over the copies. The first line says whose plan it is and names the copy ("YOURS" or
 # "SPOUSE"). Fixed binding (layout=fixed), so that the lines the computation names are checked
 # like the main forms'.
-form 11 name=f11 size=50 layout=fixed
+form 11 name=early_distribution size=50 layout=fixed
 page 1
 text 3 5 title "TAX ON EARLY DISTRIBUTIONS (FTB 3805P PART I)"
 text 5 5 "Whose plan: 1 yours, 2 your spouse's ..................."

@@ -5,7 +5,7 @@
 # chosen by the schedule letter. Fixed binding (layout=fixed), so that the lines the
 # computation names are checked like the main forms'. A "C" three columns left of a computed
 # line marks a value the user may override with F9.
-form 12 name=f12 size=134 layout=fixed
+form 12 name=depreciation_adjustment size=134 layout=fixed
 page 1
 text 3 5 title "DEPRECIATION AND AMORTIZATION ADJUSTMENTS (FTB 3885A)"
 text 4 5 "Name of business"

@@ -6,7 +6,7 @@
 # A "C" three columns left of a line marks a computed value the user may override with F9.
 # The payment toward the fourth installment comes last in the record, after the lines of the
 # penalty, and stands on the last page.
-form 13 name=f13 size=406 layout=fixed
+form 13 name=form5805 size=406 layout=fixed
 
 page 1
 text 2 2 title "UNDERPAYMENT OF ESTIMATED TAX BY INDIVIDUALS - 1994"

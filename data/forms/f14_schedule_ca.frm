@@ -4,7 +4,7 @@
 # itemized deductions into the California ones for line 18. Line numbers follow Form 1040's.
 # Fixed binding, laid out in code (layout=coded): the lines follow one another, except that
 # the two lines that hold the depreciation adjustment worksheets share one place.
-form 14 name=f14 size=496 layout=coded
+form 14 name=schedule_ca size=496 layout=coded
 
 page 1
 text 2 2 title "Part I  Income adjustment schedule"

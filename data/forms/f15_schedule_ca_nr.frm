@@ -10,7 +10,7 @@
 # California-source income, from which the California ratio follows; Part III gives the
 # itemized deductions.
 # Fixed binding (layout=fixed): the computation names its lines.
-form 15 name=f15 size=878 layout=fixed
+form 15 name=schedule_ca_nr size=878 layout=fixed
 
 page 1
 text 2 2 title "Part I  Residency information"

@@ -2,7 +2,7 @@
 # basis differs from the federal one, worked out again with California amounts; the difference
 # between the California and the federal capital gain or loss becomes Schedule CA line 13.
 # Fixed binding, laid out in code (layout=coded): the lines follow one another without gaps.
-form 16 name=f16 size=170 layout=coded
+form 16 name=gain_adjustment size=170 layout=coded
 
 page 1
 text 2 2 title "Part I  Sales whose California basis differs from the federal basis"

@@ -5,7 +5,7 @@
 # ordinary gain of Part II less the federal one, with the attachments' differences, becomes
 # Schedule CA line 14. Fixed binding (layout=fixed), so that the lines the computation names
 # are checked like the main forms'.
-form 17 name=f17 size=410 layout=fixed
+form 17 name=schedule_d1 size=410 layout=fixed
 
 page 1
 text 2 2 title "Part I  Property held more than 1 year (section 1231)"

@@ -3,7 +3,7 @@
 # two gains reaches Schedule D-1 line 17. A copy is named by the property's description.
 # Fixed binding (layout=fixed), so that the lines the computation names are checked like the
 # main forms'.
-form 18 name=f18 size=684 layout=fixed
+form 18 name=d1_attachment size=684 layout=fixed
 page 1
 text 2 2 title "Property sold"
 text 4 2 "Kind of property (section 1245, 1250 ...)"

@@ -4,7 +4,7 @@
 # on exemption credits (Part III), and the credits in the order they reduce the tax (Part IV).
 # Fixed binding: each credit row is amount, used, tax balance and carryover, the write-in
 # rows led by the credit's name and code. A "C" marks a computed line F9 may override.
-form 19 name=f19 size=914 layout=fixed
+form 19 name=schedule_p size=914 layout=fixed
 
 page 1
 text 2 3 title "Part I  Adjustments and Preferences"

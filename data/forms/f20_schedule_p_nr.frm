@@ -5,7 +5,7 @@
 # taxable income (the 540NR AMT worksheet hangs on line 27) to the whole. The three credits
 # that Form 540NR prorates come from its lines 31 to 33 at the California ratio. Fixed
 # binding; a "C" marks a computed line F9 may override.
-form 20 name=f20 size=1004 layout=fixed
+form 20 name=schedule_p_nr size=1004 layout=fixed
 
 page 1
 text 2 3 title "Part I  Adjustments and Preferences"

@@ -2,7 +2,7 @@
 # sources, which Schedule P (540NR) sets against the minimum taxable income from all sources.
 # The loss deduction may take at most 90 % of the income before it.
 # Fixed binding (layout=fixed): 22 amounts one after the other, 88 of the form's 100 bytes.
-form 21 name=f21 size=100 layout=fixed
+form 21 name=amt_worksheet_nr size=100 layout=fixed
 page 1
 text 2 3 title "FORM 540NR ALTERNATIVE MINIMUM TAX WORKSHEET"
 text 4 3 " 1  California-source AGI (Form 540NR line 20) .........."

@@ -3,7 +3,7 @@
 # and the credit, the smaller of the two. Up to three states, each with the double-taxed income
 # as California counts it and as the other state counts it. Fixed binding; a "C" marks a
 # computed line F9 may override.
-form 22 name=f22 size=156 layout=fixed
+form 22 name=schedule_s size=156 layout=fixed
 
 page 1
 text 2 3 title "Part I  Income Taxed by California and the Other State"

@@ -3,7 +3,7 @@
 # and gain columns add up into that schedule's line 2. A copy is named by its first
 # description. Fixed binding, laid out in code (layout=coded): the lines follow one another
 # without gaps, and every row is shaped as the first one.
-form 23 name=f23 size=1666 layout=coded
+form 23 name=basis_differences size=1666 layout=coded
 
 page 1
 text 2 2 title "Sales whose California basis differs from the federal basis"

@@ -5,7 +5,7 @@
 # 6 125% declining balance; 7 150% declining balance; 8 amortization at the rate entered.
 # The depreciation statement prints these lines by index, so their order is fixed (layout=fixed).
 # A "C" three columns left of a computed line marks a value the user may override with F9.
-form 24 name=f24 size=76 layout=fixed
+form 24 name=depreciation_asset size=76 layout=fixed
 page 1
 text 3 5 title "CALIFORNIA DEPRECIATION OR AMORTIZATION OF ONE ASSET"
 text 5 5 "(a) Description of property"

@@ -2,7 +2,7 @@
 # not enough. Its count becomes the dependents line of the main form, whose first dependent
 # line then reads "See Statement". Fixed binding, laid out in code (layout=coded): the fifteen
 # names, then the relationships; every dependent's lines are shaped as the first one's.
-form 25 name=f25 size=495 layout=coded
+form 25 name=dependents_statement size=495 layout=coded
 page 1
 text 3 5 title "DEPENDENTS STATEMENT"
 text 5 5 "List every dependent you claim on the return."

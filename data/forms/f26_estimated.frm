@@ -2,7 +2,7 @@
 # estimated payments line of the main form, and every amount also reaches Form 5805.
 # Fixed binding (layout=fixed), so that the lines the computation names are checked like the
 # main forms': seven amounts one after the other, 28 bytes.
-form 26 name=f26 size=28 layout=fixed
+form 26 name=estimated_payments_form size=28 layout=fixed
 page 1
 text 3 5 title "1994 ESTIMATED TAX PAYMENTS"
 text 5 5 "Amounts credited to 1994 estimated tax"

@@ -2,7 +2,7 @@
 # more than one employer, per person. The total becomes the excess SDI line of the main form.
 # Fixed binding (layout=fixed), so that the lines the computation names are checked like the
 # main forms': seven amounts one after the other, 28 bytes.
-form 27 name=f27 size=28 layout=fixed
+form 27 name=excess_sdi_form size=28 layout=fixed
 page 1
 text 3 5 title "EXCESS SDI (OR VPDI) WORKSHEET"
 text 5 5 "Complete only if you had two or more employers in 1994 and your"

@@ -3,7 +3,7 @@
 # rows and the statement's name; the total goes to the parent line. Fixed binding, laid out in
 # code (layout=coded): each page's title, total and name lines share one place, every row is
 # shaped as the first one. Only F6 on a line opens a statement (f6only): one copy per line.
-form 28 name=f28 size=1662 layout=coded f6only
+form 28 name=statement_form size=1662 layout=coded f6only
 page 1
 field 2 20 A 41 protected line=0 name=Title
 text 3 5 "Total of all rows"

@@ -3,7 +3,7 @@
 # no more than 80% of the deductions the limitation applies to. Schedule CA attaches it by
 # itself once the income is above the threshold. Fixed binding (layout=fixed), so that the
 # lines the computation names are checked like the main forms': ten amounts, 40 bytes.
-form 29 name=f29 size=40 layout=fixed
+form 29 name=itemized_limitation size=40 layout=fixed
 page 1
 text 3 5 title "ITEMIZED DEDUCTIONS LIMITATION WORKSHEET"
 text 5 5 " 1  Total itemized deductions from Schedule CA ........"

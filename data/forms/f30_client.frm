@@ -1,6 +1,6 @@
 # Client information: what the preparer keeps about the client and the appointment, the
 # questions asked at the interview and the notes taken there. No computation reads or writes it.
-form 30 name=f30 size=2556
+form 30 name=client_information_form size=2556
 page 1
 text 2 2 title "CLIENT INFORMATION"
 text 4 2 "Client number"

@@ -6,7 +6,7 @@
 # Fixed binding (layout=fixed), so that the lines the computation names are checked like the
 # main forms': four answers, the phase-out worksheet (with the count of exemptions) and the
 # minimum tax screen, 78 bytes.
-form 31 name=f31 size=78 layout=fixed
+form 31 name=screening_worksheet size=78 layout=fixed
 
 page 1
 text 3 5 title "EXEMPTION CREDIT SCREENING"

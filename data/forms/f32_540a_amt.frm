@@ -3,7 +3,7 @@
 # computation when the adjusted gross income is above the exemption of the filing status.
 # Fixed binding (layout=fixed), so that the lines the computation names are checked like the
 # main forms': eight amounts one after the other, 32 of the form's 34 bytes.
-form 32 name=f32 size=34 layout=fixed
+form 32 name=minimum_tax_worksheet size=34 layout=fixed
 page 1
 text 3 5 title "FORM 540A MINIMUM TAX WORKSHEET"
 text 5 5 "1  Adjusted gross income from Form 540A ..............."

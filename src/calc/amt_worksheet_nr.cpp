@@ -19,7 +19,7 @@ constexpr Amount kLossDeductionLimitRate = 9000;
 }  // namespace
 
 void compute_amt_worksheet_nr(CalcContext& p, int copy_index, int user_copy) {
-  using namespace forms::f21;
+  using namespace forms::amt_worksheet_nr;
   if (!forms::belongs_to(forms::kAmtWorksheetNr, p.forms.copies[0].form)) return;
   // The California-source AGI comes from Schedule CA (540NR): figured first, so that a stale
   // one (a return as its file held it) never cuts the loss deduction the preparer entered.
@@ -28,7 +28,7 @@ void compute_amt_worksheet_nr(CalcContext& p, int copy_index, int user_copy) {
     load_copy(p, copy_index);
   }
   Lines f = Lines::loaded(p);
-  f.set_amount(kCaSourceAgi, Lines::main_form(p).amount(forms::f540nr::kCaliforniaSourceAgi));
+  f.set_amount(kCaSourceAgi, Lines::main_form(p).amount(forms::form540nr::kCaliforniaSourceAgi));
   if (main_return::attached(p, forms::kScheduleCaNr) && !f.guarded(kScheduleCaAmount))
     f.set_amount(kScheduleCaAmount, amount_of(p.results.amt_worksheet_amount));
   f.set_amount(kSum, f.amount(kCaSourceAgi) + f.amount(kScheduleCaAmount));

@@ -10,7 +10,7 @@
 namespace calc {
 
 void compute_basis_differences(CalcContext& p, int copy_index, int) {
-  using namespace forms::f23;
+  using namespace forms::basis_differences;
   Lines f = Lines::loaded(p);
   Amount first_over_second = 0, second_over_first = 0;
   for (int k = 0; k < kRows; ++k) {

@@ -15,7 +15,7 @@
 namespace calc {
 namespace {
 
-using namespace forms::f08;
+using namespace forms::credit194_worksheet;
 
 constexpr Amount kCreditRate = 4000;  // 40 %
 constexpr Amount kFullLimit = 48000;

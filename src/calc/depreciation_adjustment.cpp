@@ -13,7 +13,7 @@
 namespace calc {
 namespace {
 
-namespace f12 = forms::f12;
+namespace depreciation_adjustment = forms::depreciation_adjustment;
 
 // The larger of the California and the federal amount leaves its excess on one side of the
 // pair, the other side 0; a guarded side is the user's.
@@ -36,7 +36,7 @@ int row_of(char schedule) {
 }  // namespace
 
 void compute_depreciation_adjustment(CalcContext& p, int copy_index, int) {
-  using namespace f12;
+  using namespace depreciation_adjustment;
   Lines f = Lines::loaded(p);
   int n = p.forms.copies[copy_index].copy_number;
   const CrossFormResults& r = p.results;

@@ -20,7 +20,7 @@ constexpr int kLastEarlyYear = 86;
 }  // namespace
 
 void compute_asset(CalcContext& p, int copy_index, int) {
-  using namespace forms::f24;
+  using namespace forms::depreciation_asset;
   Lines f = Lines::loaded(p);
   char rounding = p.options.rounding();
   InService placed = in_service(f.text(kInService));

@@ -20,7 +20,7 @@ constexpr Amount kEarlyDistributionRate = 250;
 }  // namespace
 
 void compute_early_distribution(CalcContext& p, int copy_index, int user_copy) {
-  using namespace forms::f11;
+  using namespace forms::early_distribution;
   Lines f = Lines::loaded(p);
   Amount exceptions = 0;
   int first_exception = 0;

@@ -15,10 +15,10 @@
 namespace calc {
 namespace {
 
-namespace f05 = forms::f05;
-namespace f540 = forms::f540;
-namespace f540a = forms::f540a;
-namespace f540nr = forms::f540nr;
+namespace estimate_worksheet = forms::estimate_worksheet;
+namespace form540 = forms::form540;
+namespace form540a = forms::form540a;
+namespace form540nr = forms::form540nr;
 
 constexpr Amount kRequiredRate = 8000;
 constexpr Amount kFarmerFishermanRate = 6667;
@@ -31,7 +31,7 @@ constexpr int kEstimateCreditCodes[] = {170, 173, 163};
 
 Amount at_least_zero(Amount v) { return std::max(v, Amount{0}); }
 
-int installment_line(int k) { return f05::kFirstInstallment + kInstallmentLines * k; }
+int installment_line(int k) { return estimate_worksheet::kFirstInstallment + kInstallmentLines * k; }
 
 bool is_estimate_credit(int code) { return std::ranges::find(kEstimateCreditCodes, code) != std::end(kEstimateCreditCodes); }
 
@@ -39,8 +39,8 @@ bool is_estimate_credit(int code) { return std::ranges::find(kEstimateCreditCode
 // Schedule P claims, or without it the first credit slot that holds one of them.
 Amount form540_estimate_credits(const CalcContext& p, const Lines& m) {
   if (main_return::attached(p, forms::kScheduleP)) return amount_of(p.results.estimate_credits);
-  for (int k = 0; k < f540::kCreditSlots; ++k) {
-    int slot = f540::kFirstCreditSlot + f540::kCreditSlotLines * k;
+  for (int k = 0; k < form540::kCreditSlots; ++k) {
+    int slot = form540::kFirstCreditSlot + form540::kCreditSlotLines * k;
     if (is_estimate_credit(m.count(slot + 1))) return m.amount(slot + 2);
   }
   return 0;
@@ -48,16 +48,16 @@ Amount form540_estimate_credits(const CalcContext& p, const Lines& m) {
 
 // Lines 1, 2a and 9 from this year's return.
 void copy_this_year(const CalcContext& p, Lines& f, const Lines& m, const forms::MainFormLines& x) {
-  f.set_amount(f05::kAgi, m.amount(x.agi));
-  if (x.nonresident) f.set_amount(f05::kCaliforniaSourceAgi, m.amount(x.california_source_agi));
+  f.set_amount(estimate_worksheet::kAgi, m.amount(x.agi));
+  if (x.nonresident) f.set_amount(estimate_worksheet::kCaliforniaSourceAgi, m.amount(x.california_source_agi));
   Amount itemized = 0;
   if (x.itemized_remaining != forms::kNoLine)
     itemized = m.amount(x.itemized_remaining);
   else if (x.schedule_ca != 0 && main_return::attached(p, x.schedule_ca))
     itemized = amount_of(p.results.itemized_deductions);
-  f.set_amount(f05::kItemizedDeductions, itemized);
-  if (!f.guarded(f05::kCredits))
-    f.set_amount(f05::kCredits, x.total_credits != forms::kNoLine ? m.amount(x.total_credits) : 0);
+  f.set_amount(estimate_worksheet::kItemizedDeductions, itemized);
+  if (!f.guarded(estimate_worksheet::kCredits))
+    f.set_amount(estimate_worksheet::kCredits, x.total_credits != forms::kNoLine ? m.amount(x.total_credits) : 0);
 }
 
 // Each installment is the rest of the year's balance spread over the installments left; the
@@ -87,7 +87,7 @@ void installments(Lines& f, Amount balance, Amount overpayment, char rounding) {
 }  // namespace
 
 void compute_estimate_worksheet(CalcContext& p, int, int) {
-  using namespace f05;
+  using namespace estimate_worksheet;
   Lines f = Lines::loaded(p);
   Lines m = Lines::main_form(p);
   const forms::MainFormLines& x = main_form_lines(p);
@@ -119,7 +119,7 @@ void compute_estimate_worksheet(CalcContext& p, int, int) {
       credits = form540_estimate_credits(p, m);
     } else if (x.estimate_credits == forms::EstimateCredits::kProratedCredits) {
       Amount prorated = 0;
-      for (int i = f540nr::kFirstProratedCredit; i <= f540nr::kLastProratedCredit; ++i) prorated += m.amount(i);
+      for (int i = form540nr::kFirstProratedCredit; i <= form540nr::kLastProratedCredit; ++i) prorated += m.amount(i);
       credits = apply_rate(prorated, ratio, rounding);
     }
     f.set_amount(kCredits, credits);

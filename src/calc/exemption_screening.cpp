@@ -14,7 +14,7 @@
 namespace calc {
 namespace {
 
-using namespace forms::f31;
+using namespace forms::screening_worksheet;
 
 constexpr Amount kMinimumTaxRate = 850;
 constexpr Amount kStep = 250000;           // $2,500.00 of excess AGI per step

@@ -13,7 +13,7 @@ namespace calc {
 
 namespace {
 
-using namespace forms::f540;
+using namespace forms::form540;
 using namespace main_return;
 
 constexpr FullReturnLines kLines = full_return_lines<Names>(forms::kScheduleCa, forms::kScheduleP, true);

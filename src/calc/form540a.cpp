@@ -17,7 +17,7 @@ namespace calc {
 
 namespace {
 
-using namespace forms::f540a;
+using namespace forms::form540a;
 using namespace main_return;
 
 constexpr ExemptionLines kExemptions = exemption_lines<Names>();

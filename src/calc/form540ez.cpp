@@ -13,7 +13,7 @@ namespace calc {
 
 namespace {
 
-using namespace forms::f540ez;
+using namespace forms::form540ez;
 using namespace main_return;
 
 constexpr Amount kMinimumDependentDeduction = 60000;

@@ -13,7 +13,7 @@ namespace calc {
 
 namespace {
 
-using namespace forms::f540nr;
+using namespace forms::form540nr;
 using namespace main_return;
 
 constexpr FullReturnLines kLines = full_return_lines<Names>(forms::kScheduleCaNr, forms::kSchedulePNr, false);

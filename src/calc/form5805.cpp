@@ -23,7 +23,7 @@ namespace calc {
 
 namespace {
 
-using namespace forms::f13;
+using namespace forms::form5805;
 
 using forms::kNoLine;
 constexpr int kInstallments = 4;

@@ -14,7 +14,7 @@
 namespace calc {
 namespace {
 
-using namespace forms::f09;
+using namespace forms::ftb3800;
 
 constexpr Amount kBaseAmount = 120000;
 

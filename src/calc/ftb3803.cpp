@@ -12,7 +12,7 @@
 namespace calc {
 namespace {
 
-using namespace forms::f10;
+using namespace forms::ftb3803;
 
 constexpr Amount kBaseAmount = 100000;
 constexpr Amount kUntaxed = 50000;

@@ -25,7 +25,7 @@ Amount magnitude(Amount v) { return v < 0 ? -v : v; }
 }  // namespace
 
 void compute_gain_adjustment(CalcContext& p, int, int) {
-  using namespace forms::f16;
+  using namespace forms::gain_adjustment;
   Lines f = Lines::loaded(p);
   Amount gains = 0, losses = 0;
   if (main_return::attached(p, forms::kScheduleD1)) f.set_text(row(kRows - 1).description, kFromScheduleD1);

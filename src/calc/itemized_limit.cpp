@@ -19,7 +19,7 @@ constexpr Amount kExcessRate = 600;
 }  // namespace
 
 void compute_itemized_limit(CalcContext& p, int, int) {
-  using namespace forms::f29;
+  using namespace forms::itemized_limitation;
   Lines f = Lines::loaded(p);
   char rounding = p.options.rounding();
   Amount total = amount_of(p.results.total_itemized_deductions);

@@ -30,14 +30,14 @@ Amount limited(Amount v, Amount limit) { return v > limit ? limit : v; }
 
 bool is_blank_answer(char c) { return c == ' ' || c == 0; }
 
-int slot_name(const CreditLines& x, int k) { return x.first_slot + forms::f540::kCreditSlotLines * k; }
+int slot_name(const CreditLines& x, int k) { return x.first_slot + forms::form540::kCreditSlotLines * k; }
 int slot_code(const CreditLines& x, int k) { return slot_name(x, k) + 1; }
 int slot_amount(const CreditLines& x, int k) { return slot_name(x, k) + 2; }
 
 // The credit goes to the first slot that is free or already holds its code. A slot with an
 // amount but no code is the preparer's, not free: its amount counts among the other credits.
 void place_credit(Lines& m, const CreditLines& x, int code, Amount amount) {
-  for (int k = 0; k < forms::f540::kCreditSlots; ++k) {
+  for (int k = 0; k < forms::form540::kCreditSlots; ++k) {
     int held = m.count(slot_code(x, k));
     bool free = held == 0 && m.amount(slot_amount(x, k)) == 0;
     if (!free && held != code) continue;
@@ -103,7 +103,7 @@ void exemption_counts(CalcContext& p, Lines& m, const ExemptionLines& x, Amount 
     compute_attached(p, forms::kDependentsStatement, user_copy);
   } else {
     int named = 0;
-    for (int i : {x.first_name, x.second_name}) named += !m.blank(i, forms::f25::kNameWidth);
+    for (int i : {x.first_name, x.second_name}) named += !m.blank(i, forms::dependents_statement::kNameWidth);
     m.set_count(x.dependents, static_cast<int16_t>(named));
   }
   int total = m.count(x.personal) + m.count(x.blind) + m.count(x.senior) + m.count(x.dependents);
@@ -159,7 +159,7 @@ void credit_slots(CalcContext& p, Lines& m, const CreditLines& x, int user_copy)
   // Schedule S takes the tax less the credits on the other slots.
   auto other_state_credit = [&] {
     Amount others = 0;
-    for (int k = 0; k < forms::f540::kCreditSlots; ++k)
+    for (int k = 0; k < forms::form540::kCreditSlots; ++k)
       if (m.count(slot_code(x, k)) != kScheduleSCode) others += m.amount(slot_amount(x, k));
     p.results.other_credits_total = held_amount(p, others);
     compute_attached(p, forms::kScheduleS, user_copy);
@@ -174,7 +174,7 @@ void credit_slots(CalcContext& p, Lines& m, const CreditLines& x, int user_copy)
   }
   if (schedule_p) {
     // Schedule P orders the credits itself and fills the slots from its own list.
-    for (int k = 0; k < forms::f540::kCreditSlots; ++k) {
+    for (int k = 0; k < forms::form540::kCreditSlots; ++k) {
       m.set_text(slot_name(x, k), "");
       m.set_count(slot_code(x, k), 0);
       m.set_amount(slot_amount(x, k), 0);
@@ -184,7 +184,7 @@ void credit_slots(CalcContext& p, Lines& m, const CreditLines& x, int user_copy)
   }
   // A listed code names its slot. A write-in code keeps the name the preparer typed, and shows
   // its list name until one is typed; a slot without a code loses the name a code gave it.
-  for (int k = 0; k < forms::f540::kCreditSlots; ++k) {
+  for (int k = 0; k < forms::form540::kCreditSlots; ++k) {
     int code = m.count(slot_code(x, k));
     std::string typed = m.text(slot_name(x, k));
     bool named_by_list = is_listed_name(m.form(), typed);
@@ -201,7 +201,7 @@ void credit_slots(CalcContext& p, Lines& m, const CreditLines& x, int user_copy)
 
 Amount slot_amounts(const Lines& m, const CreditLines& x) {
   Amount sum = 0;
-  for (int k = 0; k < forms::f540::kCreditSlots; ++k) sum += m.amount(slot_amount(x, k));
+  for (int k = 0; k < forms::form540::kCreditSlots; ++k) sum += m.amount(slot_amount(x, k));
   return sum;
 }
 

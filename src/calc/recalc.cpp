@@ -13,7 +13,7 @@
 namespace calc {
 namespace {
 
-namespace f28 = forms::f28;
+namespace statement_form = forms::statement_form;
 
 void report(CalcContext& p, RecalcProgress stage) {
   if (p.recalc.progress) p.recalc.progress(p, stage);
@@ -39,11 +39,11 @@ void post_statement_total(CalcContext& p, int copy_index, int) {
   Lines statement = Lines::loaded(p);
   uint8_t* r = p.forms.current_record;
   Amount total = 0;
-  for (int row = 0; row < f28::kRows; ++row) total += amount_of(forms::get_amount(r + f28::amount_offset(row)));
+  for (int row = 0; row < statement_form::kRows; ++row) total += amount_of(forms::get_amount(r + statement_form::amount_offset(row)));
   bool empty = forms::statement_is_empty(p);
   const forms::FormCopy& c = p.forms.copies[copy_index];
   if (!forms::is_statement(c.parent_form)) total = round_dollars(total, p.options.rounding());
-  statement.set_amount(f28::kTotal, total);
+  statement.set_amount(statement_form::kTotal, total);
   if (empty) return;
   int parent_form = c.parent_form, parent_line = c.parent_line;
   // The main form's record stays resident: its line takes the total with the statement still

@@ -18,7 +18,7 @@
 namespace calc {
 namespace {
 
-using namespace forms::f14;
+using namespace forms::schedule_ca;
 using main_return::attached;
 
 constexpr int kIncomeA[] = {kWages,      kInterest,        kDividends, kTaxRefunds, kAlimony,

@@ -23,8 +23,8 @@
 namespace calc {
 namespace {
 
-using namespace forms::f15;
-namespace nr = forms::f540nr;
+using namespace forms::schedule_ca_nr;
+namespace nr = forms::form540nr;
 using main_return::attached;
 
 constexpr int kNone = -1;

@@ -24,13 +24,13 @@ constexpr Sale sale(int first_price, int k) {
   int price = first_price + kSaleLines * k;
   return {price, price + 1, price + 2, price + 3, price + 4};
 }
-static_assert(forms::f17::kFirstSaleDescription + kSaleLines * kSalesPerPart == forms::f17::kInstallmentGain);
-static_assert(forms::f17::kFirstOrdinaryDescription + kSaleLines * kSalesPerPart == forms::f17::kPartOneLossCarried);
+static_assert(forms::schedule_d1::kFirstSaleDescription + kSaleLines * kSalesPerPart == forms::schedule_d1::kInstallmentGain);
+static_assert(forms::schedule_d1::kFirstOrdinaryDescription + kSaleLines * kSalesPerPart == forms::schedule_d1::kPartOneLossCarried);
 
 // A property of Part III: sales price, basis, depreciation, adjusted basis, gain.
 constexpr int kPropertyLines = 5;
 constexpr int kProperties = 4;
-static_assert(forms::f17::kFirstPropertyPrice + kPropertyLines * kProperties == forms::f17::kPropertyGains);
+static_assert(forms::schedule_d1::kFirstPropertyPrice + kPropertyLines * kProperties == forms::schedule_d1::kPropertyGains);
 
 // The sales of a part: the gain or loss of each in its column; returns the two columns' sums.
 std::pair<Amount, Amount> sales(Lines& f, int first_price) {
@@ -56,7 +56,7 @@ Amount gain_on(Lines& f, int price, int basis, int depreciation, int adjusted_ba
 }  // namespace
 
 void compute_schedule_d1(CalcContext& p, int, int) {
-  using namespace forms::f17;
+  using namespace forms::schedule_d1;
   Lines f = Lines::loaded(p);
   auto [part_one_losses, part_one_gains] = sales(f, kFirstSalePrice);
   f.set_amount(kPartOneLoss, part_one_losses + f.amount(kCasualtyLoss));
@@ -91,7 +91,7 @@ void compute_schedule_d1(CalcContext& p, int, int) {
 }
 
 void compute_d1_attachment(CalcContext& p, int copy_index, int) {
-  using namespace forms::f18;
+  using namespace forms::d1_attachment;
   Lines f = Lines::loaded(p);
   Amount federal = gain_on(f, kFederalPrice, kFederalBasis, kFederalDepreciation, kFederalAdjustedBasis, kFederalGain);
   Amount california = gain_on(f, kCaliforniaPrice, kCaliforniaBasis, kCaliforniaDepreciation, kCaliforniaAdjustedBasis,

@@ -19,10 +19,10 @@ namespace {
 
 using namespace schedule_p;
 
-constexpr ScheduleLines kResidentLines = schedule_lines<forms::f19::Names>();
-constexpr ScheduleLines kNonresidentLines = schedule_lines<forms::f20::Names>();
-constexpr MainLines k540Lines = main_lines<forms::f540::Names>();
-constexpr MainLines k540nrLines = main_lines<forms::f540nr::Names>();
+constexpr ScheduleLines kResidentLines = schedule_lines<forms::schedule_p::Names>();
+constexpr ScheduleLines kNonresidentLines = schedule_lines<forms::schedule_p_nr::Names>();
+constexpr MainLines k540Lines = main_lines<forms::form540::Names>();
+constexpr MainLines k540nrLines = main_lines<forms::form540nr::Names>();
 
 constexpr Amount kWholeRatio = 10000;
 
@@ -41,14 +41,14 @@ void compute_schedule_p(CalcContext& p, int copy_index, int user_copy) {
   Lines m = Lines::main_form(p);
   minimum_taxable_income(p, f, kResidentLines, k540Lines, forms::kScheduleCa);
   tentative_minimum_tax(p, f, kResidentLines);
-  Amount regular_tax = m.amount(forms::f540::kTax) + m.amount(forms::f540::kSecondAdditionalTax);
-  Amount minimum_tax = f.amount(forms::f19::kTentativeMinimumTax);
+  Amount regular_tax = m.amount(forms::form540::kTax) + m.amount(forms::form540::kSecondAdditionalTax);
+  Amount minimum_tax = f.amount(forms::schedule_p::kTentativeMinimumTax);
   minimum_tax_and_exemption_credits(p, f, kResidentLines, k540Lines, regular_tax, minimum_tax);
   take_credits(p, copy_index, user_copy, kResidentLines, k540Lines, minimum_tax, {});
 }
 
 void compute_schedule_p_nr(CalcContext& p, int copy_index, int user_copy) {
-  using namespace forms::f20;
+  using namespace forms::schedule_p_nr;
   if (!forms::belongs_to(forms::kSchedulePNr, p.forms.copies[0].form)) return;
   refresh_schedule_ca(p, forms::kScheduleCaNr, copy_index, user_copy);
   if (!main_return::attached(p, forms::kAmtWorksheetNr)) forms::add_copy_by_reference(p, forms::kAmtWorksheetNr);
@@ -61,8 +61,8 @@ void compute_schedule_p_nr(CalcContext& p, int copy_index, int user_copy) {
   minimum_taxable_income(p, f, kNonresidentLines, k540nrLines, forms::kScheduleCaNr);
   tentative_minimum_tax(p, f, kNonresidentLines);
 
-  Amount ratio = m.amount(forms::f540nr::kCaliforniaRatio);
-  f.set_amount(kRegularTaxBeforeProration, m.amount(forms::f540nr::kTax) + m.amount(forms::f540nr::kAdditionalTaxes));
+  Amount ratio = m.amount(forms::form540nr::kCaliforniaRatio);
+  f.set_amount(kRegularTaxBeforeProration, m.amount(forms::form540nr::kTax) + m.amount(forms::form540nr::kAdditionalTaxes));
   f.set_amount(kCaliforniaRatio, ratio);
   Amount regular_tax = apply_rate(f.amount(kRegularTaxBeforeProration), ratio, rounding);
   if (main_return::attached(p, forms::kAmtWorksheetNr))
@@ -73,9 +73,9 @@ void compute_schedule_p_nr(CalcContext& p, int copy_index, int user_copy) {
   Amount minimum_tax = f.amount(kCaliforniaMinimumTax);
   minimum_tax_and_exemption_credits(p, f, kNonresidentLines, k540nrLines, regular_tax, minimum_tax);
 
-  constexpr int kProratedCount = forms::f540nr::kLastProratedCredit - forms::f540nr::kFirstProratedCredit + 1;
+  constexpr int kProratedCount = forms::form540nr::kLastProratedCredit - forms::form540nr::kFirstProratedCredit + 1;
   take_credits(p, copy_index, user_copy, kNonresidentLines, k540nrLines, minimum_tax,
-               {forms::f540nr::kFirstProratedCredit, kProratedCount, ratio});
+               {forms::form540nr::kFirstProratedCredit, kProratedCount, ratio});
 }
 
 }  // namespace calc

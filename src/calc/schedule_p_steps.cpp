@@ -78,8 +78,8 @@ void add_used(std::vector<Tally>& tally, int code, Amount used) {
 // Up to three credits go on the main form's slots, in list order; more go on its line of
 // further credits as one total.
 void fill_slots(Lines& m, const MainLines& mx, const std::vector<Tally>& tally) {
-  using forms::f540::kCreditSlotLines;
-  using forms::f540::kCreditSlots;
+  using forms::form540::kCreditSlotLines;
+  using forms::form540::kCreditSlots;
   for (int k = 0; k < kCreditSlots; ++k) {
     int slot = mx.first_slot + kCreditSlotLines * k;
     m.set_text(slot, "");

@@ -21,7 +21,7 @@ Amount share(Amount part, Amount whole) { return std::min(ratio_of(part, whole),
 }  // namespace
 
 void compute_schedule_s(CalcContext& p, int, int) {
-  using namespace forms::f22;
+  using namespace forms::schedule_s;
   Lines m = Lines::main_form(p);
   const forms::MainFormLines& mx = main_form_lines(p);
   if (mx.schedule_s_credit == forms::kNoLine) return;

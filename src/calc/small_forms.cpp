@@ -43,8 +43,8 @@ void post_total(CalcContext& p, Lines& f, int total_line, int form, Amount total
 void count_dependents(CalcContext& p, int, int) {
   Lines statement = Lines::loaded(p);
   int named = 0;
-  for (int k = 0; k < forms::f25::kDependents; ++k)
-    named += !statement.blank(forms::f25::name_line(k), forms::f25::kNameWidth);
+  for (int k = 0; k < forms::dependents_statement::kDependents; ++k)
+    named += !statement.blank(forms::dependents_statement::name_line(k), forms::dependents_statement::kNameWidth);
   Lines m = Lines::main_form(p);
   int count = result_line(p, forms::kDependentsStatement);
   if (count == kNoLine) return;
@@ -55,7 +55,7 @@ void count_dependents(CalcContext& p, int, int) {
 }
 
 void total_estimated_payments(CalcContext& p, int, int) {
-  using namespace forms::f26;
+  using namespace forms::estimated_payments_form;
   Lines f = Lines::loaded(p);
   Amount total = 0;
   for (int i = kAmountA; i < kFirstInstallment + kInstallments; ++i) {
@@ -66,7 +66,7 @@ void total_estimated_payments(CalcContext& p, int, int) {
 }
 
 void excess_sdi(CalcContext& p, int, int) {
-  using namespace forms::f27;
+  using namespace forms::excess_sdi_form;
   Lines f = Lines::loaded(p);
   Amount maximum = round_dollars(kSdiMaximum, p.options.rounding());
   Amount total = 0;
@@ -80,12 +80,12 @@ void excess_sdi(CalcContext& p, int, int) {
 }
 
 void minimum_tax_540a(CalcContext& p, int, int) {
-  using namespace forms::f32;
+  using namespace forms::minimum_tax_worksheet;
   Lines f = Lines::loaded(p);
   Lines m = Lines::main_form(p);
   if (!forms::belongs_to(forms::kMinimumTaxWorksheet, m.form())) return;
-  Amount income = m.amount(forms::f540a::kAgi);
-  Amount exemption = minimum_tax_exemption(m.ch(forms::f540a::kFilingStatus));
+  Amount income = m.amount(forms::form540a::kAgi);
+  Amount exemption = minimum_tax_exemption(m.ch(forms::form540a::kFilingStatus));
   f.set_amount(kIncome, income);
   f.set_amount(kExemption, exemption);
   f.set_amount(kIncomeLessExemption, income - exemption);
@@ -95,7 +95,7 @@ void minimum_tax_540a(CalcContext& p, int, int) {
     for (int i : {kRegularTax, kTentativeMinimumTax, kDifference, kCredits, kRemainder}) f.set_amount(i, 0);
     credits = full_credits;
   } else {
-    f.set_amount(kRegularTax, m.amount(forms::f540a::kTax));
+    f.set_amount(kRegularTax, m.amount(forms::form540a::kTax));
     f.set_amount(kTentativeMinimumTax, apply_rate(income - exemption, kMinimumTaxRate, p.options.rounding()));
     Amount difference = f.amount(kRegularTax) - f.amount(kTentativeMinimumTax);
     f.set_amount(kDifference, difference);
@@ -108,7 +108,7 @@ void minimum_tax_540a(CalcContext& p, int, int) {
       credits = f.amount(kRemainder) >= 0 ? full_credits : 0;
     }
   }
-  m.set_amount(forms::f540a::kExemptionCredits, credits);
+  m.set_amount(forms::form540a::kExemptionCredits, credits);
 }
 
 }  // namespace calc

@@ -78,10 +78,10 @@ std::vector<FindingText> findings_of(Program& p) {
 ReturnSummary summary_of(Program& p) {
   ReturnSummary s;
   s.main_form = p.forms.copies[0].form;
-  s.tax = main_amount(p, forms::f540::kTotalTax);
-  s.overpaid = main_amount(p, forms::f540::kOverpaid);
-  s.refund = main_amount(p, forms::f540::kRefundAfterContributions);
-  s.owed = main_amount(p, forms::f540::kOwedAfterContributions);
+  s.tax = main_amount(p, forms::form540::kTotalTax);
+  s.overpaid = main_amount(p, forms::form540::kOverpaid);
+  s.refund = main_amount(p, forms::form540::kRefundAfterContributions);
+  s.owed = main_amount(p, forms::form540::kOwedAfterContributions);
   return s;
 }
 

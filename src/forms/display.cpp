@@ -217,14 +217,14 @@ void draw_tax_summary(FormsContext& p) {
   screen::clear_region(p, 0, 24, 1, 24, 68);
   screen::set_attribute(p, p.screen.attr.message);
   screen::put_text(p, 24, 4, "TAX = ");
-  screen::put_text(p, 24, 15, money_picture(amount_at(p, f540::kTotalTax), 10, true));
-  int32_t overpaid = amount_at(p, f540::kOverpaid);
+  screen::put_text(p, 24, 15, money_picture(amount_at(p, form540::kTotalTax), 10, true));
+  int32_t overpaid = amount_at(p, form540::kOverpaid);
   if (overpaid > 0) {
     screen::put_text(p, 24, 25, "  OVERPAID = ");
     screen::put_text(p, 24, 38, money_picture(overpaid, 10, true));
   } else {
     screen::put_text(p, 24, 25, "  AMOUNT OWED = ");
-    screen::put_text(p, 24, 41, money_picture(amount_at(p, f540::kOwedAfterContributions), 10, true));
+    screen::put_text(p, 24, 41, money_picture(amount_at(p, form540::kOwedAfterContributions), 10, true));
   }
 }
 

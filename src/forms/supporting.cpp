@@ -14,9 +14,9 @@
 namespace forms {
 namespace {
 
-using f28::kRows;
-using f28::kDescriptionWidth;
-using f28::description_line;
+using statement_form::kRows;
+using statement_form::kDescriptionWidth;
+using statement_form::description_line;
 constexpr int kSortScreen = 30;
 
 uint8_t* statement_record(FormsContext& p) {
@@ -24,8 +24,8 @@ uint8_t* statement_record(FormsContext& p) {
   return p.forms.current_record;
 }
 
-char* description(uint8_t* r, int row) { return reinterpret_cast<char*>(r + f28::description_offset(row)); }
-uint8_t* amount_place(uint8_t* r, int row) { return r + f28::amount_offset(row); }
+char* description(uint8_t* r, int row) { return reinterpret_cast<char*>(r + statement_form::description_offset(row)); }
+uint8_t* amount_place(uint8_t* r, int row) { return r + statement_form::amount_offset(row); }
 
 bool description_blank(const char* d) {
   for (int k = 0; k < kDescriptionWidth; ++k)
@@ -52,8 +52,8 @@ void retarget(FormsContext& p, uint8_t flags, int from, int to) {
 
 // Moves a row's values and line flags into another row.
 void move_row(FormsContext& p, uint8_t* r, int from, int to) {
-  std::memcpy(description(r, to), description(r, from), f28::kDescriptionBytes);
-  std::memcpy(amount_place(r, to), amount_place(r, from), f28::kAmountBytes);
+  std::memcpy(description(r, to), description(r, from), statement_form::kDescriptionBytes);
+  std::memcpy(amount_place(r, to), amount_place(r, from), statement_form::kAmountBytes);
   uint8_t* flags = p.forms.current_flags;
   for (int k = 0; k < 2; ++k) {
     int lf = description_line(from) + k, lt = description_line(to) + k;
@@ -75,8 +75,8 @@ void swap_rows(FormsContext& p, uint8_t* r, int i, int j) {
     retarget(p, flags[lj], lj, li);
     std::swap(flags[li], flags[lj]);
   }
-  std::swap_ranges(description(r, i), description(r, i) + f28::kDescriptionBytes, description(r, j));
-  std::swap_ranges(amount_place(r, i), amount_place(r, i) + f28::kAmountBytes, amount_place(r, j));
+  std::swap_ranges(description(r, i), description(r, i) + statement_form::kDescriptionBytes, description(r, j));
+  std::swap_ranges(amount_place(r, i), amount_place(r, i) + statement_form::kAmountBytes, amount_place(r, j));
 }
 
 int compare_descriptions(const char* a, const char* b) {
@@ -93,10 +93,10 @@ int compare_descriptions(const char* a, const char* b) {
 void statement_title(FormsContext& p, int copy_index) {
   const FormCopy& c = p.forms.copies[copy_index];
   std::string title = p.form_table[c.parent_form].title + " Line " + std::string(c.line_tag.data());
-  title.resize(f28::kTitleWidth, ' ');
-  uint8_t* r = statement_record(p) + f28::kTitleOffset;
-  std::memcpy(r, title.data(), f28::kTitleWidth);
-  r[f28::kTitleWidth] = 0;
+  title.resize(statement_form::kTitleWidth, ' ');
+  uint8_t* r = statement_record(p) + statement_form::kTitleOffset;
+  std::memcpy(r, title.data(), statement_form::kTitleWidth);
+  r[statement_form::kTitleWidth] = 0;
 }
 
 int32_t statement_total(FormsContext& p) {
@@ -110,7 +110,7 @@ int32_t statement_total(FormsContext& p) {
   }
   // A sum beyond 32 bits is never shown wrapped round.
   if (overflowed || sum <= INT32_MIN || sum > INT32_MAX) sum = kOverflowedAmount;
-  set_amount(r + f28::kTotalOffset, static_cast<int32_t>(sum));
+  set_amount(r + statement_form::kTotalOffset, static_cast<int32_t>(sum));
   return static_cast<int32_t>(sum);
 }
 
@@ -122,7 +122,7 @@ bool statement_is_empty(FormsContext& p) {
 }
 
 void insert_row(FormsContext& p, int line) {
-  int r0 = f28::row_of_line(line);
+  int r0 = statement_form::row_of_line(line);
   if (r0 < 0) return;
   uint8_t* r = statement_record(p);
   int empty = -1;
@@ -142,7 +142,7 @@ void insert_row(FormsContext& p, int line) {
 }
 
 void delete_row(FormsContext& p, int line) {
-  int r0 = f28::row_of_line(line);
+  int r0 = statement_form::row_of_line(line);
   if (r0 < 0) return;
   uint8_t* r = statement_record(p);
   for (int row = r0; row < kRows - 1; ++row) move_row(p, r, row + 1, row);

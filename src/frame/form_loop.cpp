@@ -132,7 +132,7 @@ void FormLoop::draw_running_total() {
   int32_t total = statement_total(p_);
   int begin = page_first_line(p_, f_, page_), end = page_end_line(p_, f_, page_);
   for (int i = begin; i < end; ++i) {
-    if (!f28::is_total_line(i)) continue;
+    if (!statement_form::is_total_line(i)) continue;
     const screen::Field& t = p_.forms.current_set->fields[i];
     screen::set_attribute(p_, p_.screen.attr.field);
     screen::put_text(p_, t.row, t.col, money_picture(total, t.length, true));

@@ -16,7 +16,7 @@ namespace {
 using calc::Lines;
 
 constexpr int kEligibilityQuestions = 9;
-static_assert(forms::f540ez::kFirstEligibilityAnswer + kEligibilityQuestions == forms::f540ez::kEligibilityResult);
+static_assert(forms::form540ez::kFirstEligibilityAnswer + kEligibilityQuestions == forms::form540ez::kEligibilityResult);
 
 bool blank(const Lines& f, int i) { return f.blank(i, f.width(i)); }
 
@@ -29,28 +29,28 @@ struct Sale {
   int description;
   bool held_over_a_year;
 };
-constexpr Sale kSales[] = {{forms::f17::kFirstSaleDescription, true},
-                           {forms::f17::kFirstSaleDescription + kSaleLines, true},
-                           {forms::f17::kFirstOrdinaryDescription, false},
-                           {forms::f17::kFirstOrdinaryDescription + kSaleLines, false}};
-static_assert(forms::f17::kFirstSaleDescription + 2 * kSaleLines == forms::f17::kInstallmentGain);
-static_assert(forms::f17::kFirstOrdinaryDescription + 2 * kSaleLines == forms::f17::kPartOneLossCarried);
-static_assert(forms::f17::kFirstSalePrice == forms::f17::kFirstSaleDescription + 3);
+constexpr Sale kSales[] = {{forms::schedule_d1::kFirstSaleDescription, true},
+                           {forms::schedule_d1::kFirstSaleDescription + kSaleLines, true},
+                           {forms::schedule_d1::kFirstOrdinaryDescription, false},
+                           {forms::schedule_d1::kFirstOrdinaryDescription + kSaleLines, false}};
+static_assert(forms::schedule_d1::kFirstSaleDescription + 2 * kSaleLines == forms::schedule_d1::kInstallmentGain);
+static_assert(forms::schedule_d1::kFirstOrdinaryDescription + 2 * kSaleLines == forms::schedule_d1::kPartOneLossCarried);
+static_assert(forms::schedule_d1::kFirstSalePrice == forms::schedule_d1::kFirstSaleDescription + 3);
 
 // The payments of Form 5805, each an amount with its date on the line after it.
 struct DatedLine {
   int amount;
   const char* name;
 };
-constexpr DatedLine kDatedPayments[] = {{forms::f13::kOtherPayment, "Other payment"},
-                                        {forms::f13::kFirstInstallmentPayment, "First installment payment"},
-                                        {forms::f13::kFirstInstallmentPayment + 2, "Second installment payment"},
-                                        {forms::f13::kFirstInstallmentPayment + 4, "Third installment payment"},
-                                        {forms::f13::kBalancePaid, "Balance paid with the return"},
-                                        {forms::f13::kFourthInstallmentPayment, "Fourth installment payment"}};
-static_assert(forms::f13::kOtherPaymentDate == forms::f13::kOtherPayment + 1);
-static_assert(forms::f13::kBalanceDate == forms::f13::kBalancePaid + 1);
-static_assert(forms::f13::kFourthInstallmentDate == forms::f13::kFourthInstallmentPayment + 1);
+constexpr DatedLine kDatedPayments[] = {{forms::form5805::kOtherPayment, "Other payment"},
+                                        {forms::form5805::kFirstInstallmentPayment, "First installment payment"},
+                                        {forms::form5805::kFirstInstallmentPayment + 2, "Second installment payment"},
+                                        {forms::form5805::kFirstInstallmentPayment + 4, "Third installment payment"},
+                                        {forms::form5805::kBalancePaid, "Balance paid with the return"},
+                                        {forms::form5805::kFourthInstallmentPayment, "Fourth installment payment"}};
+static_assert(forms::form5805::kOtherPaymentDate == forms::form5805::kOtherPayment + 1);
+static_assert(forms::form5805::kBalanceDate == forms::form5805::kBalancePaid + 1);
+static_assert(forms::form5805::kFourthInstallmentDate == forms::form5805::kFourthInstallmentPayment + 1);
 
 // Schedule P's three write-in credits: a name and a code, then the credit's four amounts.
 constexpr int kWriteInRowLines = 6;
@@ -117,7 +117,7 @@ class Audit {
         if (!blank(f, s.description))
           sale_dates(f.text(s.description), f.text(s.description + 1), f.text(s.description + 2), s.held_over_a_year);
     }
-    using namespace forms::f18;
+    using namespace forms::d1_attachment;
     for (int k = 1; k <= p_.form_table[forms::kD1Attachment].copies_in_use; ++k) {
       calc::load_copy(p_, forms::copy_of(p_, forms::kD1Attachment, k));
       Lines f = Lines::loaded(p_);
@@ -142,7 +142,7 @@ class Audit {
     if (!load(forms::kScheduleP)) return;
     Lines f = Lines::loaded(p_);
     for (int k = 0; k < kWriteIns; ++k) {
-      int name = forms::f19::kFirstWriteInName + k * kWriteInRowLines, code = name + 1;
+      int name = forms::schedule_p::kFirstWriteInName + k * kWriteInRowLines, code = name + 1;
       if (blank(f, name) != (f.count(code) == 0)) {
         find("CAP-1");
         return;
@@ -153,14 +153,14 @@ class Audit {
   // The parent's part of FTB 3800 rests on the parent's taxable income.
   void ftb3800() {
     if (!load(forms::kFtb3800)) return;
-    if (Lines::loaded(p_).amount(forms::f09::kParentTaxableIncome) == 0) find("CA3800-1");
+    if (Lines::loaded(p_).amount(forms::ftb3800::kParentTaxableIncome) == 0) find("CA3800-1");
   }
 
   // The penalty runs from the day each payment was made: a payment needs a date to be read by.
   void form5805() {
     if (!load(forms::kForm5805)) return;
     Lines f = Lines::loaded(p_);
-    if (f.amount(forms::f13::kPriorYearTax) == 0) find("5805-1");
+    if (f.amount(forms::form5805::kPriorYearTax) == 0) find("5805-1");
     for (const DatedLine& d : kDatedPayments)
       if (f.amount(d.amount) != 0 && calc::day_number(f.text(d.amount + 1)) == 0) find("5805-2", d.name);
   }
@@ -168,8 +168,8 @@ class Audit {
   void minimum_tax_worksheet() {
     if (!load(forms::kMinimumTaxWorksheet)) return;
     Lines f = Lines::loaded(p_);
-    if (f.amount(forms::f32::kTentativeMinimumTax) > f.amount(forms::f32::kRegularTax)) find("CAWS10-1");
-    if (f.amount(forms::f32::kRemainder) < 0) find("CAWS10-2");
+    if (f.amount(forms::minimum_tax_worksheet::kTentativeMinimumTax) > f.amount(forms::minimum_tax_worksheet::kRegularTax)) find("CAWS10-1");
+    if (f.amount(forms::minimum_tax_worksheet::kRemainder) < 0) find("CAWS10-2");
   }
 
   calc::CalcContext& p_;

@@ -84,7 +84,7 @@ void Importer::finish() {
 void Importer::reduce_child_investment_income() {
   if (!load_first(p_, forms::kFtb3800)) return;
   Lines f = Lines::loaded(p_);
-  const int income = forms::f09::kInvestmentIncome;
+  const int income = forms::ftb3800::kInvestmentIncome;
   f.set_amount(income, std::max<calc::Amount>(f.amount(income) - w_.gain70 - w_.gain71, 0));
 }
 
@@ -199,8 +199,8 @@ void Importer::fill_excess_sdi() {
     if (!has(p_, forms::kExcessSdiForm)) forms::add_copy_by_reference(p_, forms::kExcessSdiForm);
     if (!load_first(p_, forms::kExcessSdiForm)) return;
     Lines m = Lines::loaded(p_);
-    m.set_amount(forms::f27::kYourWithheld, calc::round_dollars(you, p_.options.rounding()));
-    m.set_amount(forms::f27::kSpouseWithheld, calc::round_dollars(spouse, p_.options.rounding()));
+    m.set_amount(forms::excess_sdi_form::kYourWithheld, calc::round_dollars(you, p_.options.rounding()));
+    m.set_amount(forms::excess_sdi_form::kSpouseWithheld, calc::round_dollars(spouse, p_.options.rounding()));
   } else if (has(p_, forms::kExcessSdiForm)) {
     delete_first(p_, forms::kExcessSdiForm);
   }
@@ -214,8 +214,8 @@ void Importer::move_dependents() {
     std::string name, relationship;
   };
   std::vector<Dependent> found;
-  for (int k = 0; k < forms::f25::kLines / 2; ++k) {
-    int name = forms::f25::kFirstName + 2 * k;
+  for (int k = 0; k < forms::dependents_statement::kLines / 2; ++k) {
+    int name = forms::dependents_statement::kFirstName + 2 * k;
     if (!statement.blank(name, statement.width(name)))
       found.push_back({statement.text(name), statement.text(name + 1)});
   }

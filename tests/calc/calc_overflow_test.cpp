@@ -25,10 +25,10 @@ using testing_support::Session;
 
 namespace {
 
-namespace f540 = forms::f540;
-namespace f540a = forms::f540a;
-namespace f540ez = forms::f540ez;
-namespace f540nr = forms::f540nr;
+namespace form540 = forms::form540;
+namespace form540a = forms::form540a;
+namespace form540ez = forms::form540ez;
+namespace form540nr = forms::form540nr;
 
 constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
 constexpr int kStatementForm = 28;
@@ -50,58 +50,58 @@ struct OverflowCase {
 const OverflowCase kCases[] = {
     {"Form 540: line 13 plus line 16 beyond 32 bits",
      1,
-     {{f540::kFederalAgi, 2000000000}, {f540::kAdditions, 500000000}},
-     {f540::kCaliforniaAgi, f540::kTaxableIncome, f540::kTaxOnIncome, f540::kTax, f540::kTotalTax,
-      f540::kAmountOwed, f540::kOwedAfterContributions},
-     {{f540::kAgiLessSubtractions, 2000000000}, {f540::kOverpaid, 0}}},
+     {{form540::kFederalAgi, 2000000000}, {form540::kAdditions, 500000000}},
+     {form540::kCaliforniaAgi, form540::kTaxableIncome, form540::kTaxOnIncome, form540::kTax, form540::kTotalTax,
+      form540::kAmountOwed, form540::kOwedAfterContributions},
+     {{form540::kAgiLessSubtractions, 2000000000}, {form540::kOverpaid, 0}}},
     {"Form 540: a subtraction below -21 million",
      1,
-     {{f540::kFederalAgi, 100000}, {f540::kSubtractions, -kLargest}},
-     {f540::kAgiLessSubtractions, f540::kCaliforniaAgi, f540::kTaxableIncome, f540::kTotalTax},
+     {{form540::kFederalAgi, 100000}, {form540::kSubtractions, -kLargest}},
+     {form540::kAgiLessSubtractions, form540::kCaliforniaAgi, form540::kTaxableIncome, form540::kTotalTax},
      {}},
     {"Form 540: two payments of 20 million",
      1,
-     {{f540::kWithholding, 2000000000}, {f540::kEstimatedPayments, 2000000000}},
-     {f540::kTotalPayments, f540::kOverpaid, f540::kRefund, f540::kRefundAfterContributions},
-     {{f540::kTotalTax, 0}, {f540::kAmountOwed, 0}}},
+     {{form540::kWithholding, 2000000000}, {form540::kEstimatedPayments, 2000000000}},
+     {form540::kTotalPayments, form540::kOverpaid, form540::kRefund, form540::kRefundAfterContributions},
+     {{form540::kTotalTax, 0}, {form540::kAmountOwed, 0}}},
     {"Form 540: the largest amounts in every other tax",
      1,
-     {{f540::kFirstAdditionalTax, kLargest}, {f540::kSecondAdditionalTax, kLargest}, {f540::kOtherTax, kLargest}},
-     {f540::kAdditionalTaxes, f540::kTaxWithAdditionalTaxes, f540::kTotalTax, f540::kAmountOwed},
+     {{form540::kFirstAdditionalTax, kLargest}, {form540::kSecondAdditionalTax, kLargest}, {form540::kOtherTax, kLargest}},
+     {form540::kAdditionalTaxes, form540::kTaxWithAdditionalTaxes, form540::kTotalTax, form540::kAmountOwed},
      {}},
     {"Form 540: contributions that add up beyond 32 bits",
      1,
-     {{f540::kFirstContribution + 1, kLargest}, {f540::kFirstContribution + 2, kLargest}},
-     {f540::kTotalContributions, f540::kOwedAfterContributions},
-     {{f540::kFirstContribution + 1, kLargest}}},
+     {{form540::kFirstContribution + 1, kLargest}, {form540::kFirstContribution + 2, kLargest}},
+     {form540::kTotalContributions, form540::kOwedAfterContributions},
+     {{form540::kFirstContribution + 1, kLargest}}},
     {"Form 540: the largest amount that fits stays exact",
      1,
-     {{f540::kFederalAgi, kLargest}},
+     {{form540::kFederalAgi, kLargest}},
      {},
-     {{f540::kCaliforniaAgi, kLargest}, {f540::kTaxableIncome, kLargest - 243100}}},
+     {{form540::kCaliforniaAgi, kLargest}, {form540::kTaxableIncome, kLargest - 243100}}},
     {"Form 540A: three adjustments of 10 million",
      2,
-     {{f540a::kFederalAgi, 100000},
-      {f540a::kFirstAdjustment, 1000000000},
-      {f540a::kFirstAdjustment + 1, 1000000000},
-      {f540a::kFirstAdjustment + 2, 1000000000}},
+     {{form540a::kFederalAgi, 100000},
+      {form540a::kFirstAdjustment, 1000000000},
+      {form540a::kFirstAdjustment + 1, 1000000000},
+      {form540a::kFirstAdjustment + 2, 1000000000}},
      // An amount computed from an overflowed line overflows too, whichever way it went.
-     {f540a::kTotalAdjustments, f540a::kAgi, f540a::kTaxableIncome, f540a::kTax},
-     {{f540a::kFederalAgi, 100000}}},
+     {form540a::kTotalAdjustments, form540a::kAgi, form540a::kTaxableIncome, form540a::kTax},
+     {{form540a::kFederalAgi, 100000}}},
     {"Form 540A: the largest income through the minimum tax worksheet",
      2,
-     {{f540a::kFederalAgi, kLargest}, {f540a::kFirstAdjustment, -kLargest}},
-     {f540a::kAgi, f540a::kTaxableIncome, f540a::kTax, f540a::kTaxAfterCredits},
+     {{form540a::kFederalAgi, kLargest}, {form540a::kFirstAdjustment, -kLargest}},
+     {form540a::kAgi, form540a::kTaxableIncome, form540a::kTax, form540a::kTaxAfterCredits},
      {}},
     {"Form 540EZ: withholding and income at the largest amounts",
      3,
-     {{f540ez::kFederalAgi, kLargest}, {f540ez::kWithholding, -kLargest}},
-     {f540ez::kAmountOwed, f540ez::kOwedAfterContributions},
-     {{f540ez::kTaxableIncome, kLargest - 243100}}},
+     {{form540ez::kFederalAgi, kLargest}, {form540ez::kWithholding, -kLargest}},
+     {form540ez::kAmountOwed, form540ez::kOwedAfterContributions},
+     {{form540ez::kTaxableIncome, kLargest - 243100}}},
     {"Form 540NR: the largest income and a negative subtraction",
      4,
-     {{f540nr::kFederalAgi, kLargest}, {f540nr::kSubtractions, -kLargest}},
-     {f540nr::kAgiLessSubtractions, f540nr::kCaliforniaAgi, f540nr::kTaxableIncome, f540nr::kTax},
+     {{form540nr::kFederalAgi, kLargest}, {form540nr::kSubtractions, -kLargest}},
+     {form540nr::kAgiLessSubtractions, form540nr::kCaliforniaAgi, form540nr::kTaxableIncome, form540nr::kTax},
      {}},
 };
 
@@ -130,7 +130,7 @@ TEST(Overflow, ResultsThatDoNotFitTheirLinesHoldTheMarkNeverAWrappedNumber) {
 
 TEST(Overflow, AStatementTotalBeyond32BitsReachesTheParentAsTheMark) {
   Return r(1);
-  int k = forms::add_copy(r.p, kStatementForm, 0, f540::kFederalAgi);
+  int k = forms::add_copy(r.p, kStatementForm, 0, form540::kFederalAgi);
   calc::load_copy(r.p, k);
   calc::Lines statement = calc::Lines::loaded(r.p);
   const int rows[] = {4, 6, 8};  // the amount lines of the first three rows
@@ -138,8 +138,8 @@ TEST(Overflow, AStatementTotalBeyond32BitsReachesTheParentAsTheMark) {
   for (int i = 0; i < 3; ++i) forms::set_amount(statement.place(rows[i]), amounts[i]);
   calc::recalc_from(r.p, k);
   EXPECT_EQ(forms::get_amount(calc::Lines::loaded(r.p).place(1)), forms::kOverflowedAmount);
-  EXPECT_EQ(r.held(f540::kFederalAgi), forms::kOverflowedAmount);
-  EXPECT_EQ(r.held(f540::kTotalTax), forms::kOverflowedAmount);
+  EXPECT_EQ(r.held(form540::kFederalAgi), forms::kOverflowedAmount);
+  EXPECT_EQ(r.held(form540::kTotalTax), forms::kOverflowedAmount);
 }
 
 TEST(Overflow, EstimatedPaymentsBeyond32BitsOverflowTheirTotalAndThePaymentsLine) {
@@ -147,12 +147,12 @@ TEST(Overflow, EstimatedPaymentsBeyond32BitsOverflowTheirTotalAndThePaymentsLine
   int k = forms::add_copy_by_reference(r.p, kEstimatedPaymentsForm);
   calc::load_copy(r.p, k);
   calc::Lines f = calc::Lines::loaded(r.p);
-  for (int i = forms::f26::kAmountA; i < forms::f26::kFirstInstallment + forms::f26::kInstallments; ++i)
+  for (int i = forms::estimated_payments_form::kAmountA; i < forms::estimated_payments_form::kFirstInstallment + forms::estimated_payments_form::kInstallments; ++i)
     forms::set_amount(f.place(i), kLargest);
   calc::recalc_all(r.p);
   calc::load_copy(r.p, k);
-  EXPECT_EQ(forms::get_amount(calc::Lines::loaded(r.p).place(forms::f26::kTotal)), forms::kOverflowedAmount);
-  EXPECT_EQ(r.held(f540::kEstimatedPayments), forms::kOverflowedAmount);
+  EXPECT_EQ(forms::get_amount(calc::Lines::loaded(r.p).place(forms::estimated_payments_form::kTotal)), forms::kOverflowedAmount);
+  EXPECT_EQ(r.held(form540::kEstimatedPayments), forms::kOverflowedAmount);
   EXPECT_EQ(r.p.results.estimated_payments[0], kLargest);
 }
 

@@ -19,7 +19,7 @@ using testing_support::Session;
 
 namespace {
 
-namespace f540 = forms::f540;
+namespace form540 = forms::form540;
 
 // Trailing and leading blanks dropped.
 std::string trimmed(const std::string& s) {
@@ -40,10 +40,10 @@ std::string shown(Session& s, int line) {
 constexpr const char* kStatus = "TAX =         1921.68  AMOUNT OWED =    1921.68";
 
 void expect_credits(Session& s) {
-  EXPECT_EQ(shown(s, f540::kExemptionCredits), "260.00") << s.dump();
-  auto [row, col] = s.line_position(forms::kForm540, f540::kCountedCreditsBox);
+  EXPECT_EQ(shown(s, form540::kExemptionCredits), "260.00") << s.dump();
+  auto [row, col] = s.line_position(forms::kForm540, form540::kCountedCreditsBox);
   EXPECT_EQ(s.text(row, col, col), "X") << s.dump();
-  EXPECT_EQ(shown(s, f540::kTaxWithAdditionalTaxes), "1921.68") << s.dump();
+  EXPECT_EQ(shown(s, form540::kTaxWithAdditionalTaxes), "1921.68") << s.dump();
   EXPECT_EQ(s.text(24, 4, 50), kStatus) << s.dump();
 }
 
@@ -51,10 +51,10 @@ TEST(ExemptionCreditsSession, TypedForm540WithDependentsShowsThemAndKeepsThemThr
   Session s;
   s.start();
   s.type("11");
-  for (auto [line, text] : std::vector<std::pair<int, std::string>>{{f540::kFilingStatus, "2"},
-                                                                    {f540::kFirstDependentName, "ANN"},
-                                                                    {f540::kSecondDependentName, "BEN"},
-                                                                    {f540::kFederalAgi, "60000"}}) {
+  for (auto [line, text] : std::vector<std::pair<int, std::string>>{{form540::kFilingStatus, "2"},
+                                                                    {form540::kFirstDependentName, "ANN"},
+                                                                    {form540::kSecondDependentName, "BEN"},
+                                                                    {form540::kFederalAgi, "60000"}}) {
     s.press(s.keys_to_line(forms::kForm540, line));
     s.type(text);
     s.press({key::kTab});
@@ -62,7 +62,7 @@ TEST(ExemptionCreditsSession, TypedForm540WithDependentsShowsThemAndKeepsThemThr
   expect_credits(s);
 
   // The line is the worksheet's: typing is refused, F6 opens the worksheet.
-  s.press(s.keys_to_line(forms::kForm540, f540::kExemptionCredits));
+  s.press(s.keys_to_line(forms::kForm540, form540::kExemptionCredits));
   s.type("5");
   EXPECT_TRUE(s.screen_contains("Entry not permitted. Supporting form present.")) << s.dump();
   s.press({key::kF6});
@@ -80,7 +80,7 @@ TEST(ExemptionCreditsSession, TypedForm540WithDependentsShowsThemAndKeepsThemThr
   EXPECT_EQ(again.program().form_table[forms::kScreeningWorksheet].copies_in_use, 1);
   expect_credits(again);
   // Still figured after the reload: a third dependent adds a credit.
-  again.press(again.keys_to_line(forms::kForm540, f540::kDependentsCount));
+  again.press(again.keys_to_line(forms::kForm540, form540::kDependentsCount));
   again.press({key::kF6});
   again.type("ANN");
   again.press({key::kEnter, key::kEnter});
@@ -88,7 +88,7 @@ TEST(ExemptionCreditsSession, TypedForm540WithDependentsShowsThemAndKeepsThemThr
   again.press({key::kEnter, key::kEnter});
   again.type("CAL");
   again.press({key::kEnter, key::kEsc});
-  EXPECT_EQ(shown(again, f540::kExemptionCredits), "325.00") << again.dump();
+  EXPECT_EQ(shown(again, form540::kExemptionCredits), "325.00") << again.dump();
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ using testing_support::ReturnFixture;
 
 namespace {
 
-namespace f540 = forms::f540;
-namespace f540nr = forms::f540nr;
+namespace form540 = forms::form540;
+namespace form540nr = forms::form540nr;
 
 struct CreditReturn {
   explicit CreditReturn(int main_form = forms::kForm540) : fx(main_form) {}
@@ -39,8 +39,8 @@ struct CreditReturn {
   }
   // Two dependents on Form 540's dependent lines.
   void two_dependents() {
-    m().set_text(f540::kFirstDependentName, "KIM");
-    m().set_text(f540::kSecondDependentName, "LEE");
+    m().set_text(form540::kFirstDependentName, "KIM");
+    m().set_text(form540::kSecondDependentName, "LEE");
   }
   ReturnFixture fx;
 };
@@ -53,8 +53,8 @@ TEST(ScreeningWorksheet, NewForm540And540nrReturnsCarryItOnTheExemptionCreditsLi
     EXPECT_TRUE(r.p().session.saved) << form;
     if (!carries) continue;
     int c = forms::copy_of(r.p(), forms::kScreeningWorksheet, 1);
-    EXPECT_EQ(r.p().forms.copies[c].parent_line, f540::kExemptionCredits);
-    EXPECT_EQ(r.p().forms.line_flags[form][f540::kExemptionCredits], c);
+    EXPECT_EQ(r.p().forms.copies[c].parent_line, form540::kExemptionCredits);
+    EXPECT_EQ(r.p().forms.line_flags[form][form540::kExemptionCredits], c);
   }
 }
 
@@ -86,50 +86,50 @@ TEST(ScreeningWorksheet, PhaseOutInWholeStepsAboveTheThreshold) {
   for (const PhaseOutCase& c : kPhaseOut) {
     SCOPED_TRACE(c.what);
     CreditReturn r;
-    r.m().set_ch(f540::kFilingStatus, c.status);
+    r.m().set_ch(form540::kFilingStatus, c.status);
     if (c.status == '2') {
-      r.m().set_text(f540::kFirstDependentName, "KIM");
+      r.m().set_text(form540::kFirstDependentName, "KIM");
     } else {
       r.two_dependents();
     }
     Money threshold = c.status == '1' || c.status == '3' ? 10746400 : c.status == '4' ? 16119600 : 21492900;
     Money exemption = c.status == '3' ? 2000000 : c.status == '2' ? 4000000 : 3000000;
-    r.m().set_amount(f540::kFederalAgi, threshold + c.excess);
-    r.m().set_amount(f540::kSubtractions, threshold + c.excess - exemption);
+    r.m().set_amount(form540::kFederalAgi, threshold + c.excess);
+    r.m().set_amount(form540::kSubtractions, threshold + c.excess - exemption);
     r.recalc();
     Lines m = r.m();
-    EXPECT_EQ(m.amount(f540::kExemptionCredits), c.credits);
-    EXPECT_EQ(m.ch(f540::kCountedCreditsBox), c.box == 'C' ? 'X' : ' ');
-    EXPECT_EQ(m.ch(f540::kPhaseOutBox), c.box == 'W' ? 'X' : ' ');
-    EXPECT_EQ(m.ch(f540::kSchedulePBox), ' ');
+    EXPECT_EQ(m.amount(form540::kExemptionCredits), c.credits);
+    EXPECT_EQ(m.ch(form540::kCountedCreditsBox), c.box == 'C' ? 'X' : ' ');
+    EXPECT_EQ(m.ch(form540::kPhaseOutBox), c.box == 'W' ? 'X' : ' ');
+    EXPECT_EQ(m.ch(form540::kSchedulePBox), ' ');
     EXPECT_EQ(r.p().results.schedule_p_request, 'N');
     EXPECT_EQ(r.p().results.reduced_exemption_credit, c.excess > 0 ? c.credits : 0);
     Lines w = r.form(forms::kScreeningWorksheet);
-    EXPECT_EQ(w.ch(forms::f31::kAboveAgiThreshold), c.excess > 0 ? 'Y' : 'N');
-    EXPECT_EQ(w.amount(forms::f31::kSteps), c.steps);
-    if (c.excess > 0) EXPECT_EQ(w.amount(forms::f31::kReducedCredit), c.credits);
+    EXPECT_EQ(w.ch(forms::screening_worksheet::kAboveAgiThreshold), c.excess > 0 ? 'Y' : 'N');
+    EXPECT_EQ(w.amount(forms::screening_worksheet::kSteps), c.steps);
+    if (c.excess > 0) EXPECT_EQ(w.amount(forms::screening_worksheet::kReducedCredit), c.credits);
   }
 }
 
 TEST(ScreeningWorksheet, TheReducedCreditOf159ForThreeExemptionsAt112464) {
   CreditReturn r;
-  r.m().set_ch(f540::kFilingStatus, '1');
+  r.m().set_ch(form540::kFilingStatus, '1');
   r.two_dependents();
-  r.m().set_amount(f540::kFederalAgi, 11246400);
+  r.m().set_amount(form540::kFederalAgi, 11246400);
   r.recalc();
   Lines w = r.form(forms::kScreeningWorksheet);
-  EXPECT_EQ(w.amount(forms::f31::kCreditsBeforePhaseOut), 19500);
-  EXPECT_EQ(w.amount(forms::f31::kExcess), 500000);
-  EXPECT_EQ(w.amount(forms::f31::kReductionPerExemption), 1200);
-  EXPECT_EQ(w.count(forms::f31::kExemptions), 3);
-  EXPECT_EQ(w.amount(forms::f31::kTotalReduction), 3600);
-  EXPECT_EQ(w.amount(forms::f31::kReducedCredit), 15900);
+  EXPECT_EQ(w.amount(forms::screening_worksheet::kCreditsBeforePhaseOut), 19500);
+  EXPECT_EQ(w.amount(forms::screening_worksheet::kExcess), 500000);
+  EXPECT_EQ(w.amount(forms::screening_worksheet::kReductionPerExemption), 1200);
+  EXPECT_EQ(w.count(forms::screening_worksheet::kExemptions), 3);
+  EXPECT_EQ(w.amount(forms::screening_worksheet::kTotalReduction), 3600);
+  EXPECT_EQ(w.amount(forms::screening_worksheet::kReducedCredit), 15900);
   // The California AGI is above the phase-out start of the minimum tax: Schedule P figures the
   // credits.
-  EXPECT_EQ(w.ch(forms::f31::kAbovePhaseOutStart), 'Y');
+  EXPECT_EQ(w.ch(forms::screening_worksheet::kAbovePhaseOutStart), 'Y');
   EXPECT_EQ(r.p().results.schedule_p_request, 'Y');
-  EXPECT_EQ(r.m().ch(f540::kSchedulePBox), 'X');
-  EXPECT_EQ(r.m().ch(f540::kCountedCreditsBox), ' ');
+  EXPECT_EQ(r.m().ch(form540::kSchedulePBox), 'X');
+  EXPECT_EQ(r.m().ch(form540::kCountedCreditsBox), ' ');
 }
 
 struct ScreenCase {
@@ -153,39 +153,39 @@ TEST(ScreeningWorksheet, MinimumTaxScreenDecidesBetweenTheCreditsAndScheduleP) {
   for (const ScreenCase& c : kScreens) {
     SCOPED_TRACE(c.what);
     CreditReturn r;
-    r.m().set_ch(f540::kFilingStatus, '1');
+    r.m().set_ch(form540::kFilingStatus, '1');
     r.two_dependents();
-    r.m().set_amount(f540::kFederalAgi, c.federal_agi);
+    r.m().set_amount(form540::kFederalAgi, c.federal_agi);
     if (c.deduction != 0) {
-      r.m().set_amount(f540::kDeduction, c.deduction);
-      r.p().forms.line_flags[forms::kForm540][f540::kDeduction] = forms::kOverrideBit;
+      r.m().set_amount(form540::kDeduction, c.deduction);
+      r.p().forms.line_flags[forms::kForm540][form540::kDeduction] = forms::kOverrideBit;
     }
-    r.form(forms::kScreeningWorksheet).set_ch(forms::f31::kMinimumTaxItems, c.minimum_tax_items);
+    r.form(forms::kScreeningWorksheet).set_ch(forms::screening_worksheet::kMinimumTaxItems, c.minimum_tax_items);
     r.recalc();
     Lines m = r.m();
     EXPECT_EQ(r.p().results.schedule_p_request, c.request);
-    EXPECT_EQ(m.ch(f540::kSchedulePBox), c.request == 'Y' ? 'X' : ' ');
+    EXPECT_EQ(m.ch(form540::kSchedulePBox), c.request == 'Y' ? 'X' : ' ');
     if (c.credits >= 0) {
-      EXPECT_EQ(m.amount(f540::kExemptionCredits), c.credits);
-      EXPECT_EQ(m.ch(f540::kCountedCreditsBox), 'X');
-      EXPECT_EQ(m.amount(f540::kTaxLessExemptionCredits), m.amount(f540::kTax) - c.credits);
+      EXPECT_EQ(m.amount(form540::kExemptionCredits), c.credits);
+      EXPECT_EQ(m.ch(form540::kCountedCreditsBox), 'X');
+      EXPECT_EQ(m.amount(form540::kTaxLessExemptionCredits), m.amount(form540::kTax) - c.credits);
     }
-    EXPECT_EQ(r.form(forms::kScreeningWorksheet).ch(forms::f31::kMinimumTaxItems),
+    EXPECT_EQ(r.form(forms::kScreeningWorksheet).ch(forms::screening_worksheet::kMinimumTaxItems),
               c.minimum_tax_items == 'Y' ? 'Y' : 'N');
   }
 }
 
 TEST(ScreeningWorksheet, Form540nrTakesTheCreditsNotTheMinimumTaxRemainder) {
   CreditReturn r(forms::kForm540nr);
-  r.m().set_ch(f540nr::kFilingStatus, '1');
-  r.m().set_amount(f540nr::kFederalAgi, 5000000);
+  r.m().set_ch(form540nr::kFilingStatus, '1');
+  r.m().set_amount(form540nr::kFederalAgi, 5000000);
   r.recalc();
   Lines w = r.form(forms::kScreeningWorksheet);
-  ASSERT_GT(w.amount(forms::f31::kRemainder), 6500);
+  ASSERT_GT(w.amount(forms::screening_worksheet::kRemainder), 6500);
   Lines m = r.m();
-  EXPECT_EQ(m.amount(f540nr::kExemptionCredits), 6500);
-  EXPECT_EQ(m.ch(f540nr::kCountedCreditsBox), 'X');
-  EXPECT_EQ(m.amount(f540nr::kTaxLessExemptionCredits), m.amount(f540nr::kTax) - 6500);
+  EXPECT_EQ(m.amount(form540nr::kExemptionCredits), 6500);
+  EXPECT_EQ(m.ch(form540nr::kCountedCreditsBox), 'X');
+  EXPECT_EQ(m.amount(form540nr::kTaxLessExemptionCredits), m.amount(form540nr::kTax) - 6500);
 }
 
 struct SameTaxCase {
@@ -233,33 +233,33 @@ TEST(Ftb3803, TaxOnTheFirst1000OfTheChildsIncome) {
     SCOPED_TRACE(c.income);
     CreditReturn r;
     Lines f = r.form(forms::kFtb3803);
-    f.set_amount(forms::f10::kIncome, c.income);
-    f.set_amount(forms::f10::kFederalInterest, c.federal_interest);
-    f.set_amount(forms::f10::kOtherStatesInterest, c.other_states);
+    f.set_amount(forms::ftb3803::kIncome, c.income);
+    f.set_amount(forms::ftb3803::kFederalInterest, c.federal_interest);
+    f.set_amount(forms::ftb3803::kOtherStatesInterest, c.other_states);
     r.recalc();
     r.form(forms::kFtb3803);  // the copy loaded again after the recalculation
-    EXPECT_EQ(f.amount(forms::f10::kAdjusted), c.adjusted);
-    EXPECT_EQ(f.amount(forms::f10::kExcessOverBase), c.excess_over_base);
-    EXPECT_EQ(f.amount(forms::f10::kTax), c.tax);
-    EXPECT_EQ(r.m().amount(f540::kFtb3803Tax), c.tax);
+    EXPECT_EQ(f.amount(forms::ftb3803::kAdjusted), c.adjusted);
+    EXPECT_EQ(f.amount(forms::ftb3803::kExcessOverBase), c.excess_over_base);
+    EXPECT_EQ(f.amount(forms::ftb3803::kTax), c.tax);
+    EXPECT_EQ(r.m().amount(form540::kFtb3803Tax), c.tax);
   }
 }
 
 TEST(Ftb3803, EveryChildsCopyAddsItsTaxToTheTaxLine) {
   CreditReturn r;
-  r.m().set_ch(f540::kFilingStatus, '1');
-  r.m().set_amount(f540::kFederalAgi, 1243100);  // tax $153.00
+  r.m().set_ch(form540::kFilingStatus, '1');
+  r.m().set_amount(form540::kFederalAgi, 1243100);  // tax $153.00
   int first = forms::add_copy_by_reference(r.p(), forms::kFtb3803);
   int second = forms::add_copy_by_reference(r.p(), forms::kFtb3803);
-  r.copy(first).set_amount(forms::f10::kIncome, 75000);
-  r.copy(second).set_amount(forms::f10::kIncome, 200000);
+  r.copy(first).set_amount(forms::ftb3803::kIncome, 75000);
+  r.copy(second).set_amount(forms::ftb3803::kIncome, 200000);
   r.recalc();
   EXPECT_EQ(r.p().results.ftb3803_tax[0], 250);
   EXPECT_EQ(r.p().results.ftb3803_tax[1], 500);
   Lines m = r.m();
-  EXPECT_EQ(m.amount(f540::kFtb3803Tax), 750);
-  EXPECT_EQ(m.ch(f540::kFtb3803Box), 'X');
-  EXPECT_EQ(m.amount(f540::kTax), 15300 + 750);
+  EXPECT_EQ(m.amount(form540::kFtb3803Tax), 750);
+  EXPECT_EQ(m.ch(form540::kFtb3803Box), 'X');
+  EXPECT_EQ(m.amount(form540::kTax), 15300 + 750);
 }
 
 struct Ftb3800Case {
@@ -278,42 +278,42 @@ TEST(Ftb3800, ChildsTaxAtTheParentsRate) {
   for (const Ftb3800Case& c : cases) {
     SCOPED_TRACE(c.what);
     CreditReturn r;
-    r.m().set_ch(f540::kFilingStatus, '1');
-    r.m().set_amount(f540::kFederalAgi, 500000);
+    r.m().set_ch(form540::kFilingStatus, '1');
+    r.m().set_amount(form540::kFederalAgi, 500000);
     Lines f = r.form(forms::kFtb3800);
-    f.set_ch(forms::f09::kParentFilingStatus, '2');
-    f.set_amount(forms::f09::kInvestmentIncome, 300000);
-    f.set_amount(forms::f09::kParentTaxableIncome, 6000000);
-    f.set_amount(forms::f09::kOtherChildren, c.other_children);
-    f.set_amount(forms::f09::kParentTax, 257064);
+    f.set_ch(forms::ftb3800::kParentFilingStatus, '2');
+    f.set_amount(forms::ftb3800::kInvestmentIncome, 300000);
+    f.set_amount(forms::ftb3800::kParentTaxableIncome, 6000000);
+    f.set_amount(forms::ftb3800::kOtherChildren, c.other_children);
+    f.set_amount(forms::ftb3800::kParentTax, 257064);
     r.recalc();
     r.form(forms::kFtb3800);  // the copy loaded again after the recalculation
-    EXPECT_EQ(f.amount(forms::f09::kBase), 120000);
-    EXPECT_EQ(f.amount(forms::f09::kChildTaxableIncome), 256900);
-    EXPECT_EQ(f.amount(forms::f09::kNetInvestmentIncome), 180000);
-    EXPECT_EQ(f.amount(forms::f09::kChildRatio), c.ratio);
-    EXPECT_EQ(f.amount(forms::f09::kChildShare), c.child_share);
-    EXPECT_EQ(f.amount(forms::f09::kTaxOnRest), 800);
-    EXPECT_EQ(f.amount(forms::f09::kTaxOnWhole), 2600);
-    EXPECT_EQ(f.amount(forms::f09::kChildTax), c.child_tax);
+    EXPECT_EQ(f.amount(forms::ftb3800::kBase), 120000);
+    EXPECT_EQ(f.amount(forms::ftb3800::kChildTaxableIncome), 256900);
+    EXPECT_EQ(f.amount(forms::ftb3800::kNetInvestmentIncome), 180000);
+    EXPECT_EQ(f.amount(forms::ftb3800::kChildRatio), c.ratio);
+    EXPECT_EQ(f.amount(forms::ftb3800::kChildShare), c.child_share);
+    EXPECT_EQ(f.amount(forms::ftb3800::kTaxOnRest), 800);
+    EXPECT_EQ(f.amount(forms::ftb3800::kTaxOnWhole), 2600);
+    EXPECT_EQ(f.amount(forms::ftb3800::kChildTax), c.child_tax);
     Lines m = r.m();
-    EXPECT_EQ(m.amount(f540::kFtb3800Tax), c.child_tax);
-    EXPECT_EQ(m.ch(f540::kFtb3800Box), 'X');
-    EXPECT_EQ(m.amount(f540::kTax), c.child_tax);
+    EXPECT_EQ(m.amount(form540::kFtb3800Tax), c.child_tax);
+    EXPECT_EQ(m.ch(form540::kFtb3800Box), 'X');
+    EXPECT_EQ(m.amount(form540::kTax), c.child_tax);
   }
 }
 
 TEST(Ftb3800, AnyOtherParentsStatusIsSingleAndTheTaxOnTheWholeIncomeIsTheLeast) {
   CreditReturn r;
-  r.m().set_ch(f540::kFilingStatus, '1');
-  r.m().set_amount(f540::kFederalAgi, 500000);
+  r.m().set_ch(form540::kFilingStatus, '1');
+  r.m().set_amount(form540::kFederalAgi, 500000);
   Lines f = r.form(forms::kFtb3800);
-  f.set_ch(forms::f09::kParentFilingStatus, '7');
+  f.set_ch(forms::ftb3800::kParentFilingStatus, '7');
   r.recalc();
   r.form(forms::kFtb3800);  // the copy loaded again after the recalculation
-  EXPECT_EQ(f.ch(forms::f09::kParentFilingStatus), '1');
-  EXPECT_EQ(f.amount(forms::f09::kNetInvestmentIncome), 0);
-  EXPECT_EQ(f.amount(forms::f09::kChildTax), 2600);
+  EXPECT_EQ(f.ch(forms::ftb3800::kParentFilingStatus), '1');
+  EXPECT_EQ(f.amount(forms::ftb3800::kNetInvestmentIncome), 0);
+  EXPECT_EQ(f.amount(forms::ftb3800::kChildTax), 2600);
 }
 
 struct Credit194Case {
@@ -334,25 +334,25 @@ TEST(Credit194, FortyPercentOfEachSpousesCostsWithinTheCodesLimits) {
   for (const Credit194Case& c : cases) {
     SCOPED_TRACE(c.what);
     CreditReturn r;
-    r.m().set_ch(f540::kFilingStatus, c.status);
-    r.m().set_amount(f540::kFederalAgi, 4000000);
+    r.m().set_ch(form540::kFilingStatus, c.status);
+    r.m().set_amount(form540::kFederalAgi, 4000000);
     Lines f = r.form(forms::kCredit194Worksheet);
-    f.set_ch(forms::f08::kCode, c.code);
-    f.set_amount(forms::f08::kFirstAmount, c.spouse);
-    f.set_amount(forms::f08::kSecondAmount, c.yours);
-    f.set_amount(forms::f08::kEarlierCarryover, c.earlier);
-    f.set_amount(forms::f08::kAmountUsed, c.used);
+    f.set_ch(forms::credit194_worksheet::kCode, c.code);
+    f.set_amount(forms::credit194_worksheet::kFirstAmount, c.spouse);
+    f.set_amount(forms::credit194_worksheet::kSecondAmount, c.yours);
+    f.set_amount(forms::credit194_worksheet::kEarlierCarryover, c.earlier);
+    f.set_amount(forms::credit194_worksheet::kAmountUsed, c.used);
     r.recalc();
     r.form(forms::kCredit194Worksheet);  // the copy loaded again after the recalculation
-    EXPECT_EQ(f.ch(forms::f08::kCode), c.code_after);
-    EXPECT_EQ(f.amount(forms::f08::kCredit), c.credit);
-    EXPECT_EQ(f.amount(forms::f08::kCarryover), c.carryover);
+    EXPECT_EQ(f.ch(forms::credit194_worksheet::kCode), c.code_after);
+    EXPECT_EQ(f.amount(forms::credit194_worksheet::kCredit), c.credit);
+    EXPECT_EQ(f.amount(forms::credit194_worksheet::kCarryover), c.carryover);
     Lines m = r.m();
-    EXPECT_EQ(m.amount(f540::kCredit194), c.credit);
+    EXPECT_EQ(m.amount(form540::kCredit194), c.credit);
     // The credit goes on the first credit slot with its name.
-    EXPECT_EQ(m.count(f540::kFirstCreditCode), 194);
-    EXPECT_EQ(m.amount(f540::kFirstCreditAmount), c.credit);
-    EXPECT_EQ(m.text(f540::kFirstCreditSlot), "R/S EMPLE VN");
+    EXPECT_EQ(m.count(form540::kFirstCreditCode), 194);
+    EXPECT_EQ(m.amount(form540::kFirstCreditAmount), c.credit);
+    EXPECT_EQ(m.text(form540::kFirstCreditSlot), "R/S EMPLE VN");
   }
 }
 

@@ -20,8 +20,8 @@ using testing_support::WorksheetReturn;
 
 namespace {
 
-namespace f12 = forms::f12;
-namespace f24 = forms::f24;
+namespace depreciation_adjustment = forms::depreciation_adjustment;
+namespace depreciation_asset = forms::depreciation_asset;
 
 struct Asset {
   const char* in_service;
@@ -32,13 +32,13 @@ struct Asset {
 };
 
 void fill(WorksheetReturn& r, int copy, const Asset& a) {
-  r.set_text(copy, f24::kDescription, "Asset");
-  r.set_text(copy, f24::kInService, a.in_service);
-  r.set(copy, f24::kCost, a.cost);
-  r.set(copy, f24::kPriorDepreciation, a.prior);
-  r.set_count(copy, f24::kMethod, a.method);
-  r.set_text(copy, f24::kRecoveryPeriod, a.period);
-  r.set(copy, f24::kAmortizationRate, a.amortization_rate);
+  r.set_text(copy, depreciation_asset::kDescription, "Asset");
+  r.set_text(copy, depreciation_asset::kInService, a.in_service);
+  r.set(copy, depreciation_asset::kCost, a.cost);
+  r.set(copy, depreciation_asset::kPriorDepreciation, a.prior);
+  r.set_count(copy, depreciation_asset::kMethod, a.method);
+  r.set_text(copy, depreciation_asset::kRecoveryPeriod, a.period);
+  r.set(copy, depreciation_asset::kAmortizationRate, a.amortization_rate);
 }
 
 TEST(DepreciationAsset, DepreciationOrAmortizationForTheYear) {
@@ -75,13 +75,13 @@ TEST(DepreciationAsset, DepreciationOrAmortizationForTheYear) {
     calc::load_copy(r.p(), asset);
     calc::compute_form(r.p(), asset, asset);
     calc::Lines f = r.lines(asset);
-    EXPECT_EQ(f.count(f24::kMethod), c.method);
-    EXPECT_EQ(f.text(f24::kMethodText), (std::string(c.method_text) + "       ").substr(0, 7));
-    EXPECT_EQ(f.amount(f24::kRate), c.rate);
-    EXPECT_EQ(f.amount(f24::kDepreciation), c.depreciation);
-    EXPECT_EQ(f.amount(f24::kAmortization), c.amortization);
-    if (c.method == 8) EXPECT_EQ(f.text(f24::kRecoveryPeriod), "    ");
-    else EXPECT_EQ(f.amount(f24::kAmortizationRate), 0);
+    EXPECT_EQ(f.count(depreciation_asset::kMethod), c.method);
+    EXPECT_EQ(f.text(depreciation_asset::kMethodText), (std::string(c.method_text) + "       ").substr(0, 7));
+    EXPECT_EQ(f.amount(depreciation_asset::kRate), c.rate);
+    EXPECT_EQ(f.amount(depreciation_asset::kDepreciation), c.depreciation);
+    EXPECT_EQ(f.amount(depreciation_asset::kAmortization), c.amortization);
+    if (c.method == 8) EXPECT_EQ(f.text(depreciation_asset::kRecoveryPeriod), "    ");
+    else EXPECT_EQ(f.amount(depreciation_asset::kAmortizationRate), 0);
     const calc::CrossFormResults& res = r.p().results;
     EXPECT_EQ(res.asset_depreciation_early[0], c.early ? c.depreciation : 0);
     EXPECT_EQ(res.asset_depreciation_later[0], c.early ? 0 : c.depreciation);
@@ -93,14 +93,14 @@ TEST(DepreciationAsset, AnOverriddenRateOrDepreciationIsTheUsers) {
   WorksheetReturn r;
   int asset = r.add_asset(r.add_business());
   fill(r, asset, {"06/15/92", 1000000, 0, 2, "5", 0});
-  r.set(asset, f24::kRate, 1000);
-  r.override_line(asset, f24::kRate);
+  r.set(asset, depreciation_asset::kRate, 1000);
+  r.override_line(asset, depreciation_asset::kRate);
   r.recalc();
-  EXPECT_EQ(r.amount(asset, f24::kDepreciation), 100000);
-  r.set(asset, f24::kDepreciation, 12345);
-  r.override_line(asset, f24::kDepreciation);
+  EXPECT_EQ(r.amount(asset, depreciation_asset::kDepreciation), 100000);
+  r.set(asset, depreciation_asset::kDepreciation, 12345);
+  r.override_line(asset, depreciation_asset::kDepreciation);
   r.recalc();
-  EXPECT_EQ(r.amount(asset, f24::kDepreciation), 12345);
+  EXPECT_EQ(r.amount(asset, depreciation_asset::kDepreciation), 12345);
 }
 
 // Two businesses, each with its own assets: each adds up only its own, and the difference from
@@ -108,10 +108,10 @@ TEST(DepreciationAsset, AnOverriddenRateOrDepreciationIsTheUsers) {
 TEST(DepreciationAdjustment, EachBusinessAddsUpItsOwnAssets) {
   WorksheetReturn r;
   int shop = r.add_business();
-  r.set_text(shop, f12::kBusiness, "SHOP");
+  r.set_text(shop, depreciation_adjustment::kBusiness, "SHOP");
   int rental = r.add_business();
-  r.set_text(rental, f12::kBusiness, "RENTAL");
-  r.set_ch(rental, f12::kSchedule, 'E');
+  r.set_text(rental, depreciation_adjustment::kBusiness, "RENTAL");
+  r.set_ch(rental, depreciation_adjustment::kSchedule, 'E');
   int truck = r.add_asset(shop);
   fill(r, truck, {"06/15/92", 1000000, 520000, 2, "5", 0});  // 1,920.00
   int old_van = r.add_asset(shop);
@@ -120,23 +120,23 @@ TEST(DepreciationAdjustment, EachBusinessAddsUpItsOwnAssets) {
   fill(r, patent, {"01/01/93", 300000, 0, 8, "", 1000});  // amortization 300.00
   int house = r.add_asset(rental);
   fill(r, house, {"01/10/90", 10000000, 0, 3, "27.5", 0});  // 3.64 %: 3,640.00
-  r.set(shop, f12::kFederalDepreciation, 200000);
-  r.set(shop, f12::kFederalAmortization, 10000);
-  r.set(rental, f12::kFederalDepreciation, 300000);
+  r.set(shop, depreciation_adjustment::kFederalDepreciation, 200000);
+  r.set(shop, depreciation_adjustment::kFederalAmortization, 10000);
+  r.set(rental, depreciation_adjustment::kFederalDepreciation, 300000);
   r.recalc();
 
-  EXPECT_EQ(r.lines(shop).count(f12::kAssets), 3);
-  EXPECT_EQ(r.amount(shop, f12::kEarlierDepreciation), 50000);
-  EXPECT_EQ(r.amount(shop, f12::kLaterDepreciation), 192000);
-  EXPECT_EQ(r.amount(shop, f12::kCaliforniaDepreciation), 242000);
-  EXPECT_EQ(r.amount(shop, f12::kDepreciationSubtraction), 42000);
-  EXPECT_EQ(r.amount(shop, f12::kDepreciationAddition), 0);
-  EXPECT_EQ(r.amount(shop, f12::kCaliforniaAmortization), 30000);
-  EXPECT_EQ(r.amount(shop, f12::kAmortizationSubtraction), 20000);
-  EXPECT_EQ(r.amount(shop, f12::kAmortizationAddition), 0);
-  EXPECT_EQ(r.lines(rental).count(f12::kAssets), 1);
-  EXPECT_EQ(r.amount(rental, f12::kCaliforniaDepreciation), 364000);
-  EXPECT_EQ(r.amount(rental, f12::kDepreciationSubtraction), 64000);
+  EXPECT_EQ(r.lines(shop).count(depreciation_adjustment::kAssets), 3);
+  EXPECT_EQ(r.amount(shop, depreciation_adjustment::kEarlierDepreciation), 50000);
+  EXPECT_EQ(r.amount(shop, depreciation_adjustment::kLaterDepreciation), 192000);
+  EXPECT_EQ(r.amount(shop, depreciation_adjustment::kCaliforniaDepreciation), 242000);
+  EXPECT_EQ(r.amount(shop, depreciation_adjustment::kDepreciationSubtraction), 42000);
+  EXPECT_EQ(r.amount(shop, depreciation_adjustment::kDepreciationAddition), 0);
+  EXPECT_EQ(r.amount(shop, depreciation_adjustment::kCaliforniaAmortization), 30000);
+  EXPECT_EQ(r.amount(shop, depreciation_adjustment::kAmortizationSubtraction), 20000);
+  EXPECT_EQ(r.amount(shop, depreciation_adjustment::kAmortizationAddition), 0);
+  EXPECT_EQ(r.lines(rental).count(depreciation_adjustment::kAssets), 1);
+  EXPECT_EQ(r.amount(rental, depreciation_adjustment::kCaliforniaDepreciation), 364000);
+  EXPECT_EQ(r.amount(rental, depreciation_adjustment::kDepreciationSubtraction), 64000);
 
   // The six results of each copy: business row, rents row, farm row.
   const auto& t = r.p().results.depreciation_adjustment;
@@ -145,29 +145,29 @@ TEST(DepreciationAdjustment, EachBusinessAddsUpItsOwnAssets) {
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(t[k][0], shop_rows[k]) << "result " << k + 1;
     EXPECT_EQ(t[k][1], rental_rows[k]) << "result " << k + 1;
-    EXPECT_EQ(r.amount(shop, f12::kBusinessSubtraction + k), shop_rows[k]) << "line " << k;
+    EXPECT_EQ(r.amount(shop, depreciation_adjustment::kBusinessSubtraction + k), shop_rows[k]) << "line " << k;
   }
 }
 
 TEST(DepreciationAdjustment, WithoutAssetsTheCaliforniaAmountsAreTheUsers) {
   WorksheetReturn r;
   int business = r.add_business();
-  r.set(business, f12::kEarlierDepreciation, 1000);
-  r.set(business, f12::kLaterDepreciation, 2000);
-  r.set(business, f12::kFederalDepreciation, 2500);
-  r.set(business, f12::kCaliforniaAmortization, 700);
-  r.set_ch(business, f12::kSchedule, 'F');
+  r.set(business, depreciation_adjustment::kEarlierDepreciation, 1000);
+  r.set(business, depreciation_adjustment::kLaterDepreciation, 2000);
+  r.set(business, depreciation_adjustment::kFederalDepreciation, 2500);
+  r.set(business, depreciation_adjustment::kCaliforniaAmortization, 700);
+  r.set_ch(business, depreciation_adjustment::kSchedule, 'F');
   r.recalc();
-  EXPECT_EQ(r.amount(business, f12::kCaliforniaDepreciation), 3000);
-  EXPECT_EQ(r.amount(business, f12::kDepreciationSubtraction), 500);
-  EXPECT_EQ(r.amount(business, f12::kAmortizationSubtraction), 700);
+  EXPECT_EQ(r.amount(business, depreciation_adjustment::kCaliforniaDepreciation), 3000);
+  EXPECT_EQ(r.amount(business, depreciation_adjustment::kDepreciationSubtraction), 500);
+  EXPECT_EQ(r.amount(business, depreciation_adjustment::kAmortizationSubtraction), 700);
   EXPECT_EQ(r.p().results.depreciation_adjustment[4][0], 1200);
   EXPECT_EQ(r.p().results.depreciation_adjustment[0][0], 0);
   // An overridden later-assets line stays the user's even with assets.
-  r.override_line(business, f12::kLaterDepreciation);
+  r.override_line(business, depreciation_adjustment::kLaterDepreciation);
   fill(r, r.add_asset(business), {"06/15/92", 1000000, 0, 2, "5", 0});
   r.recalc();
-  EXPECT_EQ(r.amount(business, f12::kLaterDepreciation), 2000);
+  EXPECT_EQ(r.amount(business, depreciation_adjustment::kLaterDepreciation), 2000);
 }
 
 // The first business goes with its assets: the second becomes copy 1, its assets follow it,
@@ -177,11 +177,11 @@ TEST(DepreciationAdjustment, DeletingABusinessRenumbersTheOthersAndTheirResults)
   Program& p = r.p();
   int first = r.add_business();
   int second = r.add_business();
-  r.set_text(second, f12::kBusiness, "SECOND");
+  r.set_text(second, depreciation_adjustment::kBusiness, "SECOND");
   fill(r, r.add_asset(first), {"06/15/92", 1000000, 0, 2, "5", 0});
   int kept = r.add_asset(second);
   fill(r, kept, {"06/15/93", 1000000, 0, 2, "7", 0});  // 24.49 %
-  r.set(second, f12::kFederalDepreciation, 100000);
+  r.set(second, depreciation_adjustment::kFederalDepreciation, 100000);
   r.recalc();
   ASSERT_EQ(p.results.depreciation_adjustment[0][1], 144900);
   ASSERT_EQ(p.results.asset_depreciation_later[1], 244900);
@@ -192,32 +192,32 @@ TEST(DepreciationAdjustment, DeletingABusinessRenumbersTheOthersAndTheirResults)
   EXPECT_EQ(p.form_table[forms::kDepreciationAsset].copies_in_use, 1);
   int business = forms::copy_of(p, forms::kDepreciationAdjustment, 1);
   int asset = forms::copy_of(p, forms::kDepreciationAsset, 1);
-  EXPECT_EQ(r.text(business, f12::kBusiness).substr(0, 6), "SECOND");
+  EXPECT_EQ(r.text(business, depreciation_adjustment::kBusiness).substr(0, 6), "SECOND");
   EXPECT_EQ(p.forms.copies[asset].parent_copy, 1);
   EXPECT_EQ(p.results.depreciation_adjustment[0][0], 144900);
   EXPECT_EQ(p.results.depreciation_adjustment[0][1], 0);
   EXPECT_EQ(p.results.asset_depreciation_later[0], 244900);
   EXPECT_EQ(p.results.asset_depreciation_later[1], 0);
   r.recalc();
-  EXPECT_EQ(r.lines(business).count(f12::kAssets), 1);
-  EXPECT_EQ(r.amount(business, f12::kDepreciationSubtraction), 144900);
+  EXPECT_EQ(r.lines(business).count(depreciation_adjustment::kAssets), 1);
+  EXPECT_EQ(r.amount(business, depreciation_adjustment::kDepreciationSubtraction), 144900);
 }
 
 // A return holding every form of these worksheets comes back from its file as it was saved.
 TEST(DepreciationForms, SavedAndLoadedWithTheReturn) {
   WorksheetReturn r;
   Program& p = r.p();
-  r.main().set_ch(forms::f540::kFilingStatus, '1');
+  r.main().set_ch(forms::form540::kFilingStatus, '1');
   int estimate = r.attach(forms::kEstimateWorksheet);
-  r.set(estimate, forms::f05::kAgi, 4000000);
+  r.set(estimate, forms::estimate_worksheet::kAgi, 4000000);
   int early = r.attach(forms::kEarlyDistribution);
-  r.set_ch(early, forms::f11::kOwner, '2');
-  r.set(early, forms::f11::kDistribution, 300000);
+  r.set_ch(early, forms::early_distribution::kOwner, '2');
+  r.set(early, forms::early_distribution::kDistribution, 300000);
   int business = r.add_business();
-  r.set_text(business, f12::kBusiness, "BAKERY");
+  r.set_text(business, depreciation_adjustment::kBusiness, "BAKERY");
   int oven = r.add_asset(business);
   fill(r, oven, {"06/15/92", 1000000, 0, 2, "7", 0});
-  r.set_text(oven, f24::kDescription, "OVEN");
+  r.set_text(oven, depreciation_asset::kDescription, "OVEN");
   r.recalc();
   for (int c : {early, business, oven}) {
     calc::load_copy(p, c);
@@ -238,15 +238,15 @@ TEST(DepreciationForms, SavedAndLoadedWithTheReturn) {
   }
   EXPECT_EQ(std::string(q.forms.copies[early].name.data(), 6), "SPOUSE");
   EXPECT_EQ(std::string(q.forms.copies[oven].name.data(), 4), "OVEN");
-  EXPECT_EQ(again.amount(oven, f24::kDepreciation), 174900);  // 7-year property, third year
-  EXPECT_EQ(again.amount(business, f12::kCaliforniaDepreciation), 174900);
-  EXPECT_EQ(again.amount(early, forms::f11::kTax), 7500);
-  EXPECT_EQ(again.amount(estimate, forms::f05::kAgi), 4000000);
+  EXPECT_EQ(again.amount(oven, depreciation_asset::kDepreciation), 174900);  // 7-year property, third year
+  EXPECT_EQ(again.amount(business, depreciation_adjustment::kCaliforniaDepreciation), 174900);
+  EXPECT_EQ(again.amount(early, forms::early_distribution::kTax), 7500);
+  EXPECT_EQ(again.amount(estimate, forms::estimate_worksheet::kAgi), 4000000);
   EXPECT_EQ(q.results.asset_depreciation_later[0], 174900);
   EXPECT_EQ(q.results.depreciation_adjustment[0][0], 174900);
   calc::recalc_all(q);
-  EXPECT_EQ(calc::Lines::main_form(q).amount(forms::f540::kEarlyDistributionTax), 7500);
-  EXPECT_EQ(again.amount(business, f12::kDepreciationSubtraction), 174900);
+  EXPECT_EQ(calc::Lines::main_form(q).amount(forms::form540::kEarlyDistributionTax), 7500);
+  EXPECT_EQ(again.amount(business, depreciation_adjustment::kDepreciationSubtraction), 174900);
 }
 
 }  // namespace

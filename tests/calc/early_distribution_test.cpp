@@ -17,8 +17,8 @@ using testing_support::WorksheetReturn;
 
 namespace {
 
-namespace f11 = forms::f11;
-namespace f540 = forms::f540;
+namespace early_distribution = forms::early_distribution;
+namespace form540 = forms::form540;
 
 struct Exception {
   int number;  // 1 to 7
@@ -48,13 +48,13 @@ TEST(EarlyDistribution, TaxOnWhatNoExceptionCovers) {
     WorksheetReturn r;
     r.p().options.settings[forms::kRounding] = c.rounding;
     int copy = r.attach(forms::kEarlyDistribution);
-    r.set(copy, f11::kDistribution, c.distribution);
-    for (const Exception& e : c.exceptions) r.set(copy, f11::kFirstException + e.number - 1, e.amount);
+    r.set(copy, early_distribution::kDistribution, c.distribution);
+    for (const Exception& e : c.exceptions) r.set(copy, early_distribution::kFirstException + e.number - 1, e.amount);
     calc::load_copy(r.p(), copy);
     calc::compute_form(r.p(), copy, copy);
-    EXPECT_EQ(r.text(copy, f11::kExceptionCode), c.code);
-    EXPECT_EQ(r.amount(copy, f11::kTaxableAmount), c.taxable);
-    EXPECT_EQ(r.amount(copy, f11::kTax), c.tax);
+    EXPECT_EQ(r.text(copy, early_distribution::kExceptionCode), c.code);
+    EXPECT_EQ(r.amount(copy, early_distribution::kTaxableAmount), c.taxable);
+    EXPECT_EQ(r.amount(copy, early_distribution::kTax), c.tax);
     EXPECT_EQ(r.p().results.early_distribution_tax[0], c.tax);
   }
 }
@@ -63,11 +63,11 @@ TEST(EarlyDistribution, TheMainFormAddsTheTaxOfEveryCopy) {
   for (int main_form : {forms::kForm540, forms::kForm540nr}) {
     SCOPED_TRACE("main form " + std::to_string(main_form));
     WorksheetReturn r(main_form);
-    int line = main_form == forms::kForm540 ? f540::kEarlyDistributionTax : forms::f540nr::kEarlyDistributionTax;
+    int line = main_form == forms::kForm540 ? form540::kEarlyDistributionTax : forms::form540nr::kEarlyDistributionTax;
     int first = r.attach(forms::kEarlyDistribution);
-    r.set(first, f11::kDistribution, 1000000);
+    r.set(first, early_distribution::kDistribution, 1000000);
     int second = r.attach(forms::kEarlyDistribution);
-    r.set(second, f11::kDistribution, 200000);
+    r.set(second, early_distribution::kDistribution, 200000);
     r.recalc();
     EXPECT_EQ(r.main().amount(line), 25000 + 5000);
   }
@@ -81,25 +81,25 @@ TEST(EarlyDistribution, EmptyCopiesGoWhenTheUserIsNotOnTheForm) {
   int first = r.attach(forms::kEarlyDistribution);
   r.attach(forms::kEarlyDistribution);
   int third = r.attach(forms::kEarlyDistribution);
-  r.set(third, f11::kDistribution, 400000);
+  r.set(third, early_distribution::kDistribution, 400000);
   calc::recalc_from(p, 0);
   ASSERT_EQ(p.form_table[forms::kEarlyDistribution].copies_in_use, 1);
   int left = forms::copy_of(p, forms::kEarlyDistribution, 1);
   EXPECT_EQ(left, first);
-  EXPECT_EQ(r.amount(left, f11::kDistribution), 400000);
-  EXPECT_EQ(r.main().amount(f540::kEarlyDistributionTax), 10000);
+  EXPECT_EQ(r.amount(left, early_distribution::kDistribution), 400000);
+  EXPECT_EQ(r.main().amount(form540::kEarlyDistributionTax), 10000);
   EXPECT_EQ(p.forms.last_copy, testing_support::kNewReturnCopies + 1);
-  EXPECT_EQ(p.forms.line_flags[forms::kForm540][f540::kEarlyDistributionTax] & forms::kCopyIndexMask, left);
+  EXPECT_EQ(p.forms.line_flags[forms::kForm540][form540::kEarlyDistributionTax] & forms::kCopyIndexMask, left);
 }
 
 // A copy with exceptions entered but no distribution yet is not empty: it stays.
 TEST(EarlyDistribution, ACopyWithOnlyExceptionsStays) {
   WorksheetReturn r;
   int copy = r.attach(forms::kEarlyDistribution);
-  r.set(copy, f11::kFirstException + 2, 50000);
+  r.set(copy, early_distribution::kFirstException + 2, 50000);
   calc::recalc_from(r.p(), 0);
   EXPECT_EQ(r.p().form_table[forms::kEarlyDistribution].copies_in_use, 1);
-  EXPECT_EQ(r.main().amount(f540::kEarlyDistributionTax), 0);
+  EXPECT_EQ(r.main().amount(form540::kEarlyDistributionTax), 0);
 }
 
 TEST(EarlyDistribution, EmptyCopiesStayWhileTheUserIsOnTheFormOrBelowIt) {
@@ -107,12 +107,12 @@ TEST(EarlyDistribution, EmptyCopiesStayWhileTheUserIsOnTheFormOrBelowIt) {
   Program& p = r.p();
   int empty = r.attach(forms::kEarlyDistribution);
   int other = r.attach(forms::kEarlyDistribution);
-  r.set(other, f11::kDistribution, 100000);
+  r.set(other, early_distribution::kDistribution, 100000);
   calc::recalc_from(p, other);
   EXPECT_EQ(p.form_table[forms::kEarlyDistribution].copies_in_use, 2);
   // A statement on a line of the other copy: the user works on it.
   calc::load_copy(p, other);
-  int statement = forms::add_copy(p, forms::kStatementForm, other, f11::kFirstException);
+  int statement = forms::add_copy(p, forms::kStatementForm, other, early_distribution::kFirstException);
   r.fx.open_copy(statement);
   calc::recalc_from(p, statement);
   EXPECT_EQ(p.form_table[forms::kEarlyDistribution].copies_in_use, 2);

@@ -34,40 +34,40 @@ struct ReturnCase {
 const ReturnCase kReturns[] = {
     {"Form 540 at the top of the tax table",
      '1', 1,
-     {{forms::f540::kFilingStatus, "1"},
-      {forms::f540::kFederalAgi, "52431"},
-      {forms::f540::kWithholding, "4000"}},
+     {{forms::form540::kFilingStatus, "1"},
+      {forms::form540::kFederalAgi, "52431"},
+      {forms::form540::kWithholding, "4000"}},
      "TAX =         3067.00  OVERPAID =     933.00",
-     forms::f540::kTotalTax, 306700},
+     forms::form540::kTotalTax, 306700},
     {"Form 540 with a contribution larger than the refund shows the overpayment",
      '1', 1,
-     {{forms::f540::kFilingStatus, "1"},
-      {forms::f540::kFederalAgi, "52431"},
-      {forms::f540::kWithholding, "3150"},
-      {forms::f540::kFirstContribution + 1, "100"}},
+     {{forms::form540::kFilingStatus, "1"},
+      {forms::form540::kFederalAgi, "52431"},
+      {forms::form540::kWithholding, "3150"},
+      {forms::form540::kFirstContribution + 1, "100"}},
      "TAX =         3067.00  OVERPAID =      83.00",
-     forms::f540::kTotalTax, 306700},
+     forms::form540::kTotalTax, 306700},
     {"Form 540A married filing jointly",
      'A', 2,
-     {{forms::f540a::kFilingStatus, "2"},
-      {forms::f540a::kFederalAgi, "30000"},
-      {forms::f540a::kWithholding, "200"}},
+     {{forms::form540a::kFilingStatus, "2"},
+      {forms::form540a::kFederalAgi, "30000"},
+      {forms::form540a::kWithholding, "200"}},
      "TAX =          332.00  AMOUNT OWED =     132.00",
-     forms::f540a::kTaxAfterCredits, 33200},
+     forms::form540a::kTaxAfterCredits, 33200},
     {"Form 540EZ single",
      'Z', 3,
-     {{forms::f540ez::kFilingStatus, "1"},
-      {forms::f540ez::kFederalAgi, "20000"},
-      {forms::f540ez::kWithholding, "500"}},
+     {{forms::form540ez::kFilingStatus, "1"},
+      {forms::form540ez::kFederalAgi, "20000"},
+      {forms::form540ez::kWithholding, "500"}},
      "TAX =          368.00  OVERPAID =     132.00",
-     forms::f540ez::kTaxAfterCredits, 36800},
+     forms::form540ez::kTaxAfterCredits, 36800},
     {"Form 540NR without a California ratio",
      'N', 4,
-     {{forms::f540nr::kFilingStatus, "1"},
-      {forms::f540nr::kFederalAgi, "52431"},
-      {forms::f540nr::kWithholding, "100"}},
+     {{forms::form540nr::kFilingStatus, "1"},
+      {forms::form540nr::kFederalAgi, "52431"},
+      {forms::form540nr::kWithholding, "100"}},
      "TAX =            0.00  OVERPAID =     100.00",
-     forms::f540nr::kTotalTax, 0},
+     forms::form540nr::kTotalTax, 0},
 };
 
 TEST(MainReturnSession, TypedReturnsShowTheirTaxOnLine24) {
@@ -93,27 +93,27 @@ TEST(MainReturnSession, Form540ComputedLinesAfterTyping) {
   Session s;
   s.start();
   s.press({'1', '1'});
-  for (const Entry& e : std::vector<Entry>{{forms::f540::kFilingStatus, "2"},
-                                           {forms::f540::kYourSeniorBox, "X"},
-                                           {forms::f540::kFirstDependentName, "KIM"},
-                                           {forms::f540::kFederalAgi, "80000.01"},
-                                           {forms::f540::kSubtractions, "1000"}}) {
+  for (const Entry& e : std::vector<Entry>{{forms::form540::kFilingStatus, "2"},
+                                           {forms::form540::kYourSeniorBox, "X"},
+                                           {forms::form540::kFirstDependentName, "KIM"},
+                                           {forms::form540::kFederalAgi, "80000.01"},
+                                           {forms::form540::kSubtractions, "1000"}}) {
     s.press(s.keys_to_line(1, e.line));
     s.type(e.text);
     s.press({key::kTab});
   }
   calc::Lines m = calc::Lines::main_form(s.program());
-  EXPECT_EQ(m.count(forms::f540::kPersonalCount), 2);
-  EXPECT_EQ(m.count(forms::f540::kSeniorCount), 1);
-  EXPECT_EQ(m.count(forms::f540::kDependentsCount), 1);
-  EXPECT_EQ(m.text(forms::f540::kTotalExemptionsText).substr(0, 2), " 4");
-  EXPECT_EQ(m.amount(forms::f540::kCaliforniaAgi), 7900001);
-  EXPECT_EQ(m.amount(forms::f540::kDeduction), 486200);
-  EXPECT_EQ(m.amount(forms::f540::kTaxableIncome), 7413801);
-  EXPECT_EQ(m.ch(forms::f540::kRateScheduleBox), 'X');
-  EXPECT_EQ(m.amount(forms::f540::kExemptionCredits), 4 * 6500);
-  EXPECT_EQ(m.amount(forms::f540::kTax) - 4 * 6500, m.amount(forms::f540::kTotalTax));
-  EXPECT_EQ(m.amount(forms::f540::kAmountOwed), m.amount(forms::f540::kTotalTax));
+  EXPECT_EQ(m.count(forms::form540::kPersonalCount), 2);
+  EXPECT_EQ(m.count(forms::form540::kSeniorCount), 1);
+  EXPECT_EQ(m.count(forms::form540::kDependentsCount), 1);
+  EXPECT_EQ(m.text(forms::form540::kTotalExemptionsText).substr(0, 2), " 4");
+  EXPECT_EQ(m.amount(forms::form540::kCaliforniaAgi), 7900001);
+  EXPECT_EQ(m.amount(forms::form540::kDeduction), 486200);
+  EXPECT_EQ(m.amount(forms::form540::kTaxableIncome), 7413801);
+  EXPECT_EQ(m.ch(forms::form540::kRateScheduleBox), 'X');
+  EXPECT_EQ(m.amount(forms::form540::kExemptionCredits), 4 * 6500);
+  EXPECT_EQ(m.amount(forms::form540::kTax) - 4 * 6500, m.amount(forms::form540::kTotalTax));
+  EXPECT_EQ(m.amount(forms::form540::kAmountOwed), m.amount(forms::form540::kTotalTax));
   s.finish();
 }
 
@@ -157,7 +157,7 @@ std::string mark_of(const Session& s, int form, int line) {
 }
 
 TEST(CalcMendsSession, LowerCaseXTicksABoxLikeUpperCase) {
-  using namespace forms::f540a;
+  using namespace forms::form540a;
   std::string tax_line[2];
   for (int k = 0; k < 2; ++k) {
     SCOPED_TRACE(k == 0 ? "X" : "x");
@@ -177,7 +177,7 @@ TEST(CalcMendsSession, LowerCaseXTicksABoxLikeUpperCase) {
 }
 
 TEST(CalcMendsSession, LowerCaseXInTheSeniorBoxGivesTheSeniorExemption) {
-  using namespace forms::f540a;
+  using namespace forms::form540a;
   Session s;
   new_return(s, 'A');
   enter(s, kForm540a, {{kYourSeniorBox, "x"}, {kFederalAgi, "25000"}});
@@ -188,7 +188,7 @@ TEST(CalcMendsSession, LowerCaseXInTheSeniorBoxGivesTheSeniorExemption) {
 }
 
 TEST(CalcMendsSession, AnAgiTooLargeForItsLineShowsStarsAndAMessage) {
-  using namespace forms::f540;
+  using namespace forms::form540;
   Session s;
   new_return(s, '1');
   enter(s, kForm540, {{kFederalAgi, "20000000"}, {kAdditions, "5000000"}});
@@ -203,7 +203,7 @@ TEST(CalcMendsSession, AnAgiTooLargeForItsLineShowsStarsAndAMessage) {
 }
 
 TEST(CalcMendsSession, StatementRowsTooLargeForTheTotalShowStarsOnBothLines) {
-  using namespace forms::f540;
+  using namespace forms::form540;
   Session s;
   new_return(s, '1');
   s.press(s.keys_to_line(kForm540, kFederalAgi));
@@ -221,7 +221,7 @@ TEST(CalcMendsSession, StatementRowsTooLargeForTheTotalShowStarsOnBothLines) {
 }
 
 TEST(CalcMendsSession, AStatementTotalWiderThanItsLineKeepsItsValueForTheParent) {
-  using namespace forms::f540;
+  using namespace forms::form540;
   Session s;
   new_return(s, '1');
   s.press(s.keys_to_line(kForm540, kFederalAgi));
@@ -239,7 +239,7 @@ TEST(CalcMendsSession, AStatementTotalWiderThanItsLineKeepsItsValueForTheParent)
 }
 
 TEST(CalcMendsSession, ADayThatItsMonthDoesNotHaveIsRefused) {
-  using namespace forms::f540;
+  using namespace forms::form540;
   Session s;
   new_return(s, '1');
   s.press(s.keys_to_line(kForm540, 5));  // your birth date
@@ -254,7 +254,7 @@ TEST(CalcMendsSession, ADayThatItsMonthDoesNotHaveIsRefused) {
 }
 
 TEST(CalcMendsSession, TypingIntoAComputedLineIsRefusedUntilF9) {
-  using namespace forms::f540;
+  using namespace forms::form540;
   Session s;
   new_return(s, '1');
   enter(s, kForm540, {{kFederalAgi, "30000"}});
@@ -277,7 +277,7 @@ TEST(CalcMendsSession, TypingIntoAComputedLineIsRefusedUntilF9) {
 }
 
 TEST(CalcMendsSession, TheWorksheetAttachedByTheComputationIsTaggedWithItsLine) {
-  using namespace forms::f540a;
+  using namespace forms::form540a;
   Session s;
   new_return(s, 'A');
   enter(s, kForm540a, {{kFederalAgi, "50000"}});

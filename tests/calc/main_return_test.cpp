@@ -21,10 +21,10 @@ using testing_support::Session;
 
 namespace {
 
-namespace f540 = forms::f540;
-namespace f540a = forms::f540a;
-namespace f540nr = forms::f540nr;
-namespace f540ez = forms::f540ez;
+namespace form540 = forms::form540;
+namespace form540a = forms::form540a;
+namespace form540nr = forms::form540nr;
+namespace form540ez = forms::form540ez;
 
 // A new, empty return of one main form in a program started on the real data files.
 struct Return : testing_support::NewReturn {
@@ -74,26 +74,26 @@ const TaxCase kTaxCases[] = {
 TEST(Form540, TaxLineForEveryStatusAroundEveryThreshold) {
   Return r(1);
   for (const TaxCase& c : kTaxCases) {
-    r.set_ch(f540::kFilingStatus, c.status);
-    r.set(f540::kFederalAgi, c.taxable + standard_of(c.status));
+    r.set_ch(form540::kFilingStatus, c.status);
+    r.set(form540::kFederalAgi, c.taxable + standard_of(c.status));
     r.recalc();
     SCOPED_TRACE(std::string(1, c.status) + " " + std::to_string(c.taxable));
-    EXPECT_EQ(r.at(f540::kTaxableIncome), c.taxable);
-    EXPECT_EQ(r.at(f540::kTaxOnIncome), c.tax);
-    EXPECT_EQ(r.at(f540::kTax), c.tax);
+    EXPECT_EQ(r.at(form540::kTaxableIncome), c.taxable);
+    EXPECT_EQ(r.at(form540::kTaxOnIncome), c.tax);
+    EXPECT_EQ(r.at(form540::kTax), c.tax);
     bool table = c.taxable <= 5000000;
-    EXPECT_EQ(r.m().ch(f540::kTaxTableBox), table ? 'X' : ' ');
-    EXPECT_EQ(r.m().ch(f540::kRateScheduleBox), table ? ' ' : 'X');
+    EXPECT_EQ(r.m().ch(form540::kTaxTableBox), table ? 'X' : ' ');
+    EXPECT_EQ(r.m().ch(form540::kRateScheduleBox), table ? ' ' : 'X');
   }
 }
 
 TEST(Form540, RoundingOptionWholeDollarsAboveTheTable) {
   Return r(1);
   r.p.options.settings[forms::kRounding] = 'Y';
-  r.set_ch(f540::kFilingStatus, '1');
-  r.set(f540::kFederalAgi, 5000001 + 243100);
+  r.set_ch(form540::kFilingStatus, '1');
+  r.set(form540::kFederalAgi, 5000001 + 243100);
   r.recalc();
-  EXPECT_EQ(r.at(f540::kTax), 313200);
+  EXPECT_EQ(r.at(form540::kTax), 313200);
 }
 
 struct DeductionCase {
@@ -109,32 +109,32 @@ TEST(Form540, StandardDeduction) {
   };
   Return r(1);
   for (const DeductionCase& c : cases) {
-    r.set_ch(f540::kFilingStatus, c.status);
-    r.set_ch(f540::kDependentBox, c.dependent);
-    r.set(f540::kDependentEarnedIncome, c.earned);
-    r.set(f540::kFederalAgi, 1000000);
+    r.set_ch(form540::kFilingStatus, c.status);
+    r.set_ch(form540::kDependentBox, c.dependent);
+    r.set(form540::kDependentEarnedIncome, c.earned);
+    r.set(form540::kFederalAgi, 1000000);
     r.recalc();
     SCOPED_TRACE(std::string(1, c.status) + c.dependent + std::to_string(c.earned));
-    EXPECT_EQ(r.at(f540::kDeduction), c.deduction);
+    EXPECT_EQ(r.at(form540::kDeduction), c.deduction);
     EXPECT_EQ(r.p.results.standard_deduction, c.deduction);
-    EXPECT_EQ(r.at(f540::kTaxableIncome), 1000000 - c.deduction);
+    EXPECT_EQ(r.at(form540::kTaxableIncome), 1000000 - c.deduction);
   }
 }
 
 TEST(Form540, OverriddenDeductionAndIncomeBelowItGiveNoNegativeTaxableIncome) {
   Return r(1);
-  r.set_ch(f540::kFilingStatus, '1');
-  r.set(f540::kFederalAgi, 500000);
-  r.set(f540::kSubtractions, 100000);
-  r.set(f540::kAdditions, 20000);
-  r.set(f540::kDeduction, 900000);
-  r.p.forms.line_flags[1][f540::kDeduction] = forms::kOverrideBit;
+  r.set_ch(form540::kFilingStatus, '1');
+  r.set(form540::kFederalAgi, 500000);
+  r.set(form540::kSubtractions, 100000);
+  r.set(form540::kAdditions, 20000);
+  r.set(form540::kDeduction, 900000);
+  r.p.forms.line_flags[1][form540::kDeduction] = forms::kOverrideBit;
   r.recalc();
-  EXPECT_EQ(r.at(f540::kAgiLessSubtractions), 400000);
-  EXPECT_EQ(r.at(f540::kCaliforniaAgi), 420000);
-  EXPECT_EQ(r.at(f540::kDeduction), 900000);
-  EXPECT_EQ(r.at(f540::kTaxableIncome), 0);
-  EXPECT_EQ(r.at(f540::kTax), 0);
+  EXPECT_EQ(r.at(form540::kAgiLessSubtractions), 400000);
+  EXPECT_EQ(r.at(form540::kCaliforniaAgi), 420000);
+  EXPECT_EQ(r.at(form540::kDeduction), 900000);
+  EXPECT_EQ(r.at(form540::kTaxableIncome), 0);
+  EXPECT_EQ(r.at(form540::kTax), 0);
 }
 
 struct ExemptionCase {
@@ -154,21 +154,21 @@ TEST(Form540, ExemptionCounts) {
   Return r(1);
   for (const ExemptionCase& c : cases) {
     Lines m = r.m();
-    m.set_ch(f540::kFilingStatus, c.status);
-    for (int k = 0; k < 5; ++k) m.set_ch(f540::kYourSeniorBox + k, c.boxes[k]);
-    m.set_text(f540::kFirstDependentName, c.names >= 1 ? "ANNA" : "");
-    m.set_text(f540::kSecondDependentName, c.names >= 2 ? "BEN" : "");
-    m.set_text(f540::kFirstDependentRelationship, "DAUGHTER");
+    m.set_ch(form540::kFilingStatus, c.status);
+    for (int k = 0; k < 5; ++k) m.set_ch(form540::kYourSeniorBox + k, c.boxes[k]);
+    m.set_text(form540::kFirstDependentName, c.names >= 1 ? "ANNA" : "");
+    m.set_text(form540::kSecondDependentName, c.names >= 2 ? "BEN" : "");
+    m.set_text(form540::kFirstDependentRelationship, "DAUGHTER");
     r.recalc();
     SCOPED_TRACE(std::string(1, c.status) + "[" + c.boxes + "]");
-    EXPECT_EQ(m.count(f540::kPersonalCount), c.personal);
-    EXPECT_EQ(m.count(f540::kBlindCount), c.blind);
-    EXPECT_EQ(m.count(f540::kSeniorCount), c.senior);
-    EXPECT_EQ(m.count(f540::kDependentsCount), c.dependents);
-    EXPECT_EQ(m.text(f540::kTotalExemptionsText).substr(0, 2), c.total);
+    EXPECT_EQ(m.count(form540::kPersonalCount), c.personal);
+    EXPECT_EQ(m.count(form540::kBlindCount), c.blind);
+    EXPECT_EQ(m.count(form540::kSeniorCount), c.senior);
+    EXPECT_EQ(m.count(form540::kDependentsCount), c.dependents);
+    EXPECT_EQ(m.text(form540::kTotalExemptionsText).substr(0, 2), c.total);
     EXPECT_EQ(r.p.results.total_exemptions, std::stoi(c.total));
     bool claimed = c.boxes[4] == 'X';
-    EXPECT_EQ(m.blank(f540::kFirstDependentRelationship, 11), claimed);
+    EXPECT_EQ(m.blank(form540::kFirstDependentRelationship, 11), claimed);
   }
 }
 
@@ -177,7 +177,7 @@ TEST(Form540, ThresholdOfTheFilingStatusGoesToTheCrossFormResults) {
                                           {'5', 21492900}, {'4', 16119600}};
   Return r(1);
   for (auto [status, threshold] : cases) {
-    r.set_ch(f540::kFilingStatus, status);
+    r.set_ch(form540::kFilingStatus, status);
     r.recalc();
     EXPECT_EQ(r.p.results.agi_threshold, threshold) << status;
   }
@@ -206,22 +206,22 @@ TEST(Form540, PaymentsRefundAmountOwedAndContributions) {
   Return r(1);
   for (const PaymentCase& c : cases) {
     SCOPED_TRACE(c.what);
-    r.set_ch(f540::kFilingStatus, c.status);
-    r.set(f540::kOtherTax, c.tax);
-    r.set(f540::kWithholding, c.withheld);
-    r.set(f540::kAppliedToEstimatedTax, c.applied);
-    r.set(f540::kFirstContribution + 1, c.contribution);
-    r.set(f540::kFirstFundAmount, c.fund);
+    r.set_ch(form540::kFilingStatus, c.status);
+    r.set(form540::kOtherTax, c.tax);
+    r.set(form540::kWithholding, c.withheld);
+    r.set(form540::kAppliedToEstimatedTax, c.applied);
+    r.set(form540::kFirstContribution + 1, c.contribution);
+    r.set(form540::kFirstFundAmount, c.fund);
     r.recalc();
-    EXPECT_EQ(r.at(f540::kTotalTax), c.tax);
-    EXPECT_EQ(r.at(f540::kTotalPayments), c.withheld);
-    EXPECT_EQ(r.at(f540::kOverpaid), c.overpaid);
-    EXPECT_EQ(r.at(f540::kAppliedToEstimatedTax), c.applied_after);
-    EXPECT_EQ(r.at(f540::kRefund), c.refund);
-    EXPECT_EQ(r.at(f540::kAmountOwed), c.owed);
-    EXPECT_EQ(r.at(f540::kTotalContributions), c.contribution + std::min<Money>(c.fund, 2500));
-    EXPECT_EQ(r.at(f540::kRefundAfterContributions), c.refund_after);
-    EXPECT_EQ(r.at(f540::kOwedAfterContributions), c.owed_after);
+    EXPECT_EQ(r.at(form540::kTotalTax), c.tax);
+    EXPECT_EQ(r.at(form540::kTotalPayments), c.withheld);
+    EXPECT_EQ(r.at(form540::kOverpaid), c.overpaid);
+    EXPECT_EQ(r.at(form540::kAppliedToEstimatedTax), c.applied_after);
+    EXPECT_EQ(r.at(form540::kRefund), c.refund);
+    EXPECT_EQ(r.at(form540::kAmountOwed), c.owed);
+    EXPECT_EQ(r.at(form540::kTotalContributions), c.contribution + std::min<Money>(c.fund, 2500));
+    EXPECT_EQ(r.at(form540::kRefundAfterContributions), c.refund_after);
+    EXPECT_EQ(r.at(form540::kOwedAfterContributions), c.owed_after);
   }
 }
 
@@ -238,125 +238,125 @@ TEST(Form540, ContributionLimits) {
   };
   Return r(1);
   for (const Case& c : cases) {
-    r.set_ch(f540::kFilingStatus, c.status);
-    r.p.forms.line_flags[1][f540::kFirstContribution] = c.overridden ? forms::kOverrideBit : 0;
-    r.set(f540::kFirstContribution, c.first);
-    r.set(f540::kFirstFundAmount, c.fund);
-    r.set(f540::kSecondFundAmount, c.fund);
+    r.set_ch(form540::kFilingStatus, c.status);
+    r.p.forms.line_flags[1][form540::kFirstContribution] = c.overridden ? forms::kOverrideBit : 0;
+    r.set(form540::kFirstContribution, c.first);
+    r.set(form540::kFirstFundAmount, c.fund);
+    r.set(form540::kSecondFundAmount, c.fund);
     r.recalc();
-    EXPECT_EQ(r.at(f540::kFirstContribution), c.first_after) << c.status << c.first;
-    EXPECT_EQ(r.at(f540::kFirstFundAmount), c.fund_after) << c.status << c.fund;
-    EXPECT_EQ(r.at(f540::kSecondFundAmount), c.fund_after) << c.status << c.fund;
+    EXPECT_EQ(r.at(form540::kFirstContribution), c.first_after) << c.status << c.first;
+    EXPECT_EQ(r.at(form540::kFirstFundAmount), c.fund_after) << c.status << c.fund;
+    EXPECT_EQ(r.at(form540::kSecondFundAmount), c.fund_after) << c.status << c.fund;
   }
 }
 
 TEST(Form540, FundNamesInCapitalsOnForm540Only) {
   Return r540(1);
-  r540.m().set_text(f540::kFirstFundName, "Parks 1994");
+  r540.m().set_text(form540::kFirstFundName, "Parks 1994");
   r540.recalc();
-  EXPECT_EQ(r540.m().text(f540::kFirstFundName), "PARKS 1994 ");
+  EXPECT_EQ(r540.m().text(form540::kFirstFundName), "PARKS 1994 ");
   Return nr(4);
-  nr.m().set_text(f540nr::kFirstFundName, "Parks 1994");
+  nr.m().set_text(form540nr::kFirstFundName, "Parks 1994");
   nr.recalc();
-  EXPECT_EQ(nr.m().text(f540nr::kFirstFundName), "Parks 1994 ");
+  EXPECT_EQ(nr.m().text(form540nr::kFirstFundName), "Parks 1994 ");
 }
 
 // A Schedule S whose credit is the other state's net tax: all of the income is taxed by both
 // states, and California's tax on it is larger.
 void other_state_credit(Return& r, Money credit) {
-  namespace f22 = forms::f22;
-  r.set_ch(f540::kFilingStatus, '1');
-  r.set(f540::kFederalAgi, 3000000);
+  namespace schedule_s = forms::schedule_s;
+  r.set_ch(form540::kFilingStatus, '1');
+  r.set(form540::kFederalAgi, 3000000);
   r.attach(forms::kScheduleS);
   Lines s = Lines::loaded(r.p);
-  for (int line : {f22::kFirstCaliforniaIncome, f22::kFirstStateIncome, f22::kStateAgi}) s.set_amount(line, 1000000);
-  s.set_amount(f22::kCaliforniaAgi, 1000000);
-  r.p.forms.current_flags[f22::kCaliforniaAgi] = forms::kOverrideBit;
-  s.set_amount(f22::kStateNetTax, credit);
+  for (int line : {schedule_s::kFirstCaliforniaIncome, schedule_s::kFirstStateIncome, schedule_s::kStateAgi}) s.set_amount(line, 1000000);
+  s.set_amount(schedule_s::kCaliforniaAgi, 1000000);
+  r.p.forms.current_flags[schedule_s::kCaliforniaAgi] = forms::kOverrideBit;
+  s.set_amount(schedule_s::kStateNetTax, credit);
 }
 
 TEST(Form540, ScheduleSCreditReusesTheSlotThatHoldsCode187) {
   Return r(1);
   other_state_credit(r, 5000);
   Lines m = r.m();
-  m.set_count(f540::kFirstCreditSlot + 1, 162);
-  m.set_amount(f540::kFirstCreditSlot + 2, 1000);
-  m.set_count(f540::kFirstCreditSlot + 4, 187);
-  m.set_amount(f540::kFirstCreditSlot + 5, 999);
-  m.set_amount(f540::kFurtherCredits, 777);
-  r.set(f540::kOtherTax, 0);
+  m.set_count(form540::kFirstCreditSlot + 1, 162);
+  m.set_amount(form540::kFirstCreditSlot + 2, 1000);
+  m.set_count(form540::kFirstCreditSlot + 4, 187);
+  m.set_amount(form540::kFirstCreditSlot + 5, 999);
+  m.set_amount(form540::kFurtherCredits, 777);
+  r.set(form540::kOtherTax, 0);
   r.recalc();
   EXPECT_EQ(r.p.results.other_credits_total, 1000);
-  EXPECT_EQ(m.count(f540::kFirstCreditSlot + 4), 187);
-  EXPECT_EQ(m.amount(f540::kFirstCreditSlot + 5), 5000);
-  EXPECT_EQ(m.count(f540::kFirstCreditSlot + 7), 0);
-  EXPECT_EQ(m.text(f540::kFirstCreditSlot), "INMATE LABOR");
-  EXPECT_EQ(m.text(f540::kFirstCreditSlot + 3), "OTHER ST TAX");
-  EXPECT_EQ(m.amount(f540::kFurtherCredits), 0);
-  EXPECT_EQ(m.amount(f540::kTotalCredits), 6000);
+  EXPECT_EQ(m.count(form540::kFirstCreditSlot + 4), 187);
+  EXPECT_EQ(m.amount(form540::kFirstCreditSlot + 5), 5000);
+  EXPECT_EQ(m.count(form540::kFirstCreditSlot + 7), 0);
+  EXPECT_EQ(m.text(form540::kFirstCreditSlot), "INMATE LABOR");
+  EXPECT_EQ(m.text(form540::kFirstCreditSlot + 3), "OTHER ST TAX");
+  EXPECT_EQ(m.amount(form540::kFurtherCredits), 0);
+  EXPECT_EQ(m.amount(form540::kTotalCredits), 6000);
 }
 
 TEST(Form540, ScheduleSCreditTakesTheFirstFreeSlotAndNoneWhenAllAreTaken) {
   Return r(1);
   other_state_credit(r, 4000);
   Lines m = r.m();
-  m.set_count(f540::kFirstCreditSlot + 1, 162);
+  m.set_count(form540::kFirstCreditSlot + 1, 162);
   r.recalc();
-  EXPECT_EQ(m.count(f540::kFirstCreditSlot + 4), 187);
-  EXPECT_EQ(m.amount(f540::kFirstCreditSlot + 5), 4000);
-  m.set_count(f540::kFirstCreditSlot + 4, 166);
-  m.set_count(f540::kFirstCreditSlot + 7, 184);
-  m.set_amount(f540::kFirstCreditSlot + 8, 300);
+  EXPECT_EQ(m.count(form540::kFirstCreditSlot + 4), 187);
+  EXPECT_EQ(m.amount(form540::kFirstCreditSlot + 5), 4000);
+  m.set_count(form540::kFirstCreditSlot + 4, 166);
+  m.set_count(form540::kFirstCreditSlot + 7, 184);
+  m.set_amount(form540::kFirstCreditSlot + 8, 300);
   r.recalc();
-  for (int k = 0; k < 3; ++k) EXPECT_NE(m.count(f540::kFirstCreditSlot + 3 * k + 1), 187) << k;
-  EXPECT_EQ(m.text(f540::kFirstCreditSlot + 6), "POLTCL CTB  ");
+  for (int k = 0; k < 3; ++k) EXPECT_NE(m.count(form540::kFirstCreditSlot + 3 * k + 1), 187) << k;
+  EXPECT_EQ(m.text(form540::kFirstCreditSlot + 6), "POLTCL CTB  ");
 }
 
 TEST(Form540, TaxLineFromFtb3800AndFtb3803Copies) {
   Return r(1);
-  r.set_ch(f540::kFilingStatus, '1');
-  r.set(f540::kFederalAgi, 1000000 + 243100);
+  r.set_ch(form540::kFilingStatus, '1');
+  r.set(form540::kFederalAgi, 1000000 + 243100);
   // Two children: $750.00 and $2,000.00 of income, $2.50 and $5.00 of tax.
-  for (Money income : {75000, 200000}) r.open(r.attach(forms::kFtb3803)).set_amount(forms::f10::kIncome, income);
+  for (Money income : {75000, 200000}) r.open(r.attach(forms::kFtb3803)).set_amount(forms::ftb3803::kIncome, income);
   r.recalc();
-  EXPECT_EQ(r.at(f540::kFtb3803Tax), 750);
-  EXPECT_EQ(r.m().ch(f540::kFtb3803Box), 'X');
-  EXPECT_EQ(r.at(f540::kTax), 15300 + 750);
-  EXPECT_EQ(r.m().ch(f540::kTaxTableBox), 'X');
+  EXPECT_EQ(r.at(form540::kFtb3803Tax), 750);
+  EXPECT_EQ(r.m().ch(form540::kFtb3803Box), 'X');
+  EXPECT_EQ(r.at(form540::kTax), 15300 + 750);
+  EXPECT_EQ(r.m().ch(form540::kTaxTableBox), 'X');
   // Without the form, the FTB 3800 tax is the one typed.
-  r.set(f540::kFtb3800Tax, 12345);
+  r.set(form540::kFtb3800Tax, 12345);
   r.recalc();
-  EXPECT_EQ(r.at(f540::kTax), 12345 + 750);
-  EXPECT_EQ(r.m().ch(f540::kFtb3800Box), 'X');
-  EXPECT_EQ(r.m().ch(f540::kTaxTableBox), ' ');
+  EXPECT_EQ(r.at(form540::kTax), 12345 + 750);
+  EXPECT_EQ(r.m().ch(form540::kFtb3800Box), 'X');
+  EXPECT_EQ(r.m().ch(form540::kTaxTableBox), ' ');
 }
 
 TEST(Form540, CreditsAndTaxesDownToTheTotalTax) {
   Return r(1);
-  r.set_ch(f540::kFilingStatus, '1');
-  r.set(f540::kFederalAgi, 1000000 + 243100);  // tax $153.00, one exemption credit of $65.00
-  r.set(f540::kFirstAdditionalTax, 2000);
-  r.set(f540::kFirstCreditSlot + 2, 10000);
-  r.set(f540::kSchedulePTax, 300);
-  r.set(f540::kOtherTax, 400);
+  r.set_ch(form540::kFilingStatus, '1');
+  r.set(form540::kFederalAgi, 1000000 + 243100);  // tax $153.00, one exemption credit of $65.00
+  r.set(form540::kFirstAdditionalTax, 2000);
+  r.set(form540::kFirstCreditSlot + 2, 10000);
+  r.set(form540::kSchedulePTax, 300);
+  r.set(form540::kOtherTax, 400);
   r.recalc();
-  EXPECT_EQ(r.at(f540::kTaxLessExemptionCredits), 8800);
-  EXPECT_EQ(r.m().ch(f540::kFirstAdditionalTaxBox), 'X');
-  EXPECT_EQ(r.m().ch(f540::kSecondAdditionalTaxBox), ' ');
-  EXPECT_EQ(r.at(f540::kAdditionalTaxes), 2000);
-  EXPECT_EQ(r.at(f540::kTaxWithAdditionalTaxes), 10800);
-  EXPECT_EQ(r.at(f540::kTaxWithAdditionalTaxesCopy), 10800);
-  EXPECT_EQ(r.at(f540::kTotalCredits), 10000);
-  EXPECT_EQ(r.at(f540::kTaxAfterCredits), 800);
-  EXPECT_EQ(r.at(f540::kOtherTaxes), 400);
-  EXPECT_EQ(r.at(f540::kTotalTax), 1500);
+  EXPECT_EQ(r.at(form540::kTaxLessExemptionCredits), 8800);
+  EXPECT_EQ(r.m().ch(form540::kFirstAdditionalTaxBox), 'X');
+  EXPECT_EQ(r.m().ch(form540::kSecondAdditionalTaxBox), ' ');
+  EXPECT_EQ(r.at(form540::kAdditionalTaxes), 2000);
+  EXPECT_EQ(r.at(form540::kTaxWithAdditionalTaxes), 10800);
+  EXPECT_EQ(r.at(form540::kTaxWithAdditionalTaxesCopy), 10800);
+  EXPECT_EQ(r.at(form540::kTotalCredits), 10000);
+  EXPECT_EQ(r.at(form540::kTaxAfterCredits), 800);
+  EXPECT_EQ(r.at(form540::kOtherTaxes), 400);
+  EXPECT_EQ(r.at(form540::kTotalTax), 1500);
   // Two dependents: three exemption credits, $195.00, more than the tax.
-  r.m().set_text(f540::kFirstDependentName, "KIM");
-  r.m().set_text(f540::kSecondDependentName, "LEE");
+  r.m().set_text(form540::kFirstDependentName, "KIM");
+  r.m().set_text(form540::kSecondDependentName, "LEE");
   r.recalc();
-  EXPECT_EQ(r.at(f540::kExemptionCredits), 19500);
-  EXPECT_EQ(r.at(f540::kTaxLessExemptionCredits), 0);
-  EXPECT_EQ(r.at(f540::kTaxAfterCredits), 0);
+  EXPECT_EQ(r.at(form540::kExemptionCredits), 19500);
+  EXPECT_EQ(r.at(form540::kTaxLessExemptionCredits), 0);
+  EXPECT_EQ(r.at(form540::kTaxAfterCredits), 0);
 }
 
 TEST(Form540, EstimatedPaymentsAndExcessSdi) {
@@ -369,34 +369,34 @@ TEST(Form540, EstimatedPaymentsAndExcessSdi) {
     for (int i = 0; i < 6; ++i) payments.set_amount(i, amounts[i]);
     r.attach(27);
     Lines sdi = Lines::loaded(r.p);
-    sdi.set_amount(forms::f27::kYourWithheld, 50000);
-    sdi.set_amount(forms::f27::kSpouseWithheld, 30000);
-    r.set(f540::kWithholding, 5);
+    sdi.set_amount(forms::excess_sdi_form::kYourWithheld, 50000);
+    sdi.set_amount(forms::excess_sdi_form::kSpouseWithheld, 30000);
+    r.set(form540::kWithholding, 5);
     r.recalc();
     Money maximum = rounding == 'Y' ? 41300 : 41297;
-    EXPECT_EQ(r.at(f540::kEstimatedPayments), 10300);
-    EXPECT_EQ(r.at(f540::kExcessSdi), 50000 - maximum);
-    EXPECT_EQ(r.at(f540::kTotalPayments), 10305 + 50000 - maximum);
+    EXPECT_EQ(r.at(form540::kEstimatedPayments), 10300);
+    EXPECT_EQ(r.at(form540::kExcessSdi), 50000 - maximum);
+    EXPECT_EQ(r.at(form540::kTotalPayments), 10305 + 50000 - maximum);
     EXPECT_EQ(r.p.results.estimated_payments, (std::array<Money, 6>{100, 200, 1000, 2000, 3000, 4000}));
     calc::load_copy(r.p, forms::copy_of(r.p, 27, 1));
     Lines after = Lines::loaded(r.p);
-    EXPECT_EQ(after.amount(forms::f27::kYourMaximum), maximum);
-    EXPECT_EQ(after.amount(forms::f27::kSpouseExcess), 0);
-    EXPECT_EQ(after.amount(forms::f27::kTotal), 50000 - maximum);
+    EXPECT_EQ(after.amount(forms::excess_sdi_form::kYourMaximum), maximum);
+    EXPECT_EQ(after.amount(forms::excess_sdi_form::kSpouseExcess), 0);
+    EXPECT_EQ(after.amount(forms::excess_sdi_form::kTotal), 50000 - maximum);
   }
 }
 
 TEST(Form540, DependentsStatementCountsItsNames) {
   Return r(1);
-  r.m().set_text(f540::kSecondDependentRelationship, "SON");
+  r.m().set_text(form540::kSecondDependentRelationship, "SON");
   r.attach(25);
   Lines statement = Lines::loaded(r.p);
-  for (int k : {0, 4, 14}) statement.set_text(forms::f25::name_line(k), "CHILD " + std::to_string(k));
+  for (int k : {0, 4, 14}) statement.set_text(forms::dependents_statement::name_line(k), "CHILD " + std::to_string(k));
   r.recalc();
   Lines m = r.m();
-  EXPECT_EQ(m.count(f540::kDependentsCount), 3);
-  EXPECT_EQ(m.text(f540::kFirstDependentName), "See Statement       ");
-  EXPECT_TRUE(m.blank(f540::kSecondDependentRelationship, 11));
+  EXPECT_EQ(m.count(form540::kDependentsCount), 3);
+  EXPECT_EQ(m.text(form540::kFirstDependentName), "See Statement       ");
+  EXPECT_TRUE(m.blank(form540::kSecondDependentRelationship, 11));
   EXPECT_EQ(r.p.results.total_exemptions, 4);
 }
 
@@ -409,44 +409,44 @@ TEST(Form540, PreparerLinesFromTheConfiguration) {
   o.preparer_state = "CA";
   r.recalc();
   Lines m = r.m();
-  EXPECT_EQ(m.ch(f540::kUsePreparerConfiguration), 'Y');
-  EXPECT_EQ(m.ch(f540::kPreparerCode), 'B');
-  EXPECT_EQ(m.text(f540::kFirstPreparerText).substr(0, 12), "PAT PREPARER");
-  EXPECT_EQ(m.text(f540::kFirstPreparerText + 5), "CA");
-  EXPECT_EQ(m.text(f540::kLastPreparerText), "916-555-0100");
-  m.set_ch(f540::kUsePreparerConfiguration, 'N');
-  m.set_text(f540::kFirstPreparerText, "MY OWN");
+  EXPECT_EQ(m.ch(form540::kUsePreparerConfiguration), 'Y');
+  EXPECT_EQ(m.ch(form540::kPreparerCode), 'B');
+  EXPECT_EQ(m.text(form540::kFirstPreparerText).substr(0, 12), "PAT PREPARER");
+  EXPECT_EQ(m.text(form540::kFirstPreparerText + 5), "CA");
+  EXPECT_EQ(m.text(form540::kLastPreparerText), "916-555-0100");
+  m.set_ch(form540::kUsePreparerConfiguration, 'N');
+  m.set_text(form540::kFirstPreparerText, "MY OWN");
   r.recalc();
-  EXPECT_EQ(m.text(f540::kFirstPreparerText).substr(0, 7), "MY OWN ");
+  EXPECT_EQ(m.text(form540::kFirstPreparerText).substr(0, 7), "MY OWN ");
 }
 
 TEST(Form540a, TaxAndExemptionCredits) {
   Return r(2);
   Lines m = r.m();
-  m.set_ch(f540a::kFilingStatus, '2');
-  m.set_amount(f540a::kFederalAgi, 3000000);
-  m.set_amount(f540a::kFirstAdjustment, 100000);
-  m.set_amount(f540a::kLastAdjustment, 200000);
-  m.set_amount(f540a::kItemizedDeductions, 900000);
-  m.set_amount(f540a::kItemizedSubtracted, 200000);
-  m.set_amount(f540a::kWithholding, 20000);
+  m.set_ch(form540a::kFilingStatus, '2');
+  m.set_amount(form540a::kFederalAgi, 3000000);
+  m.set_amount(form540a::kFirstAdjustment, 100000);
+  m.set_amount(form540a::kLastAdjustment, 200000);
+  m.set_amount(form540a::kItemizedDeductions, 900000);
+  m.set_amount(form540a::kItemizedSubtracted, 200000);
+  m.set_amount(form540a::kWithholding, 20000);
   r.recalc();
-  EXPECT_EQ(m.amount(f540a::kTotalAdjustments), 300000);
-  EXPECT_EQ(m.amount(f540a::kAgi), 2700000);
-  EXPECT_EQ(m.amount(f540a::kStandardDeduction), 486200);
-  EXPECT_EQ(m.amount(f540a::kItemizedRemaining), 700000);
-  EXPECT_EQ(m.amount(f540a::kDeduction), 700000);
-  EXPECT_EQ(m.amount(f540a::kTaxableIncome), 2000000);
-  EXPECT_EQ(m.amount(f540a::kTax), 30600);
-  EXPECT_EQ(m.amount(f540a::kExemptionCredits), 13000);
-  EXPECT_EQ(m.amount(f540a::kTaxAfterCredits), 17600);
-  EXPECT_EQ(m.amount(f540a::kOwedAfterContributions), 0);
-  EXPECT_EQ(m.amount(f540a::kOverpaid), 2400);
+  EXPECT_EQ(m.amount(form540a::kTotalAdjustments), 300000);
+  EXPECT_EQ(m.amount(form540a::kAgi), 2700000);
+  EXPECT_EQ(m.amount(form540a::kStandardDeduction), 486200);
+  EXPECT_EQ(m.amount(form540a::kItemizedRemaining), 700000);
+  EXPECT_EQ(m.amount(form540a::kDeduction), 700000);
+  EXPECT_EQ(m.amount(form540a::kTaxableIncome), 2000000);
+  EXPECT_EQ(m.amount(form540a::kTax), 30600);
+  EXPECT_EQ(m.amount(form540a::kExemptionCredits), 13000);
+  EXPECT_EQ(m.amount(form540a::kTaxAfterCredits), 17600);
+  EXPECT_EQ(m.amount(form540a::kOwedAfterContributions), 0);
+  EXPECT_EQ(m.amount(form540a::kOverpaid), 2400);
   EXPECT_EQ(r.p.results.agi_threshold, 4000000);
   EXPECT_EQ(r.p.form_table[32].copies_in_use, 0);
   // The total credits storage of Form 540 is where the estimated tax worksheet finds them.
-  EXPECT_EQ(m.place(f540a::kExemptionCredits),
-            r.p.forms.main_record.data() + forms::fixed_binding(1)[f540::kTotalCredits].offset);
+  EXPECT_EQ(m.place(form540a::kExemptionCredits),
+            r.p.forms.main_record.data() + forms::fixed_binding(1)[form540::kTotalCredits].offset);
 }
 
 struct MinimumTaxCase {
@@ -466,49 +466,49 @@ TEST(Form540a, MinimumTaxWorksheetAttachedAboveTheExemption) {
     SCOPED_TRACE(c.what);
     Return r(2);
     Lines m = r.m();
-    m.set_ch(f540a::kFilingStatus, '1');
-    m.set_ch(f540a::kYourSeniorBox, c.boxes[0]);
-    m.set_ch(f540a::kYourBlindBox, c.boxes[1]);
-    m.set_amount(f540a::kFederalAgi, c.agi);
-    m.set_amount(f540a::kItemizedDeductions, c.itemized);
+    m.set_ch(form540a::kFilingStatus, '1');
+    m.set_ch(form540a::kYourSeniorBox, c.boxes[0]);
+    m.set_ch(form540a::kYourBlindBox, c.boxes[1]);
+    m.set_amount(form540a::kFederalAgi, c.agi);
+    m.set_amount(form540a::kItemizedDeductions, c.itemized);
     r.recalc();
     ASSERT_EQ(r.p.form_table[32].copies_in_use, 1);
     calc::load_copy(r.p, forms::copy_of(r.p, 32, 1));
     Lines w = Lines::loaded(r.p);
-    EXPECT_EQ(w.amount(forms::f32::kIncome), c.agi);
-    EXPECT_EQ(w.amount(forms::f32::kExemption), 3000000);
-    EXPECT_EQ(w.amount(forms::f32::kIncomeLessExemption), c.agi - 3000000);
-    EXPECT_EQ(w.amount(forms::f32::kRegularTax), m.amount(f540a::kTax));
-    EXPECT_EQ(w.amount(forms::f32::kTentativeMinimumTax), c.tentative);
-    EXPECT_EQ(w.amount(forms::f32::kDifference), c.difference);
-    EXPECT_EQ(w.amount(forms::f32::kCredits), c.credits);
-    EXPECT_EQ(w.amount(forms::f32::kRemainder), c.remainder);
-    EXPECT_EQ(m.amount(f540a::kExemptionCredits), c.exemption_credits);
-    EXPECT_EQ(m.amount(f540a::kTaxAfterCredits), m.amount(f540a::kTax) - c.exemption_credits);
+    EXPECT_EQ(w.amount(forms::minimum_tax_worksheet::kIncome), c.agi);
+    EXPECT_EQ(w.amount(forms::minimum_tax_worksheet::kExemption), 3000000);
+    EXPECT_EQ(w.amount(forms::minimum_tax_worksheet::kIncomeLessExemption), c.agi - 3000000);
+    EXPECT_EQ(w.amount(forms::minimum_tax_worksheet::kRegularTax), m.amount(form540a::kTax));
+    EXPECT_EQ(w.amount(forms::minimum_tax_worksheet::kTentativeMinimumTax), c.tentative);
+    EXPECT_EQ(w.amount(forms::minimum_tax_worksheet::kDifference), c.difference);
+    EXPECT_EQ(w.amount(forms::minimum_tax_worksheet::kCredits), c.credits);
+    EXPECT_EQ(w.amount(forms::minimum_tax_worksheet::kRemainder), c.remainder);
+    EXPECT_EQ(m.amount(form540a::kExemptionCredits), c.exemption_credits);
+    EXPECT_EQ(m.amount(form540a::kTaxAfterCredits), m.amount(form540a::kTax) - c.exemption_credits);
   }
 }
 
 TEST(Form540a, WorksheetRemovedBelowTheExemptionUnlessTheUserIsOnIt) {
   Return r(2);
   Lines m = r.m();
-  m.set_ch(f540a::kFilingStatus, '3');
-  m.set_amount(f540a::kFederalAgi, 2000001);
+  m.set_ch(form540a::kFilingStatus, '3');
+  m.set_amount(form540a::kFederalAgi, 2000001);
   r.recalc();
   ASSERT_EQ(r.p.form_table[32].copies_in_use, 1);
   int worksheet = forms::copy_of(r.p, 32, 1);
-  EXPECT_NE(r.p.forms.line_flags[2][f540a::kExemptionCredits], 0);
+  EXPECT_NE(r.p.forms.line_flags[2][form540a::kExemptionCredits], 0);
 
-  m.set_amount(f540a::kFederalAgi, 2000000);
+  m.set_amount(form540a::kFederalAgi, 2000000);
   calc::load_copy(r.p, 0);
   calc::compute_form(r.p, 0, worksheet);
   EXPECT_EQ(r.p.form_table[32].copies_in_use, 1);
-  EXPECT_EQ(m.amount(f540a::kExemptionCredits), 6500);
+  EXPECT_EQ(m.amount(form540a::kExemptionCredits), 6500);
 
   calc::recalc_from(r.p, 0);
   EXPECT_EQ(r.p.form_table[32].copies_in_use, 0);
   EXPECT_EQ(r.p.forms.last_copy, 0);
-  EXPECT_EQ(r.p.forms.line_flags[2][f540a::kExemptionCredits], 0);
-  EXPECT_EQ(m.amount(f540a::kExemptionCredits), 6500);
+  EXPECT_EQ(r.p.forms.line_flags[2][form540a::kExemptionCredits], 0);
+  EXPECT_EQ(m.amount(form540a::kExemptionCredits), 6500);
   EXPECT_EQ(r.p.forms.loaded_form, 2);
 }
 
@@ -518,68 +518,68 @@ TEST(Form540a, WorksheetRemovedBelowTheExemptionUnlessTheUserIsOnIt) {
 TEST(Form540a, WorksheetRemovedFromUnderAStatementLeavesTheStatementLoaded) {
   Return r(2);
   Lines m = r.m();
-  m.set_ch(f540a::kFilingStatus, '1');
-  m.set_amount(f540a::kFederalAgi, 4000000);
+  m.set_ch(form540a::kFilingStatus, '1');
+  m.set_amount(form540a::kFederalAgi, 4000000);
   r.recalc();
   ASSERT_EQ(forms::copy_of(r.p, 32, 1), 1);
 
-  int statement = forms::add_copy(r.p, 28, 0, f540a::kFirstAdjustment);
+  int statement = forms::add_copy(r.p, 28, 0, form540a::kFirstAdjustment);
   ASSERT_EQ(statement, 2);
   calc::load_copy(r.p, statement);
   Lines rows = Lines::loaded(r.p);
-  rows.set_text(forms::f28::description_line(0), "MOVING EXPENSES");
-  rows.set_amount(forms::f28::amount_line(0), 1500000);
+  rows.set_text(forms::statement_form::description_line(0), "MOVING EXPENSES");
+  rows.set_amount(forms::statement_form::amount_line(0), 1500000);
 
   calc::recalc_from(r.p, statement);
-  EXPECT_EQ(m.amount(f540a::kFirstAdjustment), 1500000);
-  EXPECT_EQ(m.amount(f540a::kAgi), 2500000);
+  EXPECT_EQ(m.amount(form540a::kFirstAdjustment), 1500000);
+  EXPECT_EQ(m.amount(form540a::kAgi), 2500000);
   EXPECT_EQ(r.p.form_table[32].copies_in_use, 0);
   ASSERT_EQ(r.p.forms.last_copy, 1);
   EXPECT_EQ(r.p.forms.copies[1].form, 28);
   EXPECT_EQ(r.p.forms.loaded_form, 28);
   EXPECT_EQ(r.p.form_table[28].current_copy, 1);
-  EXPECT_EQ(Lines::loaded(r.p).amount(forms::f28::amount_line(0)), 1500000);
+  EXPECT_EQ(Lines::loaded(r.p).amount(forms::statement_form::amount_line(0)), 1500000);
 }
 
 TEST(Form540nr, ProratedTaxAndCredits) {
   Return r(4);
   Lines m = r.m();
-  m.set_ch(f540nr::kFilingStatus, '1');
-  m.set_amount(f540nr::kFederalAgi, 5000000 + 243100 + 30000);
-  m.set_amount(f540nr::kSubtractions, 40000);
-  m.set_amount(f540nr::kAdditions, 10000);
-  m.set_amount(f540nr::kExemptionCredits, 6500);
-  m.set_amount(f540nr::kCaliforniaRatio, 2500);
-  m.set_amount(f540nr::kAdditionalTax, 1000);
-  m.set_amount(f540nr::kFirstProratedCredit, 4000);
-  m.set_amount(f540nr::kLastProratedCredit, 6001);
-  m.set_text(f540nr::kProratedCreditsText, "LEFT OVER");
-  m.set_amount(f540nr::kOtherTax, 300);
-  m.set_amount(f540nr::kWithholding, 100000);
+  m.set_ch(form540nr::kFilingStatus, '1');
+  m.set_amount(form540nr::kFederalAgi, 5000000 + 243100 + 30000);
+  m.set_amount(form540nr::kSubtractions, 40000);
+  m.set_amount(form540nr::kAdditions, 10000);
+  m.set_amount(form540nr::kExemptionCredits, 6500);
+  m.set_amount(form540nr::kCaliforniaRatio, 2500);
+  m.set_amount(form540nr::kAdditionalTax, 1000);
+  m.set_amount(form540nr::kFirstProratedCredit, 4000);
+  m.set_amount(form540nr::kLastProratedCredit, 6001);
+  m.set_text(form540nr::kProratedCreditsText, "LEFT OVER");
+  m.set_amount(form540nr::kOtherTax, 300);
+  m.set_amount(form540nr::kWithholding, 100000);
   r.recalc();
-  EXPECT_EQ(m.amount(f540nr::kAgiLessSubtractions), 5233100);
-  EXPECT_EQ(m.amount(f540nr::kCaliforniaAgi), 5243100);
-  EXPECT_EQ(m.amount(f540nr::kDeduction), 243100);
-  EXPECT_EQ(m.amount(f540nr::kTaxableIncome), 5000000);
-  EXPECT_EQ(m.amount(f540nr::kTax), 313200);
-  EXPECT_EQ(m.ch(f540nr::kTaxTableBox), 'X');
-  EXPECT_EQ(m.amount(f540nr::kTaxLessExemptionCredits), 306700);
-  EXPECT_EQ(m.amount(f540nr::kProratedTax), 76675);
-  EXPECT_EQ(m.ch(f540nr::kAdditionalTaxBox), 'X');
-  EXPECT_EQ(m.amount(f540nr::kTaxWithAdditionalTaxes), 77675);
-  EXPECT_EQ(m.amount(f540nr::kProratedCredits), 2500);  // 10001 at 25 %: 2500.25
-  EXPECT_TRUE(m.blank(f540nr::kProratedCreditsText, 13));
-  EXPECT_EQ(m.amount(f540nr::kTotalCredits), 2500);
-  EXPECT_EQ(m.amount(f540nr::kTaxAfterCredits), 75175);
-  EXPECT_EQ(m.amount(f540nr::kTotalTax), 75475);
-  EXPECT_EQ(m.amount(f540nr::kOverpaid), 24525);
-  EXPECT_EQ(m.amount(f540nr::kRefundAfterContributions), 24525);
+  EXPECT_EQ(m.amount(form540nr::kAgiLessSubtractions), 5233100);
+  EXPECT_EQ(m.amount(form540nr::kCaliforniaAgi), 5243100);
+  EXPECT_EQ(m.amount(form540nr::kDeduction), 243100);
+  EXPECT_EQ(m.amount(form540nr::kTaxableIncome), 5000000);
+  EXPECT_EQ(m.amount(form540nr::kTax), 313200);
+  EXPECT_EQ(m.ch(form540nr::kTaxTableBox), 'X');
+  EXPECT_EQ(m.amount(form540nr::kTaxLessExemptionCredits), 306700);
+  EXPECT_EQ(m.amount(form540nr::kProratedTax), 76675);
+  EXPECT_EQ(m.ch(form540nr::kAdditionalTaxBox), 'X');
+  EXPECT_EQ(m.amount(form540nr::kTaxWithAdditionalTaxes), 77675);
+  EXPECT_EQ(m.amount(form540nr::kProratedCredits), 2500);  // 10001 at 25 %: 2500.25
+  EXPECT_TRUE(m.blank(form540nr::kProratedCreditsText, 13));
+  EXPECT_EQ(m.amount(form540nr::kTotalCredits), 2500);
+  EXPECT_EQ(m.amount(form540nr::kTaxAfterCredits), 75175);
+  EXPECT_EQ(m.amount(form540nr::kTotalTax), 75475);
+  EXPECT_EQ(m.amount(form540nr::kOverpaid), 24525);
+  EXPECT_EQ(m.amount(form540nr::kRefundAfterContributions), 24525);
 
-  m.set_amount(f540nr::kProratedTax, 100);
-  r.p.forms.line_flags[4][f540nr::kProratedTax] = forms::kOverrideBit;
+  m.set_amount(form540nr::kProratedTax, 100);
+  r.p.forms.line_flags[4][form540nr::kProratedTax] = forms::kOverrideBit;
   r.recalc();
-  EXPECT_EQ(m.amount(f540nr::kProratedTax), 100);
-  EXPECT_EQ(m.amount(f540nr::kTotalTax), 300);
+  EXPECT_EQ(m.amount(form540nr::kProratedTax), 100);
+  EXPECT_EQ(m.amount(form540nr::kTotalTax), 300);
 }
 
 TEST(Form540ez, Eligibility) {
@@ -590,9 +590,9 @@ TEST(Form540ez, Eligibility) {
   };
   Return r(3);
   for (auto [answers, result] : cases) {
-    for (int i = 0; i < 9; ++i) r.set_ch(f540ez::kFirstEligibilityAnswer + i, answers[i]);
+    for (int i = 0; i < 9; ++i) r.set_ch(form540ez::kFirstEligibilityAnswer + i, answers[i]);
     r.recalc();
-    std::string shown = r.m().text(f540ez::kEligibilityResult);
+    std::string shown = r.m().text(form540ez::kEligibilityResult);
     EXPECT_EQ(shown.substr(0, std::string(result).size()), result) << answers;
     EXPECT_EQ(shown.find_first_not_of(' ', std::string(result).size()), std::string::npos) << answers;
   }
@@ -614,28 +614,28 @@ TEST(Form540ez, TaxCreditsAndRefund) {
   for (const Case& c : cases) {
     Return r(3);
     Lines m = r.m();
-    m.set_ch(f540ez::kFilingStatus, c.status);
-    m.set_ch(f540ez::kDependentBox, c.you);
-    m.set_ch(f540ez::kSpouseDependentBox, c.spouse);
-    m.set_amount(f540ez::kDependentEarnedIncome, c.earned);
-    m.set_amount(f540ez::kFederalAgi, c.agi);
-    m.set_amount(f540ez::kWithholding, c.withheld);
+    m.set_ch(form540ez::kFilingStatus, c.status);
+    m.set_ch(form540ez::kDependentBox, c.you);
+    m.set_ch(form540ez::kSpouseDependentBox, c.spouse);
+    m.set_amount(form540ez::kDependentEarnedIncome, c.earned);
+    m.set_amount(form540ez::kFederalAgi, c.agi);
+    m.set_amount(form540ez::kWithholding, c.withheld);
     r.recalc();
     SCOPED_TRACE(std::string(1, c.status) + c.you + c.spouse);
-    EXPECT_EQ(m.count(f540ez::kPersonalCount), c.personal);
-    EXPECT_EQ(m.amount(f540ez::kStandardDeduction), c.deduction);
-    EXPECT_EQ(m.amount(f540ez::kTaxableIncome), c.agi - c.deduction);
-    EXPECT_EQ(m.amount(f540ez::kTax), c.tax);
-    EXPECT_EQ(m.amount(f540ez::kExemptionCredits), c.personal * 6500);
-    EXPECT_EQ(m.amount(f540ez::kTaxAfterCredits), std::max<Money>(c.tax - c.personal * 6500, 0));
-    EXPECT_EQ(m.amount(f540ez::kOverpaid), c.overpaid);
-    EXPECT_EQ(m.amount(f540ez::kAmountOwed), c.owed);
-    EXPECT_EQ(m.amount(f540ez::kOwedAfterContributions), c.owed);
+    EXPECT_EQ(m.count(form540ez::kPersonalCount), c.personal);
+    EXPECT_EQ(m.amount(form540ez::kStandardDeduction), c.deduction);
+    EXPECT_EQ(m.amount(form540ez::kTaxableIncome), c.agi - c.deduction);
+    EXPECT_EQ(m.amount(form540ez::kTax), c.tax);
+    EXPECT_EQ(m.amount(form540ez::kExemptionCredits), c.personal * 6500);
+    EXPECT_EQ(m.amount(form540ez::kTaxAfterCredits), std::max<Money>(c.tax - c.personal * 6500, 0));
+    EXPECT_EQ(m.amount(form540ez::kOverpaid), c.overpaid);
+    EXPECT_EQ(m.amount(form540ez::kAmountOwed), c.owed);
+    EXPECT_EQ(m.amount(form540ez::kOwedAfterContributions), c.owed);
     bool dependent = c.you == 'X';
-    EXPECT_EQ(m.amount(f540ez::kMinimumDeduction), dependent ? 60000 : 0);
-    EXPECT_EQ(m.amount(f540ez::kLargerOfEarnedIncomeAndMinimum), dependent ? 60000 : 0);
-    EXPECT_EQ(m.amount(f540ez::kBasicStandardDeduction), dependent ? 243100 : 0);
-    EXPECT_EQ(m.amount(f540ez::kDependentStandardDeduction), dependent ? 60000 : 0);
+    EXPECT_EQ(m.amount(form540ez::kMinimumDeduction), dependent ? 60000 : 0);
+    EXPECT_EQ(m.amount(form540ez::kLargerOfEarnedIncomeAndMinimum), dependent ? 60000 : 0);
+    EXPECT_EQ(m.amount(form540ez::kBasicStandardDeduction), dependent ? 243100 : 0);
+    EXPECT_EQ(m.amount(form540ez::kDependentStandardDeduction), dependent ? 60000 : 0);
   }
 }
 

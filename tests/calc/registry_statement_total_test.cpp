@@ -14,14 +14,14 @@
 
 namespace {
 
-namespace f28 = forms::f28;
+namespace statement_form = forms::statement_form;
 
 // Fills a row of a statement copy: a description and an amount.
 void fill_row(testing_support::ReturnFixture& r, int copy_index, int row, int32_t amount) {
   r.open_copy(copy_index);
   auto& lines = r.p().forms.current_set->fields;
-  std::memcpy(lines[f28::description_line(row)].value, "Item", 4);
-  forms::set_amount(lines[f28::amount_line(row)].value, amount);
+  std::memcpy(lines[statement_form::description_line(row)].value, "Item", 4);
+  forms::set_amount(lines[statement_form::amount_line(row)].value, amount);
 }
 
 int32_t amount_of(testing_support::ReturnFixture& r, int copy_index, int line) {
@@ -43,17 +43,17 @@ TEST(StatementTotal, RoundedToDollarsOnTheMainFormOnlyWithTheRoundingOption) {
     testing_support::ReturnFixture r;
     Program& p = r.p();
     p.options.settings[forms::kRounding] = c.rounding;
-    int outer = forms::add_copy(p, forms::kStatementForm, 0, forms::f540::kStateWages);
+    int outer = forms::add_copy(p, forms::kStatementForm, 0, forms::form540::kStateWages);
     ASSERT_GT(outer, 0);
-    int inner = forms::add_copy(p, forms::kStatementForm, outer, f28::amount_line(0));
+    int inner = forms::add_copy(p, forms::kStatementForm, outer, statement_form::amount_line(0));
     ASSERT_GT(inner, 0);
     fill_row(r, inner, 0, 1045);
     fill_row(r, outer, 1, 10060);
     calc::recalc_all(p);
-    EXPECT_EQ(amount_of(r, inner, f28::kTotal), 1045);
-    EXPECT_EQ(amount_of(r, outer, f28::amount_line(0)), 1045);  // to the cent on a statement
-    EXPECT_EQ(amount_of(r, outer, f28::kTotal), c.on_main_form);
-    EXPECT_EQ(main_amount(r, forms::f540::kStateWages), c.on_main_form);
+    EXPECT_EQ(amount_of(r, inner, statement_form::kTotal), 1045);
+    EXPECT_EQ(amount_of(r, outer, statement_form::amount_line(0)), 1045);  // to the cent on a statement
+    EXPECT_EQ(amount_of(r, outer, statement_form::kTotal), c.on_main_form);
+    EXPECT_EQ(main_amount(r, forms::form540::kStateWages), c.on_main_form);
   }
 }
 

@@ -16,8 +16,8 @@ using testing_support::Session;
 
 namespace {
 
-namespace f540nr = forms::f540nr;
-namespace f15 = forms::f15;
+namespace form540nr = forms::form540nr;
+namespace schedule_ca_nr = forms::schedule_ca_nr;
 
 // Home first: on page 1 the way to the line starts from the page's first line.
 void type_on_line(Session& s, int form, int line, const std::string& text) {
@@ -36,16 +36,16 @@ std::string shown(const Session& s, int form, int line, int width) {
 // A single filer, $45,000.00 of wages, $22,500.00 of them earned in California.
 void part_year_resident(Session& s) {
   s.press({'1', 'N'});
-  type_on_line(s, 4, f540nr::kFilingStatus, "1");
-  type_on_line(s, 4, f540nr::kFederalAgi, "45000");
+  type_on_line(s, 4, form540nr::kFilingStatus, "1");
+  type_on_line(s, 4, form540nr::kFederalAgi, "45000");
   s.press({key::kHome});
-  s.press(s.keys_to_line(4, f540nr::kSubtractions));
+  s.press(s.keys_to_line(4, form540nr::kSubtractions));
   s.press({key::kF6});
   ASSERT_TRUE(s.screen_contains("Schedule CA (540NR)")) << s.dump();
-  type_on_line(s, 15, f15::kWagesA, "45000");
-  type_on_line(s, 15, f15::kWagesE, "22500");
-  EXPECT_EQ(shown(s, 15, f15::kWagesD, 10), "  45000.00") << s.dump();
-  EXPECT_EQ(shown(s, 15, f15::kWagesE, 10), "  22500.00") << s.dump();
+  type_on_line(s, 15, schedule_ca_nr::kWagesA, "45000");
+  type_on_line(s, 15, schedule_ca_nr::kWagesE, "22500");
+  EXPECT_EQ(shown(s, 15, schedule_ca_nr::kWagesD, 10), "  45000.00") << s.dump();
+  EXPECT_EQ(shown(s, 15, schedule_ca_nr::kWagesE, 10), "  22500.00") << s.dump();
   s.press({key::kEsc});
   ASSERT_TRUE(s.screen_contains("Form 540NR")) << s.dump();
 }
@@ -55,16 +55,16 @@ void part_year_resident(Session& s) {
 // half of it $1,189.50.
 void shows_half_the_tax(Session& s) {
   s.press({key::kAlt1 + 2});
-  EXPECT_EQ(shown(s, 4, f540nr::kCaliforniaSourceAgi, 12), "    22500.00") << s.dump();
+  EXPECT_EQ(shown(s, 4, form540nr::kCaliforniaSourceAgi, 12), "    22500.00") << s.dump();
   s.press({key::kAlt1 + 3});
-  EXPECT_EQ(shown(s, 4, f540nr::kTaxLessExemptionCredits, 12), "     2379.00") << s.dump();
-  EXPECT_EQ(shown(s, 4, f540nr::kCaliforniaRatio, 7), "  50.00") << s.dump();
-  EXPECT_EQ(shown(s, 4, f540nr::kProratedTax, 12), "     1189.50") << s.dump();
+  EXPECT_EQ(shown(s, 4, form540nr::kTaxLessExemptionCredits, 12), "     2379.00") << s.dump();
+  EXPECT_EQ(shown(s, 4, form540nr::kCaliforniaRatio, 7), "  50.00") << s.dump();
+  EXPECT_EQ(shown(s, 4, form540nr::kProratedTax, 12), "     1189.50") << s.dump();
   EXPECT_EQ(s.text(24, 4, 50), "TAX =         1189.50  AMOUNT OWED =    1189.50") << s.dump();
   calc::Lines m = calc::Lines::main_form(s.program());
-  EXPECT_EQ(m.amount(f540nr::kCaliforniaSourceAgi), 2250000);
-  EXPECT_EQ(m.amount(f540nr::kCaliforniaRatio), 5000);
-  EXPECT_EQ(m.amount(f540nr::kProratedTax), 118950);
+  EXPECT_EQ(m.amount(form540nr::kCaliforniaSourceAgi), 2250000);
+  EXPECT_EQ(m.amount(form540nr::kCaliforniaRatio), 5000);
+  EXPECT_EQ(m.amount(form540nr::kProratedTax), 118950);
 }
 
 TEST(ScheduleCaNrSession, APartYearResidentPaysHalfTheTaxAndKeepsItThroughSaveAndLoad) {
@@ -86,9 +86,9 @@ TEST(ScheduleCaNrSession, APartYearResidentPaysHalfTheTaxAndKeepsItThroughSaveAn
   ASSERT_TRUE(s.screen_contains("Form 540NR")) << s.dump();
   shows_half_the_tax(s);
   s.press({key::kAlt1 + 2, key::kHome});
-  s.press(s.keys_to_line(4, f540nr::kSubtractions));
+  s.press(s.keys_to_line(4, form540nr::kSubtractions));
   s.press({key::kF6, key::kAlt1 + 1});
-  EXPECT_EQ(shown(s, 15, f15::kWagesE, 10), "  22500.00") << s.dump();
+  EXPECT_EQ(shown(s, 15, schedule_ca_nr::kWagesE, 10), "  22500.00") << s.dump();
   s.finish();
 }
 

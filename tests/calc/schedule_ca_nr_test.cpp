@@ -21,10 +21,10 @@ using testing_support::Session;
 
 namespace {
 
-namespace f540 = forms::f540;
-namespace f540nr = forms::f540nr;
-namespace f15 = forms::f15;
-namespace f21 = forms::f21;
+namespace form540 = forms::form540;
+namespace form540nr = forms::form540nr;
+namespace schedule_ca_nr = forms::schedule_ca_nr;
+namespace amt_worksheet_nr = forms::amt_worksheet_nr;
 
 // A new return of one main form in a program started on the real data files.
 struct Return {
@@ -80,9 +80,9 @@ struct Return {
 // A single filer with $45,000.00 of wages, the part from California sources as given.
 struct Nonresident : Return {
   explicit Nonresident(Money california_wages, Money wages = 4500000) : Return(forms::kForm540nr) {
-    m().set_amount(f540nr::kFederalAgi, wages);
+    m().set_amount(form540nr::kFederalAgi, wages);
     schedule = attach(forms::kScheduleCaNr);
-    enter(schedule, {{f15::kWagesA, wages}, {f15::kWagesE, california_wages}});
+    enter(schedule, {{schedule_ca_nr::kWagesA, wages}, {schedule_ca_nr::kWagesE, california_wages}});
     recalc();
   }
   // The schedule alone: the stand-ins below it keep the results the test gave them.
@@ -92,16 +92,16 @@ struct Nonresident : Return {
 
 TEST(ScheduleCaNr, AllIncomeFromCaliforniaTaxesAsTheResidentReturn) {
   Return resident(forms::kForm540);
-  resident.m().set_amount(f540::kFederalAgi, 4500000);
+  resident.m().set_amount(form540::kFederalAgi, 4500000);
   resident.recalc();
 
   Nonresident full(4500000);
-  EXPECT_EQ(full.at(f540nr::kCaliforniaSourceAgi), 4500000);
-  EXPECT_EQ(full.at(f540nr::kCaliforniaRatio), 10000);
-  EXPECT_EQ(full.at(f540nr::kTax), resident.at(f540::kTax));
-  EXPECT_EQ(full.at(f540nr::kProratedTax), resident.at(f540::kTaxLessExemptionCredits));
-  EXPECT_EQ(full.at(f540nr::kTotalTax), resident.at(f540::kTotalTax));
-  EXPECT_GT(full.at(f540nr::kTotalTax), 0);
+  EXPECT_EQ(full.at(form540nr::kCaliforniaSourceAgi), 4500000);
+  EXPECT_EQ(full.at(form540nr::kCaliforniaRatio), 10000);
+  EXPECT_EQ(full.at(form540nr::kTax), resident.at(form540::kTax));
+  EXPECT_EQ(full.at(form540nr::kProratedTax), resident.at(form540::kTaxLessExemptionCredits));
+  EXPECT_EQ(full.at(form540nr::kTotalTax), resident.at(form540::kTotalTax));
+  EXPECT_GT(full.at(form540nr::kTotalTax), 0);
 }
 
 TEST(ScheduleCaNr, TheRatioProratesTaxAndCredits) {
@@ -122,52 +122,52 @@ TEST(ScheduleCaNr, TheRatioProratesTaxAndCredits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Nonresident r(c.california_wages);
-    r.m().set_amount(f540nr::kFirstProratedCredit, 30000);
+    r.m().set_amount(form540nr::kFirstProratedCredit, 30000);
     r.recalc();
-    EXPECT_EQ(r.at(f540nr::kCaliforniaSourceAgi), c.california_wages);
-    EXPECT_EQ(r.at(f540nr::kCaliforniaRatio), c.ratio);
-    Money tax = r.at(f540nr::kTaxLessExemptionCredits);
+    EXPECT_EQ(r.at(form540nr::kCaliforniaSourceAgi), c.california_wages);
+    EXPECT_EQ(r.at(form540nr::kCaliforniaRatio), c.ratio);
+    Money tax = r.at(form540nr::kTaxLessExemptionCredits);
     ASSERT_GT(tax, 0);
-    EXPECT_EQ(r.at(f540nr::kProratedTax), calc::apply_rate(tax, c.ratio, 'N'));
-    EXPECT_EQ(r.at(f540nr::kProratedCredits), calc::apply_rate(30000, c.ratio, 'N'));
-    if (c.ratio == 0) EXPECT_EQ(r.at(f540nr::kTotalTax), 0);
+    EXPECT_EQ(r.at(form540nr::kProratedTax), calc::apply_rate(tax, c.ratio, 'N'));
+    EXPECT_EQ(r.at(form540nr::kProratedCredits), calc::apply_rate(30000, c.ratio, 'N'));
+    if (c.ratio == 0) EXPECT_EQ(r.at(form540nr::kTotalTax), 0);
   }
 }
 
 TEST(ScheduleCaNr, ColumnsGiveTheSubtractionsAndAdditionsOfForm540nr) {
   Nonresident r(4500000);
-  r.enter(r.schedule, {{f15::kInterestA, 100000},
-                       {f15::kInterestB, 40000},
-                       {f15::kInterestE, 10000},
-                       {f15::kRefundsA, 30000},
-                       {f15::kAlimonyA, 50000},
-                       {f15::kAlimonyC, 5000},
-                       {f15::kYourIraA, 200000},
-                       {f15::kYourIraC, 20000},
-                       {f15::kYourIraE, 200000}});
+  r.enter(r.schedule, {{schedule_ca_nr::kInterestA, 100000},
+                       {schedule_ca_nr::kInterestB, 40000},
+                       {schedule_ca_nr::kInterestE, 10000},
+                       {schedule_ca_nr::kRefundsA, 30000},
+                       {schedule_ca_nr::kAlimonyA, 50000},
+                       {schedule_ca_nr::kAlimonyC, 5000},
+                       {schedule_ca_nr::kYourIraA, 200000},
+                       {schedule_ca_nr::kYourIraC, 20000},
+                       {schedule_ca_nr::kYourIraE, 200000}});
   r.recalc();
-  EXPECT_EQ(r.on(r.schedule, f15::kInterestD), 60000);
-  EXPECT_EQ(r.on(r.schedule, f15::kRefundsB), 30000);  // California taxes no state refund
-  EXPECT_EQ(r.on(r.schedule, f15::kAlimonyD), 55000);
-  EXPECT_EQ(r.on(r.schedule, f15::kYourIraD), 220000);
-  EXPECT_EQ(r.on(r.schedule, f15::kTotalIncomeA), 4680000);
-  EXPECT_EQ(r.on(r.schedule, f15::kTotalIncomeB), 70000);
-  EXPECT_EQ(r.on(r.schedule, f15::kAgiA), 4480000);
-  EXPECT_EQ(r.on(r.schedule, f15::kAgiC), 0);  // the addition to income less the addition to IRA
-  EXPECT_EQ(r.on(r.schedule, f15::kAgiD), 4680000 - 70000 + 5000 - (200000 + 20000));
-  EXPECT_EQ(r.at(f540nr::kSubtractions), 70000);
-  EXPECT_EQ(r.at(f540nr::kAdditions), 0);
-  EXPECT_EQ(r.at(f540nr::kCaliforniaSourceAgi), 4510000 - 200000);
-  EXPECT_EQ(r.at(f540nr::kCaliforniaAgi), 4500000 - 70000);
-  EXPECT_EQ(r.at(f540nr::kCaliforniaRatio), calc::ratio_of(4310000, 4430000));
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kInterestD), 60000);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kRefundsB), 30000);  // California taxes no state refund
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kAlimonyD), 55000);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kYourIraD), 220000);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kTotalIncomeA), 4680000);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kTotalIncomeB), 70000);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kAgiA), 4480000);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kAgiC), 0);  // the addition to income less the addition to IRA
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kAgiD), 4680000 - 70000 + 5000 - (200000 + 20000));
+  EXPECT_EQ(r.at(form540nr::kSubtractions), 70000);
+  EXPECT_EQ(r.at(form540nr::kAdditions), 0);
+  EXPECT_EQ(r.at(form540nr::kCaliforniaSourceAgi), 4510000 - 200000);
+  EXPECT_EQ(r.at(form540nr::kCaliforniaAgi), 4500000 - 70000);
+  EXPECT_EQ(r.at(form540nr::kCaliforniaRatio), calc::ratio_of(4310000, 4430000));
 }
 
 TEST(ScheduleCaNr, SubtractionsGreaterInAdjustmentsThanInIncomeGiveNoSubtraction) {
   Nonresident r(4500000);
-  r.enter(r.schedule, {{f15::kInterestB, 100000}, {f15::kMovingA, 150000}, {f15::kMovingB, 150000}});
+  r.enter(r.schedule, {{schedule_ca_nr::kInterestB, 100000}, {schedule_ca_nr::kMovingA, 150000}, {schedule_ca_nr::kMovingB, 150000}});
   r.recalc();
-  EXPECT_EQ(r.on(r.schedule, f15::kAgiB), 0);
-  EXPECT_EQ(r.at(f540nr::kSubtractions), 0);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kAgiB), 0);
+  EXPECT_EQ(r.at(form540nr::kSubtractions), 0);
 }
 
 TEST(ScheduleCaNr, DepreciationWorksheetsFillTheirOwnRows) {
@@ -179,24 +179,24 @@ TEST(ScheduleCaNr, DepreciationWorksheetsFillTheirOwnRows) {
     t[k][0] = 1000 * (k + 1);
     t[k][1] = 10;
   }
-  r.enter(r.schedule, {{f15::kBusinessOtherB, 5}, {f15::kFarmOtherC, 7}, {f15::kUnemploymentA, 90000}});
+  r.enter(r.schedule, {{schedule_ca_nr::kBusinessOtherB, 5}, {schedule_ca_nr::kFarmOtherC, 7}, {schedule_ca_nr::kUnemploymentA, 90000}});
   r.compute_schedule();
-  EXPECT_EQ(r.on(r.schedule, f15::kBusinessB), 1015);
-  EXPECT_EQ(r.on(r.schedule, f15::kBusinessC), 2010);
-  EXPECT_EQ(r.on(r.schedule, f15::kRentsB), 3010);
-  EXPECT_EQ(r.on(r.schedule, f15::kRentsC), 4010);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kBusinessB), 1015);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kBusinessC), 2010);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kRentsB), 3010);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kRentsC), 4010);
   // The fifth result is the farm row's subtraction, not the unemployment row's.
-  EXPECT_EQ(r.on(r.schedule, f15::kFarmDepreciationB), 5010);
-  EXPECT_EQ(r.on(r.schedule, f15::kFarmB), 5010);
-  EXPECT_EQ(r.on(r.schedule, f15::kFarmC), 6017);
-  EXPECT_EQ(r.on(r.schedule, f15::kFarmD), -5010 + 6017);
-  EXPECT_EQ(r.on(r.schedule, f15::kUnemploymentB), 90000);
-  EXPECT_EQ(r.at(f540nr::kSubtractions), 1015 + 3010 + 5010 + 90000);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kFarmDepreciationB), 5010);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kFarmB), 5010);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kFarmC), 6017);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kFarmD), -5010 + 6017);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kUnemploymentB), 90000);
+  EXPECT_EQ(r.at(form540nr::kSubtractions), 1015 + 3010 + 5010 + 90000);
 }
 
 TEST(ScheduleCaNr, GainScheduleAndScheduleD1FillColumnsBAndC) {
   Nonresident r(4500000);
-  r.enter(r.schedule, {{f15::kGainB, 99}, {f15::kOtherGainsC, 99}});
+  r.enter(r.schedule, {{schedule_ca_nr::kGainB, 99}, {schedule_ca_nr::kOtherGainsC, 99}});
   r.attach_stand_in(forms::kGainAdjustment, forms::kScheduleCaNr, 1);
   r.attach_stand_in(forms::kScheduleD1, forms::kScheduleCaNr, 1);
   r.p.results.gain_subtraction = 30000;
@@ -204,73 +204,73 @@ TEST(ScheduleCaNr, GainScheduleAndScheduleD1FillColumnsBAndC) {
   r.p.results.d1_subtraction = 200;
   r.p.results.d1_addition = 4000;
   r.compute_schedule();
-  EXPECT_EQ(r.on(r.schedule, f15::kGainB), 30000);
-  EXPECT_EQ(r.on(r.schedule, f15::kGainC), 1000);
-  EXPECT_EQ(r.on(r.schedule, f15::kOtherGainsB), 200);
-  EXPECT_EQ(r.on(r.schedule, f15::kOtherGainsC), 4000);
-  EXPECT_EQ(r.at(f540nr::kSubtractions), 30200);
-  EXPECT_EQ(r.at(f540nr::kAdditions), 5000);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kGainB), 30000);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kGainC), 1000);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kOtherGainsB), 200);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kOtherGainsC), 4000);
+  EXPECT_EQ(r.at(form540nr::kSubtractions), 30200);
+  EXPECT_EQ(r.at(form540nr::kAdditions), 5000);
 }
 
 TEST(ScheduleCaNr, PostsTheLossRowsForTheMinimumTax) {
   Nonresident r(4500000);
-  r.enter(r.schedule, {{f15::kDisasterLossB, 100}, {f15::kNolDeductionB, 200}, {f15::kOtherNolB, 300},
-                       {f15::kNolDeductionE, -150}, {f15::kOtherNolE, -50}});
+  r.enter(r.schedule, {{schedule_ca_nr::kDisasterLossB, 100}, {schedule_ca_nr::kNolDeductionB, 200}, {schedule_ca_nr::kOtherNolB, 300},
+                       {schedule_ca_nr::kNolDeductionE, -150}, {schedule_ca_nr::kOtherNolE, -50}});
   r.recalc();
   EXPECT_EQ(r.p.results.schedule_p_adjustments, (std::array<Money, 3>{100, 200, 300}));
   EXPECT_EQ(r.p.results.amt_worksheet_amount, 200);
   // The loss lines have no column D of their own: line 22's column D takes them in.
-  EXPECT_EQ(r.on(r.schedule, f15::kDisasterLossD), -100);
-  EXPECT_EQ(r.on(r.schedule, f15::kTotalIncomeD), 4500000 - 600);
-  EXPECT_EQ(r.on(r.schedule, f15::kAgiD), 4500000 - 600);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kDisasterLossD), -100);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kTotalIncomeD), 4500000 - 600);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kAgiD), 4500000 - 600);
 }
 
 TEST(ScheduleCaNr, ItemizedDeductionsOfPartTwo) {
   Nonresident r(4500000);
-  r.enter(r.schedule, {{f15::kFederalItemized, 800000}, {f15::kStateIncomeTaxes, 250000},
-                       {f15::kOtherItemizedAdjustments, 10000}, {f15::kExcludedMedical, 30000},
-                       {f15::kExcludedLosses, 4000}});
+  r.enter(r.schedule, {{schedule_ca_nr::kFederalItemized, 800000}, {schedule_ca_nr::kStateIncomeTaxes, 250000},
+                       {schedule_ca_nr::kOtherItemizedAdjustments, 10000}, {schedule_ca_nr::kExcludedMedical, 30000},
+                       {schedule_ca_nr::kExcludedLosses, 4000}});
   r.recalc();
-  EXPECT_EQ(r.on(r.schedule, f15::kItemizedLessTaxes), 550000);
-  EXPECT_EQ(r.on(r.schedule, f15::kTotalItemized), 560000);
-  EXPECT_EQ(r.on(r.schedule, f15::kItemizedAllowed), 560000);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kItemizedLessTaxes), 550000);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kTotalItemized), 560000);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kItemizedAllowed), 560000);
   EXPECT_EQ(r.p.results.total_itemized_deductions, 560000);
   EXPECT_EQ(r.p.results.excluded_itemized, (std::array<Money, 2>{30000, 4000}));
-  EXPECT_EQ(r.at(f540nr::kDeduction), 560000);
+  EXPECT_EQ(r.at(form540nr::kDeduction), 560000);
 
   // State taxes above the federal deductions leave nothing, and the standard deduction wins.
-  r.enter(r.schedule, {{f15::kStateIncomeTaxes, 900000}});
+  r.enter(r.schedule, {{schedule_ca_nr::kStateIncomeTaxes, 900000}});
   r.recalc();
-  EXPECT_EQ(r.on(r.schedule, f15::kItemizedLessTaxes), 0);
-  EXPECT_EQ(r.at(f540nr::kDeduction), 243100);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kItemizedLessTaxes), 0);
+  EXPECT_EQ(r.at(form540nr::kDeduction), 243100);
 }
 
 TEST(ScheduleCaNr, TheLimitationWorksheetGivesTheDeductionsAllowed) {
   Nonresident r(4500000);
-  r.enter(r.schedule, {{f15::kFederalItemized, 800000}});
+  r.enter(r.schedule, {{schedule_ca_nr::kFederalItemized, 800000}});
   r.attach_stand_in(forms::kItemizedLimitation, forms::kScheduleCaNr, 1);
   r.p.results.itemized_limit_allowed = 700000;
   r.compute_schedule();
   // Whatever the worksheet allowed, from the stand-in's result or its own computation.
   Money allowed = r.p.results.itemized_limit_allowed;
-  EXPECT_EQ(r.on(r.schedule, f15::kTotalItemized), 800000);
-  EXPECT_EQ(r.on(r.schedule, f15::kItemizedAllowed), allowed);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kTotalItemized), 800000);
+  EXPECT_EQ(r.on(r.schedule, schedule_ca_nr::kItemizedAllowed), allowed);
   EXPECT_EQ(r.p.results.itemized_deductions, allowed);
 }
 
 TEST(ScheduleCaNr, AStatementOnOtherAdjustmentsIsNamedOnTheDescription) {
   Nonresident r(4500000);
   calc::load_copy(r.p, r.schedule);
-  Lines::loaded(r.p).set_text(f15::kOtherItemizedDescription, "See Stmt 2");
+  Lines::loaded(r.p).set_text(schedule_ca_nr::kOtherItemizedDescription, "See Stmt 2");
   r.recalc();
-  EXPECT_EQ(Lines::loaded(r.p).text(f15::kOtherItemizedDescription).substr(0, 8), "        ");
+  EXPECT_EQ(Lines::loaded(r.p).text(schedule_ca_nr::kOtherItemizedDescription).substr(0, 8), "        ");
 
   calc::load_copy(r.p, r.schedule);
-  int statement = forms::add_copy(r.p, forms::kStatementForm, r.schedule, f15::kOtherItemizedAdjustments);
+  int statement = forms::add_copy(r.p, forms::kStatementForm, r.schedule, schedule_ca_nr::kOtherItemizedAdjustments);
   ASSERT_GT(statement, 0);
   r.recalc();
   calc::load_copy(r.p, r.schedule);
-  EXPECT_EQ(Lines::loaded(r.p).text(f15::kOtherItemizedDescription).substr(0, 13), "See Statement");
+  EXPECT_EQ(Lines::loaded(r.p).text(schedule_ca_nr::kOtherItemizedDescription).substr(0, 13), "See Statement");
 }
 
 // The worksheet under a Schedule P (540NR) stand-in: the schedule itself is not computed here.
@@ -300,13 +300,13 @@ TEST(AmtWorksheetNr, TheLossDeductionTakesAtMostNinetyPercent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Worksheet w;
-    EXPECT_EQ(w.at(f540nr::kCaliforniaSourceAgi), 4000000);
-    w.enter(w.copy, {{f21::kFirstAdjustment, c.adjustment}, {f21::kLossDeduction, c.loss}});
+    EXPECT_EQ(w.at(form540nr::kCaliforniaSourceAgi), 4000000);
+    w.enter(w.copy, {{amt_worksheet_nr::kFirstAdjustment, c.adjustment}, {amt_worksheet_nr::kLossDeduction, c.loss}});
     calc::compute_form(w.p, w.copy);
-    EXPECT_EQ(w.on(w.copy, f21::kCaSourceAgi), 4000000);
-    EXPECT_EQ(w.on(w.copy, f21::kMinimumTaxableIncome), 4000000 + c.adjustment);
-    EXPECT_EQ(w.on(w.copy, f21::kLossDeduction), c.allowed);
-    EXPECT_EQ(w.on(w.copy, f21::kCaSourceMinimumTaxableIncome), c.result);
+    EXPECT_EQ(w.on(w.copy, amt_worksheet_nr::kCaSourceAgi), 4000000);
+    EXPECT_EQ(w.on(w.copy, amt_worksheet_nr::kMinimumTaxableIncome), 4000000 + c.adjustment);
+    EXPECT_EQ(w.on(w.copy, amt_worksheet_nr::kLossDeduction), c.allowed);
+    EXPECT_EQ(w.on(w.copy, amt_worksheet_nr::kCaSourceMinimumTaxableIncome), c.result);
     EXPECT_EQ(w.p.results.ca_source_min_taxable_income, c.result);
   }
 }
@@ -323,28 +323,28 @@ TEST(AmtWorksheetNr, AStaleCaliforniaSourceAgiNeverCutsTheLossDeduction) {
     r.recalc();
     int w = forms::copy_of(r.p, forms::kAmtWorksheetNr, 1);
     ASSERT_GT(w, 0);
-    r.enter(w, {{f21::kLossDeduction, 5000000}});
+    r.enter(w, {{amt_worksheet_nr::kLossDeduction, 5000000}});
     calc::load_copy(r.p, 0);
-    r.m().set_amount(f540nr::kCaliforniaSourceAgi, stale);
+    r.m().set_amount(form540nr::kCaliforniaSourceAgi, stale);
     r.recalc();
-    EXPECT_EQ(r.on(w, f21::kMinimumTaxableIncome), 4000000);
-    EXPECT_EQ(r.on(w, f21::kLossDeduction), 3600000);
-    EXPECT_EQ(r.on(w, f21::kCaSourceMinimumTaxableIncome), 400000);
+    EXPECT_EQ(r.on(w, amt_worksheet_nr::kMinimumTaxableIncome), 4000000);
+    EXPECT_EQ(r.on(w, amt_worksheet_nr::kLossDeduction), 3600000);
+    EXPECT_EQ(r.on(w, amt_worksheet_nr::kCaSourceMinimumTaxableIncome), 400000);
     EXPECT_EQ(r.p.results.ca_source_min_taxable_income, 400000);
   }
 }
 
 TEST(AmtWorksheetNr, AddsTheScheduleAmountAndTheAdjustments) {
   Worksheet w;
-  w.enter(w.schedule, {{f15::kNolDeductionE, -300000}});
+  w.enter(w.schedule, {{schedule_ca_nr::kNolDeductionE, -300000}});
   w.compute_schedule();
-  EXPECT_EQ(w.at(f540nr::kCaliforniaSourceAgi), 3700000);
-  w.enter(w.copy, {{f21::kFirstAdjustment, 1000}, {f21::kLastAdjustment, 2000}});
+  EXPECT_EQ(w.at(form540nr::kCaliforniaSourceAgi), 3700000);
+  w.enter(w.copy, {{amt_worksheet_nr::kFirstAdjustment, 1000}, {amt_worksheet_nr::kLastAdjustment, 2000}});
   calc::compute_form(w.p, w.copy);
-  EXPECT_EQ(w.on(w.copy, f21::kScheduleCaAmount), 300000);
-  EXPECT_EQ(w.on(w.copy, f21::kSum), 4000000);
-  EXPECT_EQ(w.on(w.copy, f21::kTotalAdjustments), 3000);
-  EXPECT_EQ(w.on(w.copy, f21::kCaSourceMinimumTaxableIncome), 4003000);
+  EXPECT_EQ(w.on(w.copy, amt_worksheet_nr::kScheduleCaAmount), 300000);
+  EXPECT_EQ(w.on(w.copy, amt_worksheet_nr::kSum), 4000000);
+  EXPECT_EQ(w.on(w.copy, amt_worksheet_nr::kTotalAdjustments), 3000);
+  EXPECT_EQ(w.on(w.copy, amt_worksheet_nr::kCaSourceMinimumTaxableIncome), 4003000);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ using testing_support::Session;
 
 namespace {
 
-namespace f14 = forms::f14;
-namespace f540 = forms::f540;
+namespace schedule_ca = forms::schedule_ca;
+namespace form540 = forms::form540;
 
 void type_line(Session& s, int form, int line, const std::string& text) {
   s.press(s.keys_to_line(form, line));
@@ -46,26 +46,26 @@ TEST(ScheduleCaSession, ItemizedDeductionsAboveTheThresholdReachForm540) {
   Session s;
   s.start();
   s.press({'1', '1'});
-  type_line(s, 1, f540::kFilingStatus, "1");
-  type_line(s, 1, f540::kFederalAgi, "150000");
-  s.press(s.keys_to_line(1, f540::kSubtractions));
+  type_line(s, 1, form540::kFilingStatus, "1");
+  type_line(s, 1, form540::kFederalAgi, "150000");
+  s.press(s.keys_to_line(1, form540::kSubtractions));
   s.press({key::kF6});
   ASSERT_NE(s.text(1).find("Schedule CA (540)"), std::string::npos) << s.dump();
-  type_line(s, 14, f14::kWagesSubtraction, "1000");
-  type_line(s, 14, f14::kWagesAddition, "500");
-  type_line(s, 14, f14::kFederalItemized, "20000");
-  EXPECT_EQ(shown(s, 14, f14::kItemizedAllowed), "    17447.84") << s.dump();
-  auto [row, col] = s.line_position(14, f14::kItemizedAllowed);
+  type_line(s, 14, schedule_ca::kWagesSubtraction, "1000");
+  type_line(s, 14, schedule_ca::kWagesAddition, "500");
+  type_line(s, 14, schedule_ca::kFederalItemized, "20000");
+  EXPECT_EQ(shown(s, 14, schedule_ca::kItemizedAllowed), "    17447.84") << s.dump();
+  auto [row, col] = s.line_position(14, schedule_ca::kItemizedAllowed);
   EXPECT_EQ(s.text(row, col - 3, col - 3), "*") << s.dump();  // the worksheet it attached
   s.press({key::kEsc});
   ASSERT_NE(s.text(1).find("Form 540"), std::string::npos) << s.dump();
   s.press({key::kAlt1 + 1});
-  EXPECT_EQ(shown(s, 1, f540::kSubtractions), "     1000.00") << s.dump();
-  EXPECT_EQ(shown(s, 1, f540::kAdditions), "      500.00");
-  EXPECT_EQ(shown(s, 1, f540::kDeduction), "    17447.84");
-  EXPECT_EQ(shown(s, 1, f540::kTaxableIncome), "   132052.16");
+  EXPECT_EQ(shown(s, 1, form540::kSubtractions), "     1000.00") << s.dump();
+  EXPECT_EQ(shown(s, 1, form540::kAdditions), "      500.00");
+  EXPECT_EQ(shown(s, 1, form540::kDeduction), "    17447.84");
+  EXPECT_EQ(shown(s, 1, form540::kTaxableIncome), "   132052.16");
   s.press({key::kAlt1 + 2});
-  EXPECT_EQ(shown(s, 1, f540::kTaxWithAdditionalTaxes), "    10935.45") << s.dump();
+  EXPECT_EQ(shown(s, 1, form540::kTaxWithAdditionalTaxes), "    10935.45") << s.dump();
   EXPECT_EQ(s.text(24, 4, 50), "TAX =        10935.45  AMOUNT OWED =   10935.45") << s.dump();
   s.finish();
 }
@@ -94,25 +94,25 @@ TEST(ScheduleCaSession, EveryFormOfTheScheduleIsSavedAndLoaded) {
   ScheduleCaReturn r('1', 15000000);
   Program& p = r.p();
   int ca = r.add(forms::kScheduleCa);
-  r.set(ca, f14::kWages, 14000000);
-  r.set(ca, f14::kFederalItemized, 2000000);
+  r.set(ca, schedule_ca::kWages, 14000000);
+  r.set(ca, schedule_ca::kFederalItemized, 2000000);
   int g = r.add(forms::kGainAdjustment);
-  r.set(g, forms::f16::row(0).first, 700000);
-  r.set(g, forms::f16::kFederalAmount, 100000);
+  r.set(g, forms::gain_adjustment::row(0).first, 700000);
+  r.set(g, forms::gain_adjustment::kFederalAmount, 100000);
   for (int k = 1; k <= 2; ++k) {
     int b = r.add(forms::kBasisDifferences);
-    r.set(b, forms::f23::row(0).first, 10000 * k);
+    r.set(b, forms::basis_differences::row(0).first, 10000 * k);
     r.open_copy(b);
-    calc::Lines::loaded(p).set_text(forms::f23::kFirstDescription, "Shares " + std::to_string(k));
+    calc::Lines::loaded(p).set_text(forms::basis_differences::kFirstDescription, "Shares " + std::to_string(k));
     forms::name_copy(p, forms::kBasisDifferences, b);
   }
   int d1 = r.add(forms::kScheduleD1);
-  r.set(d1, forms::f17::kFederalOrdinary, 30000);
+  r.set(d1, forms::schedule_d1::kFederalOrdinary, 30000);
   for (int k = 1; k <= 2; ++k) {
     int a = r.add(forms::kD1Attachment);
-    r.set(a, forms::f18::kCaliforniaPrice, 50000 * k);
+    r.set(a, forms::d1_attachment::kCaliforniaPrice, 50000 * k);
     r.open_copy(a);
-    calc::Lines::loaded(p).set_text(forms::f18::kDescription, "Truck " + std::to_string(k));
+    calc::Lines::loaded(p).set_text(forms::d1_attachment::kDescription, "Truck " + std::to_string(k));
     forms::name_copy(p, forms::kD1Attachment, a);
   }
   r.recalc();
@@ -135,7 +135,7 @@ TEST(ScheduleCaSession, EveryFormOfTheScheduleIsSavedAndLoaded) {
   EXPECT_EQ(q.results, p.results);
   EXPECT_EQ(images(again), before);
   forms::load_form(q, 1);
-  EXPECT_EQ(calc::Lines::main_form(q).amount(f540::kDeduction), calc::Lines::main_form(p).amount(f540::kDeduction));
+  EXPECT_EQ(calc::Lines::main_form(q).amount(form540::kDeduction), calc::Lines::main_form(p).amount(form540::kDeduction));
 }
 
 // Deleting a copy renumbers the later copies, and their entries in the per-copy result tables
@@ -147,9 +147,9 @@ TEST(ScheduleCaSession, DeletingACopyMovesTheLaterCopiesResults) {
     std::function<calc::Money(const calc::CrossFormResults&, int)> entry;
   };
   const Case cases[] = {
-      {forms::kBasisDifferences, forms::f23::row(0).first,
+      {forms::kBasisDifferences, forms::basis_differences::row(0).first,
        [](const calc::CrossFormResults& x, int k) { return x.basis_first_over_second[static_cast<size_t>(k)]; }},
-      {forms::kD1Attachment, forms::f18::kCaliforniaPrice,
+      {forms::kD1Attachment, forms::d1_attachment::kCaliforniaPrice,
        [](const calc::CrossFormResults& x, int k) { return x.d1_attachment[1][static_cast<size_t>(k)]; }},
   };
   for (const Case& c : cases) {
@@ -167,7 +167,7 @@ TEST(ScheduleCaSession, DeletingACopyMovesTheLaterCopiesResults) {
     EXPECT_EQ(r.amount(r.copy(c.form, 1), c.line), 20000);
     int parent = r.copy(r.p().forms.copies[r.copy(c.form, 1)].parent_form);
     calc::recalc_from(r.p(), parent);
-    int total_line = c.form == forms::kBasisDifferences ? forms::f16::kSchedulesGain : forms::f17::kAttachmentDifference;
+    int total_line = c.form == forms::kBasisDifferences ? forms::gain_adjustment::kSchedulesGain : forms::schedule_d1::kAttachmentDifference;
     EXPECT_EQ(r.amount(parent, total_line), 50000);
   }
 }

@@ -25,11 +25,11 @@ using testing_support::Session;
 
 namespace {
 
-namespace f540 = forms::f540;
-namespace f540nr = forms::f540nr;
-namespace f19 = forms::f19;
-namespace f20 = forms::f20;
-namespace f22 = forms::f22;
+namespace form540 = forms::form540;
+namespace form540nr = forms::form540nr;
+namespace schedule_p = forms::schedule_p;
+namespace schedule_p_nr = forms::schedule_p_nr;
+namespace schedule_s = forms::schedule_s;
 
 // A single filer's new return.
 struct Return : testing_support::NewReturn {
@@ -61,8 +61,8 @@ TEST(SchedulePRows, FillTheSchedulesFromTheFirstRowToTheLastLine) {
     int main_form;
     calc::schedule_p::ScheduleLines x;
     size_t rows;
-  } cases[] = {{forms::kForm540, calc::schedule_p::schedule_lines<f19::Names>(), 30},
-               {forms::kForm540nr, calc::schedule_p::schedule_lines<f20::Names>(), 31}};
+  } cases[] = {{forms::kForm540, calc::schedule_p::schedule_lines<schedule_p::Names>(), 30},
+               {forms::kForm540nr, calc::schedule_p::schedule_lines<schedule_p_nr::Names>(), 31}};
   for (const Case& c : cases) {
     auto first = calc::schedule_p::first_group(c.main_form, c.x);
     ASSERT_EQ(first.size(), c.rows);
@@ -77,7 +77,7 @@ TEST(SchedulePRows, FillTheSchedulesFromTheFirstRowToTheLastLine) {
 
 // A row's amount line on Schedule P (540) by credit code.
 int row_of(int code, bool second_group = false) {
-  auto x = calc::schedule_p::schedule_lines<f19::Names>();
+  auto x = calc::schedule_p::schedule_lines<schedule_p::Names>();
   auto rows = second_group ? calc::schedule_p::second_group(x) : calc::schedule_p::first_group(forms::kForm540, x);
   for (const auto& r : rows)
     if (r.code == code) return r.amount;
@@ -88,7 +88,7 @@ int row_of(int code, bool second_group = false) {
 // tentative minimum tax.
 struct WithScheduleP : Return {
   WithScheduleP() : Return(forms::kForm540) {
-    m().set_amount(f540::kFederalAgi, 4000000 + 243100);
+    m().set_amount(form540::kFederalAgi, 4000000 + 243100);
     schedule_p = attach(forms::kScheduleP);
   }
   int schedule_p;
@@ -102,27 +102,27 @@ TEST(ScheduleP, UpToThreeCreditsFillTheSlotsInListOrderAndFourGoOnLine31) {
   f.set_amount(row_of(170), 1000);
   r.recalc();
   Lines m = r.m();
-  EXPECT_EQ(m.amount(f540::kFurtherCredits), 0);
-  EXPECT_EQ(m.text(f540::kFirstCreditSlot), "JT CSTDY HOH");
-  EXPECT_EQ(m.count(f540::kFirstCreditCode), 170);
-  EXPECT_EQ(m.amount(f540::kFirstCreditAmount), 1000);
-  EXPECT_EQ(m.text(f540::kSecondCreditName), "INMATE LABOR");
-  EXPECT_EQ(m.text(f540::kThirdCreditName), "RESEARCH    ");
-  EXPECT_EQ(m.amount(f540::kThirdCreditAmount), 3000);
-  EXPECT_EQ(m.amount(f540::kTotalCredits), 6000);
+  EXPECT_EQ(m.amount(form540::kFurtherCredits), 0);
+  EXPECT_EQ(m.text(form540::kFirstCreditSlot), "JT CSTDY HOH");
+  EXPECT_EQ(m.count(form540::kFirstCreditCode), 170);
+  EXPECT_EQ(m.amount(form540::kFirstCreditAmount), 1000);
+  EXPECT_EQ(m.text(form540::kSecondCreditName), "INMATE LABOR");
+  EXPECT_EQ(m.text(form540::kThirdCreditName), "RESEARCH    ");
+  EXPECT_EQ(m.amount(form540::kThirdCreditAmount), 3000);
+  EXPECT_EQ(m.amount(form540::kTotalCredits), 6000);
   EXPECT_EQ(r.p.results.estimate_credits, 1000);
 
   r.open(r.schedule_p);
   f.set_amount(row_of(197), 500);
   r.recalc();
-  EXPECT_EQ(m.amount(f540::kFurtherCredits), 6500);
-  for (int slot : {f540::kFirstCreditSlot, f540::kSecondCreditName, f540::kThirdCreditName}) {
+  EXPECT_EQ(m.amount(form540::kFurtherCredits), 6500);
+  for (int slot : {form540::kFirstCreditSlot, form540::kSecondCreditName, form540::kThirdCreditName}) {
     EXPECT_EQ(m.text(slot), std::string(12, ' '));
     EXPECT_EQ(m.count(slot + 1), 0);
     EXPECT_EQ(m.amount(slot + 2), 0);
   }
-  EXPECT_EQ(m.amount(f540::kTotalCredits), 6500);
-  EXPECT_EQ(m.amount(f540::kTaxAfterCredits), m.amount(f540::kTaxWithAdditionalTaxes) - 6500);
+  EXPECT_EQ(m.amount(form540::kTotalCredits), 6500);
+  EXPECT_EQ(m.amount(form540::kTaxAfterCredits), m.amount(form540::kTaxWithAdditionalTaxes) - 6500);
 }
 
 TEST(ScheduleP, CreditsTakeOnlyTheTaxAboveTheMinimumTaxAndCarryTheRestOver) {
@@ -130,7 +130,7 @@ TEST(ScheduleP, CreditsTakeOnlyTheTaxAboveTheMinimumTaxAndCarryTheRestOver) {
   Lines f = r.open(r.schedule_p);
   r.recalc();
   r.open(r.schedule_p);
-  Amount excess = f.amount(f19::kExcessTax);
+  Amount excess = f.amount(schedule_p::kExcessTax);
   ASSERT_GT(excess, 0);
   int jobs = row_of(166);
   f.set_amount(jobs, excess + 10000);
@@ -142,7 +142,7 @@ TEST(ScheduleP, CreditsTakeOnlyTheTaxAboveTheMinimumTaxAndCarryTheRestOver) {
   EXPECT_EQ(f.amount(jobs + 3), 10000);
   EXPECT_EQ(f.amount(row_of(174) + 1), 0);
   EXPECT_EQ(f.amount(row_of(174) + 3), 700);
-  EXPECT_EQ(r.m().amount(f540::kTotalCredits), excess);
+  EXPECT_EQ(r.m().amount(form540::kTotalCredits), excess);
 }
 
 // The write-in rows give the slots the name and code the preparer typed.
@@ -154,9 +154,9 @@ TEST(ScheduleP, AWriteInCreditTakesItsTypedNameAndCode) {
   f.set_count(row - 1, 205);
   f.set_amount(row, 1200);
   r.recalc();
-  EXPECT_EQ(r.m().text(f540::kFirstCreditSlot), "NEW CREDIT  ");
-  EXPECT_EQ(r.m().count(f540::kFirstCreditCode), 205);
-  EXPECT_EQ(r.m().amount(f540::kFirstCreditAmount), 1200);
+  EXPECT_EQ(r.m().text(form540::kFirstCreditSlot), "NEW CREDIT  ");
+  EXPECT_EQ(r.m().count(form540::kFirstCreditCode), 205);
+  EXPECT_EQ(r.m().amount(form540::kFirstCreditAmount), 1200);
 }
 
 struct AmtiCase {
@@ -175,15 +175,15 @@ TEST(ScheduleP, MarriedFilingSeparatelyAddsAQuarterAbove155000UpTo20000) {
   for (const AmtiCase& c : cases) {
     SCOPED_TRACE(std::string(1, c.status) + " " + std::to_string(c.agi));
     Return r(forms::kForm540);
-    r.m().set_ch(f540::kFilingStatus, c.status);
-    r.m().set_amount(f540::kFederalAgi, c.agi);
+    r.m().set_ch(form540::kFilingStatus, c.status);
+    r.m().set_amount(form540::kFederalAgi, c.agi);
     int sp = r.attach(forms::kScheduleP);
     r.recalc();
     Lines f = r.open(sp);
-    EXPECT_EQ(f.amount(f19::kTaxableIncome), c.agi - 243100);
-    EXPECT_EQ(f.amount(f19::kAmti), c.amti);
-    EXPECT_EQ(f.amount(f19::kExemption), c.exemption);
-    EXPECT_EQ(f.amount(f19::kTentativeMinimumTax), calc::apply_rate(c.amti - c.exemption, 850, 'N'));
+    EXPECT_EQ(f.amount(schedule_p::kTaxableIncome), c.agi - 243100);
+    EXPECT_EQ(f.amount(schedule_p::kAmti), c.amti);
+    EXPECT_EQ(f.amount(schedule_p::kExemption), c.exemption);
+    EXPECT_EQ(f.amount(schedule_p::kTentativeMinimumTax), calc::apply_rate(c.amti - c.exemption, 850, 'N'));
   }
 }
 
@@ -201,38 +201,38 @@ TEST(ScheduleP, TheStandardDeductionClearsTheItemizedLinesAndTheRefundOfTaxes) {
     SCOPED_TRACE(c.what);
     WithScheduleP r;
     if (c.deduction != 0) {
-      r.m().set_amount(f540::kDeduction, c.deduction);
-      r.p.forms.line_flags[forms::kForm540][f540::kDeduction] |= forms::kOverrideBit;
+      r.m().set_amount(form540::kDeduction, c.deduction);
+      r.p.forms.line_flags[forms::kForm540][form540::kDeduction] |= forms::kOverrideBit;
     }
     Lines f = r.open(r.schedule_p);
-    f.set_amount(f19::kFirstItemizedAdjustment, 50000);
-    f.set_amount(f19::kLastItemizedAdjustment, 50000);
-    f.set_amount(f19::kTaxRefund, -30000);
-    f.set_amount(f19::kFirstOtherAdjustment, 100000);
-    f.set_amount(f19::kLastOtherAdjustment, 20000);
+    f.set_amount(schedule_p::kFirstItemizedAdjustment, 50000);
+    f.set_amount(schedule_p::kLastItemizedAdjustment, 50000);
+    f.set_amount(schedule_p::kTaxRefund, -30000);
+    f.set_amount(schedule_p::kFirstOtherAdjustment, 100000);
+    f.set_amount(schedule_p::kLastOtherAdjustment, 20000);
     r.recalc();
     r.open(r.schedule_p);
-    EXPECT_EQ(f.amount(f19::kStandardDeduction), c.standard);
-    for (int i = f19::kFirstItemizedAdjustment; i <= f19::kLastItemizedAdjustment; ++i)
-      EXPECT_EQ(f.amount(i), i == f19::kFirstItemizedAdjustment || i == f19::kLastItemizedAdjustment ? c.itemized : 0);
-    EXPECT_EQ(f.amount(f19::kTaxRefund), c.refund);
-    EXPECT_EQ(f.amount(f19::kOtherAdjustments), 120000);
+    EXPECT_EQ(f.amount(schedule_p::kStandardDeduction), c.standard);
+    for (int i = schedule_p::kFirstItemizedAdjustment; i <= schedule_p::kLastItemizedAdjustment; ++i)
+      EXPECT_EQ(f.amount(i), i == schedule_p::kFirstItemizedAdjustment || i == schedule_p::kLastItemizedAdjustment ? c.itemized : 0);
+    EXPECT_EQ(f.amount(schedule_p::kTaxRefund), c.refund);
+    EXPECT_EQ(f.amount(schedule_p::kOtherAdjustments), 120000);
     Money total = c.standard + 2 * c.itemized - c.refund + 120000;
-    EXPECT_EQ(f.amount(f19::kTotalAdjustments), total);
-    EXPECT_EQ(f.amount(f19::kCombinedIncome), f.amount(f19::kTaxableIncome) + total);
+    EXPECT_EQ(f.amount(schedule_p::kTotalAdjustments), total);
+    EXPECT_EQ(f.amount(schedule_p::kCombinedIncome), f.amount(schedule_p::kTaxableIncome) + total);
   }
 }
 
 TEST(ScheduleP, TheAlternativeTaxNetOperatingLossIsLimitedTo90Percent) {
   WithScheduleP r;
   Lines f = r.open(r.schedule_p);
-  f.set_amount(f19::kAtnolDeduction, 10000000);
+  f.set_amount(schedule_p::kAtnolDeduction, 10000000);
   r.recalc();
   r.open(r.schedule_p);
-  Amount combined = f.amount(f19::kCombinedIncome);
-  EXPECT_EQ(f.amount(f19::kAtnolLimit), calc::apply_rate(combined, 9000, 'N'));
-  EXPECT_EQ(f.amount(f19::kAtnolAllowed), f.amount(f19::kAtnolLimit));
-  EXPECT_EQ(f.amount(f19::kAmti), combined - f.amount(f19::kAtnolLimit));
+  Amount combined = f.amount(schedule_p::kCombinedIncome);
+  EXPECT_EQ(f.amount(schedule_p::kAtnolLimit), calc::apply_rate(combined, 9000, 'N'));
+  EXPECT_EQ(f.amount(schedule_p::kAtnolAllowed), f.amount(schedule_p::kAtnolLimit));
+  EXPECT_EQ(f.amount(schedule_p::kAmti), combined - f.amount(schedule_p::kAtnolLimit));
 }
 
 // Large preferences put the tentative minimum tax above the regular tax: the difference is the
@@ -240,31 +240,31 @@ TEST(ScheduleP, TheAlternativeTaxNetOperatingLossIsLimitedTo90Percent) {
 TEST(ScheduleP, AMinimumTaxAboveTheRegularTaxGoesToLine35AndTakesTheExemptionCredits) {
   WithScheduleP r;
   Lines f = r.open(r.schedule_p);
-  f.set_amount(f19::kFirstOtherAdjustment + 9, 10000000);  // incentive stock options
+  f.set_amount(schedule_p::kFirstOtherAdjustment + 9, 10000000);  // incentive stock options
   r.recalc();
   r.open(r.schedule_p);
   Lines m = r.m();
-  Amount amt = f.amount(f19::kTentativeMinimumTax) - f.amount(f19::kRegularTax);
+  Amount amt = f.amount(schedule_p::kTentativeMinimumTax) - f.amount(schedule_p::kRegularTax);
   ASSERT_GT(amt, 0);
-  EXPECT_EQ(f.amount(f19::kRegularTax), m.amount(f540::kTax));
-  EXPECT_EQ(f.amount(f19::kMinimumTax), amt);
-  EXPECT_EQ(f.amount(f19::kExemptionCredits), 0);
-  EXPECT_EQ(m.amount(f540::kExemptionCredits), 0);
-  EXPECT_EQ(m.ch(f540::kSchedulePBox), 'X');
-  EXPECT_EQ(m.amount(f540::kSchedulePTax), amt);
-  EXPECT_EQ(f.amount(f19::kMinimumTaxAfterCredits), amt);
-  EXPECT_EQ(m.amount(f540::kTotalTax), m.amount(f540::kTaxAfterCredits) + amt);
+  EXPECT_EQ(f.amount(schedule_p::kRegularTax), m.amount(form540::kTax));
+  EXPECT_EQ(f.amount(schedule_p::kMinimumTax), amt);
+  EXPECT_EQ(f.amount(schedule_p::kExemptionCredits), 0);
+  EXPECT_EQ(m.amount(form540::kExemptionCredits), 0);
+  EXPECT_EQ(m.ch(form540::kSchedulePBox), 'X');
+  EXPECT_EQ(m.amount(form540::kSchedulePTax), amt);
+  EXPECT_EQ(f.amount(schedule_p::kMinimumTaxAfterCredits), amt);
+  EXPECT_EQ(m.amount(form540::kTotalTax), m.amount(form540::kTaxAfterCredits) + amt);
 }
 
 TEST(ScheduleP, ExemptionCreditsStayWithinTheTaxAboveTheMinimumTax) {
   WithScheduleP r;
   r.recalc();
   Lines f = r.open(r.schedule_p);
-  EXPECT_EQ(f.amount(f19::kMinimumTax), 0);
-  EXPECT_EQ(f.amount(f19::kExemptionCredits), 6500);
-  EXPECT_EQ(r.m().amount(f540::kExemptionCredits), 6500);
-  EXPECT_EQ(r.m().ch(f540::kCountedCreditsBox), ' ');
-  EXPECT_EQ(r.m().ch(f540::kSchedulePBox), 'X');
+  EXPECT_EQ(f.amount(schedule_p::kMinimumTax), 0);
+  EXPECT_EQ(f.amount(schedule_p::kExemptionCredits), 6500);
+  EXPECT_EQ(r.m().amount(form540::kExemptionCredits), 6500);
+  EXPECT_EQ(r.m().ch(form540::kCountedCreditsBox), ' ');
+  EXPECT_EQ(r.m().ch(form540::kSchedulePBox), 'X');
 }
 
 // Schedule S, attached with Schedule P, is computed for the other state tax credit row with the
@@ -273,24 +273,24 @@ TEST(ScheduleP, TheOtherStateTaxCreditRowTakesScheduleSWithTheCreditsUsedBeforeI
   WithScheduleP r;
   int ss = r.attach(forms::kScheduleS);
   Lines s = Lines::loaded(r.p);
-  for (int line : {f22::kFirstCaliforniaIncome, f22::kFirstStateIncome, f22::kStateAgi}) s.set_amount(line, 4243100);
-  s.set_amount(f22::kStateNetTax, 900000);
+  for (int line : {schedule_s::kFirstCaliforniaIncome, schedule_s::kFirstStateIncome, schedule_s::kStateAgi}) s.set_amount(line, 4243100);
+  s.set_amount(schedule_s::kStateNetTax, 900000);
   Lines f = r.open(r.schedule_p);
   f.set_amount(row_of(162), 5000);
   r.recalc();
   r.open(r.schedule_p);
   EXPECT_EQ(r.p.results.other_credits_total, 5000);
   r.open(ss);
-  Amount tax = r.m().amount(f540::kTaxWithAdditionalTaxes);
-  EXPECT_EQ(s.amount(f22::kTaxLessOtherCredits), tax - 5000);
-  EXPECT_EQ(s.amount(f22::kCaliforniaAgi), r.m().amount(f540::kCaliforniaAgi));
-  Amount credit = s.amount(f22::kCredit);
+  Amount tax = r.m().amount(form540::kTaxWithAdditionalTaxes);
+  EXPECT_EQ(s.amount(schedule_s::kTaxLessOtherCredits), tax - 5000);
+  EXPECT_EQ(s.amount(schedule_s::kCaliforniaAgi), r.m().amount(form540::kCaliforniaAgi));
+  Amount credit = s.amount(schedule_s::kCredit);
   EXPECT_EQ(credit, std::min<Amount>(tax - 5000, 900000));
   r.open(r.schedule_p);
   EXPECT_EQ(f.amount(row_of(187, true)), credit);
   EXPECT_EQ(f.amount(row_of(187, true) + 1), credit);
-  EXPECT_EQ(r.m().text(f540::kSecondCreditName), "OTHER ST TAX");
-  EXPECT_EQ(r.m().amount(f540::kSecondCreditAmount), credit);
+  EXPECT_EQ(r.m().text(form540::kSecondCreditName), "OTHER ST TAX");
+  EXPECT_EQ(r.m().amount(form540::kSecondCreditAmount), credit);
 }
 
 struct ShareCase {
@@ -308,21 +308,21 @@ TEST(ScheduleS, TheCreditIsTheSmallerTaxOnTheDoubleTaxedIncome) {
   for (const ShareCase& c : cases) {
     SCOPED_TRACE(c.state_agi);
     Return r(forms::kForm540);
-    r.m().set_amount(f540::kFederalAgi, 4000000);
+    r.m().set_amount(form540::kFederalAgi, 4000000);
     int ss = r.attach(forms::kScheduleS);
     Lines s = Lines::loaded(r.p);
-    s.set_amount(f22::kFirstCaliforniaIncome, 4000000);
-    s.set_amount(f22::kFirstStateIncome, c.double_taxed);
-    s.set_amount(f22::kStateAgi, c.state_agi);
-    s.set_amount(f22::kStateNetTax, c.net_tax);
+    s.set_amount(schedule_s::kFirstCaliforniaIncome, 4000000);
+    s.set_amount(schedule_s::kFirstStateIncome, c.double_taxed);
+    s.set_amount(schedule_s::kStateAgi, c.state_agi);
+    s.set_amount(schedule_s::kStateNetTax, c.net_tax);
     r.recalc();
     r.open(ss);
-    EXPECT_EQ(s.amount(f22::kCaliforniaShare), 10000);
-    EXPECT_EQ(s.amount(f22::kCaliforniaTax), s.amount(f22::kTaxLessOtherCredits));
-    EXPECT_EQ(s.amount(f22::kStateShare), c.share);
-    EXPECT_EQ(s.amount(f22::kStateTax), c.credit);
-    EXPECT_EQ(s.amount(f22::kCredit), c.credit);
-    EXPECT_EQ(r.m().amount(f540::kScheduleSCredit), c.credit);
+    EXPECT_EQ(s.amount(schedule_s::kCaliforniaShare), 10000);
+    EXPECT_EQ(s.amount(schedule_s::kCaliforniaTax), s.amount(schedule_s::kTaxLessOtherCredits));
+    EXPECT_EQ(s.amount(schedule_s::kStateShare), c.share);
+    EXPECT_EQ(s.amount(schedule_s::kStateTax), c.credit);
+    EXPECT_EQ(s.amount(schedule_s::kCredit), c.credit);
+    EXPECT_EQ(r.m().amount(form540::kScheduleSCredit), c.credit);
   }
 }
 
@@ -332,32 +332,32 @@ TEST(ScheduleS, TheCreditIsTheSmallerTaxOnTheDoubleTaxedIncome) {
 TEST(SchedulePNr, ProratesTheTaxesAndItsOwnCredits) {
   Return r(forms::kForm540nr);
   Lines m = r.m();
-  m.set_amount(f540nr::kFederalAgi, 10000000);
-  m.set_amount(f540nr::kCaliforniaRatio, 5000);
-  m.set_amount(f540nr::kFirstProratedCredit, 4000);
+  m.set_amount(form540nr::kFederalAgi, 10000000);
+  m.set_amount(form540nr::kCaliforniaRatio, 5000);
+  m.set_amount(form540nr::kFirstProratedCredit, 4000);
   // Without Schedule CA (540NR) the California-source income stays as typed; the minimum tax
   // worksheet that the schedule attaches takes it from there.
-  m.set_amount(f540nr::kCaliforniaSourceAgi, 2500000);
+  m.set_amount(form540nr::kCaliforniaSourceAgi, 2500000);
   int sp = r.attach(forms::kSchedulePNr);
   Lines f = Lines::loaded(r.p);
-  auto x = calc::schedule_p::schedule_lines<f20::Names>();
+  auto x = calc::schedule_p::schedule_lines<schedule_p_nr::Names>();
   auto first = calc::schedule_p::first_group(forms::kForm540nr, x);
   f.set_amount(first[3].amount, 1000);
   r.recalc();
   r.open(sp);
-  EXPECT_EQ(f.amount(f20::kCaliforniaRatio), m.amount(f540nr::kCaliforniaRatio));
-  EXPECT_EQ(f.amount(f20::kRegularTaxBeforeProration), m.amount(f540nr::kTax) + m.amount(f540nr::kAdditionalTaxes));
-  EXPECT_EQ(f.amount(f20::kRegularTax), calc::apply_rate(f.amount(f20::kRegularTaxBeforeProration), 5000, 'N'));
-  EXPECT_EQ(f.amount(f20::kTotalAmti), f.amount(f20::kAmti));
-  EXPECT_EQ(f.amount(f20::kMinimumTaxRatio), calc::ratio_of(2500000, f.amount(f20::kAmti)));
-  EXPECT_EQ(f.amount(f20::kCaliforniaMinimumTax),
-            calc::apply_rate(f.amount(f20::kTentativeMinimumTax), f.amount(f20::kMinimumTaxRatio), 'N'));
-  EXPECT_EQ(f.amount(f20::kMinimumTaxForCredits), f.amount(f20::kCaliforniaMinimumTax));
+  EXPECT_EQ(f.amount(schedule_p_nr::kCaliforniaRatio), m.amount(form540nr::kCaliforniaRatio));
+  EXPECT_EQ(f.amount(schedule_p_nr::kRegularTaxBeforeProration), m.amount(form540nr::kTax) + m.amount(form540nr::kAdditionalTaxes));
+  EXPECT_EQ(f.amount(schedule_p_nr::kRegularTax), calc::apply_rate(f.amount(schedule_p_nr::kRegularTaxBeforeProration), 5000, 'N'));
+  EXPECT_EQ(f.amount(schedule_p_nr::kTotalAmti), f.amount(schedule_p_nr::kAmti));
+  EXPECT_EQ(f.amount(schedule_p_nr::kMinimumTaxRatio), calc::ratio_of(2500000, f.amount(schedule_p_nr::kAmti)));
+  EXPECT_EQ(f.amount(schedule_p_nr::kCaliforniaMinimumTax),
+            calc::apply_rate(f.amount(schedule_p_nr::kTentativeMinimumTax), f.amount(schedule_p_nr::kMinimumTaxRatio), 'N'));
+  EXPECT_EQ(f.amount(schedule_p_nr::kMinimumTaxForCredits), f.amount(schedule_p_nr::kCaliforniaMinimumTax));
   EXPECT_EQ(f.amount(first[0].amount), 2000);
   EXPECT_EQ(f.amount(first[0].used()), 2000);
-  EXPECT_EQ(m.text(f540nr::kFirstCreditSlot), "INMATE LABOR");
-  EXPECT_EQ(m.amount(f540nr::kFirstCreditSlot + 2), 1000);
-  EXPECT_EQ(m.amount(f540nr::kFurtherCredits), 0);
+  EXPECT_EQ(m.text(form540nr::kFirstCreditSlot), "INMATE LABOR");
+  EXPECT_EQ(m.amount(form540nr::kFirstCreditSlot + 2), 1000);
+  EXPECT_EQ(m.amount(form540nr::kFurtherCredits), 0);
 }
 
 }  // namespace

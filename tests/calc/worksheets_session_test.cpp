@@ -18,10 +18,10 @@ using testing_support::Session;
 
 namespace {
 
-namespace f11 = forms::f11;
-namespace f12 = forms::f12;
-namespace f24 = forms::f24;
-namespace f540 = forms::f540;
+namespace early_distribution = forms::early_distribution;
+namespace depreciation_adjustment = forms::depreciation_adjustment;
+namespace depreciation_asset = forms::depreciation_asset;
+namespace form540 = forms::form540;
 
 std::string shown(const Session& s, int form, int line, int width) {
   auto [row, col] = s.line_position(form, line);
@@ -42,14 +42,14 @@ TEST(WorksheetsSession, EarlyDistributionTaxReachesLine36AndAnEmptyCopyGoes) {
   Session s;
   s.start();
   s.press({'1', '1'});
-  s.press(s.keys_to_line(forms::kForm540, f540::kEarlyDistributionTax));
+  s.press(s.keys_to_line(forms::kForm540, form540::kEarlyDistributionTax));
   s.press({key::kF6, key::kEnter});  // the one "New Copy" row
   ASSERT_TRUE(s.screen_contains("TAX ON EARLY DISTRIBUTIONS")) << s.dump();
-  fill_in(s, forms::kEarlyDistribution, {{f11::kOwner, "2"}, {f11::kDistribution, "10000"}});
-  EXPECT_EQ(shown(s, forms::kEarlyDistribution, f11::kTax, 12), "      250.00") << s.dump();
-  EXPECT_EQ(shown(s, forms::kEarlyDistribution, f11::kExceptionCode, 2), "__");
+  fill_in(s, forms::kEarlyDistribution, {{early_distribution::kOwner, "2"}, {early_distribution::kDistribution, "10000"}});
+  EXPECT_EQ(shown(s, forms::kEarlyDistribution, early_distribution::kTax, 12), "      250.00") << s.dump();
+  EXPECT_EQ(shown(s, forms::kEarlyDistribution, early_distribution::kExceptionCode, 2), "__");
   s.press({key::kEsc, key::kEsc});  // the copy, then the list of copies
-  EXPECT_EQ(shown(s, forms::kForm540, f540::kEarlyDistributionTax, 12), "      250.00") << s.dump();
+  EXPECT_EQ(shown(s, forms::kForm540, form540::kEarlyDistributionTax, 12), "      250.00") << s.dump();
 
   // A second copy opened and left empty is gone once the main form is back.
   s.press({key::kF6});
@@ -57,7 +57,7 @@ TEST(WorksheetsSession, EarlyDistributionTaxReachesLine36AndAnEmptyCopyGoes) {
   s.press({key::kDown, key::kEnter, key::kEsc, key::kEsc});
   Program& p = s.program();
   EXPECT_EQ(p.form_table[forms::kEarlyDistribution].copies_in_use, 1);
-  EXPECT_EQ(shown(s, forms::kForm540, f540::kEarlyDistributionTax, 12), "      250.00") << s.dump();
+  EXPECT_EQ(shown(s, forms::kForm540, form540::kEarlyDistributionTax, 12), "      250.00") << s.dump();
   s.finish();
 }
 
@@ -69,36 +69,36 @@ TEST(WorksheetsSession, AnAssetAddedToABusinessShowsItsDepreciationOnBoth) {
   Program& p = s.program();
   forms::Attachment at = forms::find_attachment(p, forms::kDepreciationAdjustment);
   if (at.parent_form != 0) forms::add_copy_by_reference(p, forms::kDepreciationAdjustment);
-  else forms::add_copy(p, forms::kDepreciationAdjustment, 0, f540::kSubtractions);
+  else forms::add_copy(p, forms::kDepreciationAdjustment, 0, form540::kSubtractions);
   // The copies list shows the copies by form number: the business follows the forms before it.
   s.press({key::kAltR});
   for (int c = 0; c <= p.forms.last_copy; ++c)
     if (p.forms.copies[c].form != 0 && p.forms.copies[c].form < forms::kDepreciationAdjustment) s.press({key::kDown});
   s.press({key::kEnter});
   ASSERT_TRUE(s.screen_contains("DEPRECIATION AND AMORTIZATION ADJUSTMENTS")) << s.dump();
-  fill_in(s, forms::kDepreciationAdjustment, {{f12::kBusiness, "Print shop"}, {f12::kFederalDepreciation, "1500"}});
+  fill_in(s, forms::kDepreciationAdjustment, {{depreciation_adjustment::kBusiness, "Print shop"}, {depreciation_adjustment::kFederalDepreciation, "1500"}});
 
   s.press({key::kAlt1});
-  s.press(s.keys_to_line(forms::kDepreciationAdjustment, f12::kAssets));
+  s.press(s.keys_to_line(forms::kDepreciationAdjustment, depreciation_adjustment::kAssets));
   s.press({key::kF6, key::kEnter});
   ASSERT_TRUE(s.screen_contains("DEPRECIATION OR AMORTIZATION OF ONE ASSET")) << s.dump();
   fill_in(s, forms::kDepreciationAsset,
-          {{f24::kDescription, "Press"}, {f24::kInService, "061592"}, {f24::kCost, "10000"},
-           {f24::kMethod, "2"}, {f24::kRecoveryPeriod, "5"}});
-  EXPECT_EQ(shown(s, forms::kDepreciationAsset, f24::kMethodText, 7), "200DBHY") << s.dump();
-  EXPECT_EQ(shown(s, forms::kDepreciationAsset, f24::kRate, 6), " 19.20") << s.dump();
-  EXPECT_EQ(shown(s, forms::kDepreciationAsset, f24::kDepreciation, 12), "     1920.00") << s.dump();
+          {{depreciation_asset::kDescription, "Press"}, {depreciation_asset::kInService, "061592"}, {depreciation_asset::kCost, "10000"},
+           {depreciation_asset::kMethod, "2"}, {depreciation_asset::kRecoveryPeriod, "5"}});
+  EXPECT_EQ(shown(s, forms::kDepreciationAsset, depreciation_asset::kMethodText, 7), "200DBHY") << s.dump();
+  EXPECT_EQ(shown(s, forms::kDepreciationAsset, depreciation_asset::kRate, 6), " 19.20") << s.dump();
+  EXPECT_EQ(shown(s, forms::kDepreciationAsset, depreciation_asset::kDepreciation, 12), "     1920.00") << s.dump();
 
   s.press({key::kEsc, key::kEsc});
   ASSERT_TRUE(s.screen_contains("DEPRECIATION AND AMORTIZATION ADJUSTMENTS")) << s.dump();
-  EXPECT_EQ(shown(s, forms::kDepreciationAdjustment, f12::kAssets, 2), " 1") << s.dump();
-  EXPECT_EQ(shown(s, forms::kDepreciationAdjustment, f12::kLaterDepreciation, 12), "     1920.00") << s.dump();
-  EXPECT_EQ(shown(s, forms::kDepreciationAdjustment, f12::kDepreciationSubtraction, 12), "      420.00") << s.dump();
+  EXPECT_EQ(shown(s, forms::kDepreciationAdjustment, depreciation_adjustment::kAssets, 2), " 1") << s.dump();
+  EXPECT_EQ(shown(s, forms::kDepreciationAdjustment, depreciation_adjustment::kLaterDepreciation, 12), "     1920.00") << s.dump();
+  EXPECT_EQ(shown(s, forms::kDepreciationAdjustment, depreciation_adjustment::kDepreciationSubtraction, 12), "      420.00") << s.dump();
   // The asset's row in the list of the business's assets carries its description.
   s.press({key::kF6});
   EXPECT_TRUE(s.screen_contains("Press")) << s.dump();
   s.press({key::kEsc, key::kAlt1 + 1});
-  EXPECT_EQ(shown(s, forms::kDepreciationAdjustment, f12::kBusinessSubtraction, 12), "      420.00") << s.dump();
+  EXPECT_EQ(shown(s, forms::kDepreciationAdjustment, depreciation_adjustment::kBusinessSubtraction, 12), "      420.00") << s.dump();
   s.finish();
 }
 

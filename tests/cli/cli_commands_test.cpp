@@ -32,10 +32,10 @@ std::string dollars(int32_t cents) {
 std::string expected_line(ReturnFixture& fx, const std::string& shown) {
   Program& p = fx.p();
   calc::recalc_all(p);
-  std::string line = shown + ": tax " + dollars(main_amount(p, forms::f540::kTotalTax));
-  if (main_amount(p, forms::f540::kOverpaid) > 0)
-    return line + " refund " + dollars(main_amount(p, forms::f540::kRefundAfterContributions)) + "\n";
-  return line + " owed " + dollars(main_amount(p, forms::f540::kOwedAfterContributions)) + "\n";
+  std::string line = shown + ": tax " + dollars(main_amount(p, forms::form540::kTotalTax));
+  if (main_amount(p, forms::form540::kOverpaid) > 0)
+    return line + " refund " + dollars(main_amount(p, forms::form540::kRefundAfterContributions)) + "\n";
+  return line + " owed " + dollars(main_amount(p, forms::form540::kOwedAfterContributions)) + "\n";
 }
 
 // What check lists under the tax line of a simple return: no number and no address.
@@ -73,20 +73,20 @@ TEST(CheckAmounts, ARefundSmallerThanTheOverpaymentIsShownBesideIt) {
   ReturnFixture fx;
   fx.new_return(forms::kForm540);
   calc::Lines m = calc::Lines::main_form(fx.p());
-  m.set_ch(forms::f540::kFilingStatus, '1');
-  m.set_amount(forms::f540::kFederalAgi, 4500000);
-  m.set_amount(forms::f540::kWithholding, 400000);
-  m.set_amount(forms::f540::kFirstFundAmount, 2500);
+  m.set_ch(forms::form540::kFilingStatus, '1');
+  m.set_amount(forms::form540::kFederalAgi, 4500000);
+  m.set_amount(forms::form540::kWithholding, 400000);
+  m.set_amount(forms::form540::kFirstFundAmount, 2500);
   save_as(fx, "GIVER");
   Program& p = fx.p();
   calc::recalc_all(p);
-  int32_t overpaid = main_amount(p, forms::f540::kOverpaid);
+  int32_t overpaid = main_amount(p, forms::form540::kOverpaid);
   ASSERT_GT(overpaid, 2500);
-  ASSERT_EQ(main_amount(p, forms::f540::kRefundAfterContributions), overpaid - 2500);
+  ASSERT_EQ(main_amount(p, forms::form540::kRefundAfterContributions), overpaid - 2500);
   CliRun r = run_cli(fx.session, {"check", (fx.session.dir() / "GIVER.CA4").string()});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1),
-            (fx.session.dir() / "GIVER.CA4").string() + ": tax " + dollars(main_amount(p, forms::f540::kTotalTax)) +
+            (fx.session.dir() / "GIVER.CA4").string() + ": tax " + dollars(main_amount(p, forms::form540::kTotalTax)) +
                 " overpaid " + dollars(overpaid) + " refund " + dollars(overpaid - 2500) + "\n");
 }
 
@@ -119,7 +119,7 @@ TEST_F(TwoReturns, RecalcSavesTheComputedReturnBackUnderItsName) {
   // The file now holds what the program computes: loaded without recalculating, it shows the tax.
   Program& p = fx.p();
   ASSERT_TRUE(returns::load_return_file(p, "C:\\SMITH.CA4").ok());
-  EXPECT_NE(smith.find(": tax " + dollars(main_amount(p, forms::f540::kTotalTax)) + " refund "), std::string::npos);
+  EXPECT_NE(smith.find(": tax " + dollars(main_amount(p, forms::form540::kTotalTax)) + " refund "), std::string::npos);
   std::string recalculated = fx.file("SMITH.CA4");
   EXPECT_EQ(run_cli(fx.session, {"recalc", path("SMITH.CA4")}).status, 0);
   EXPECT_EQ(without_stamp(fx.file("SMITH.CA4")), without_stamp(recalculated));

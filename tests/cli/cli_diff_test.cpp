@@ -36,8 +36,8 @@ Amounts computed(ReturnFixture& fx) {
   auto amount = [&](int line) {
     return forms::get_amount(p.forms.main_record.data() + forms::fixed_binding(forms::kForm540)[line].offset);
   };
-  EXPECT_GT(amount(forms::f540::kOverpaid), 0);
-  return {amount(forms::f540::kTotalTax), amount(forms::f540::kRefundAfterContributions)};
+  EXPECT_GT(amount(forms::form540::kOverpaid), 0);
+  return {amount(forms::form540::kTotalTax), amount(forms::form540::kRefundAfterContributions)};
 }
 
 // "3,021.00": the amounts of these returns are under a million dollars.
@@ -55,7 +55,7 @@ struct Diff : ::testing::Test {
     std::filesystem::copy_file(fx.session.dir() / "SMITH.CA4", fx.session.dir() / "SAME.CA4");
     // The preparer's change: another first name, a higher AGI, and FTB 3803 attached.
     save_simple_return(fx, "CHANGED", "ANNE", 4600000, 400000);
-    ASSERT_GT(forms::add_copy(fx.p(), forms::kFtb3803, 0, forms::f540::kFtb3803Tax), 0);
+    ASSERT_GT(forms::add_copy(fx.p(), forms::kFtb3803, 0, forms::form540::kFtb3803Tax), 0);
     save_as(fx, "CHANGED");
     after = computed(fx);
     fx.session.write_file("BROKEN.CA4", "no return");
@@ -87,7 +87,7 @@ TEST_F(Diff, ARefundThatBecomesAnAmountOwedSaysSo) {
   calc::recalc_all(fx.p());
   int32_t owed =
       forms::get_amount(fx.p().forms.main_record.data() +
-                        forms::fixed_binding(forms::kForm540)[forms::f540::kOwedAfterContributions].offset);
+                        forms::fixed_binding(forms::kForm540)[forms::form540::kOwedAfterContributions].offset);
   CliRun r = run_cli(fx.session, {"diff", path("SMITH.CA4"), path("OWES.CA4")});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "Form 540 line 85 Withholding: 4,000.00 -> 0.00\n"

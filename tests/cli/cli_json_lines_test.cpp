@@ -45,10 +45,10 @@ json expected_amounts(ReturnFixture& fx, const std::string& file, const char* fo
   };
   return {{"file", file},
           {"form", form},
-          {"tax", amount(forms::f540::kTotalTax)},
-          {"overpaid", amount(forms::f540::kOverpaid)},
-          {"refund", amount(forms::f540::kRefundAfterContributions)},
-          {"owed", amount(forms::f540::kOwedAfterContributions)}};
+          {"tax", amount(forms::form540::kTotalTax)},
+          {"overpaid", amount(forms::form540::kOverpaid)},
+          {"refund", amount(forms::form540::kRefundAfterContributions)},
+          {"owed", amount(forms::form540::kOwedAfterContributions)}};
 }
 
 const json kSimpleFindings = json::parse(R"([

@@ -52,7 +52,7 @@ TEST(CliTransfer, ExportNamesEachStoredLineWithItsTypeValueAndFlags) {
   nlohmann::json by_name;
   for (const nlohmann::json& line : main["lines"]) by_name[line.value("name", "?")] = line;
   EXPECT_EQ(by_name["FirstName"],
-            (nlohmann::json{{"index", forms::f540::kFirstName}, {"name", "FirstName"}, {"type", "A"}, {"value", "ANN"}, {"flags", 0}}));
+            (nlohmann::json{{"index", forms::form540::kFirstName}, {"name", "FirstName"}, {"type", "A"}, {"value", "ANN"}, {"flags", 0}}));
   EXPECT_EQ(by_name["FederalAgi"]["value"], 4500000);
   EXPECT_EQ(by_name["FederalAgi"]["type"], "$");
   EXPECT_EQ(by_name["FilingStatus"]["value"], "1");
@@ -115,7 +115,7 @@ TEST(CliTransfer, AnEditedExportIsComputedBeforeItIsSaved) {
   CliRun exported = run_cli(fx.session, {"export", path(fx, "SMITH.CA4")});
   ASSERT_EQ(exported.status, 0) << exported.err;
   nlohmann::json j = nlohmann::json::parse(exported.out);
-  main_line(j, forms::f540::kWithholding)["value"] = 500000;
+  main_line(j, forms::form540::kWithholding)["value"] = 500000;
   fx.session.write_file("SMITH.JSON", j.dump(2));
   CliRun imported = run_cli(fx.session, {"import", path(fx, "SMITH.JSON"), path(fx, "SMITH"), "--replace"});
   ASSERT_EQ(imported.status, 0) << imported.err;
@@ -145,7 +145,7 @@ TEST(CliTransfer, ImportWithoutResultsStartsAsANewReturn) {
   // The same return typed on a new Form 540: the same forms and the same figures (JSON gives
   // its main form no line tag).
   save_simple_return(fx, "TYPED", "", 4500000, 400000);
-  calc::Lines::main_form(fx.p()).set_amount(forms::f540::kStateWages, 4500000);
+  calc::Lines::main_form(fx.p()).set_amount(forms::form540::kStateWages, 4500000);
   calc::recalc_all(fx.p());
   save_as(fx, "TYPED");
   nlohmann::json typed = nlohmann::json::parse(run_cli(fx.session, {"export", path(fx, "TYPED.CA4")}).out);
@@ -154,7 +154,7 @@ TEST(CliTransfer, ImportWithoutResultsStartsAsANewReturn) {
   EXPECT_EQ(imported_json, typed);
   bool credited = false;
   for (const nlohmann::json& line : j["forms"][0]["lines"])
-    if (line["index"] == forms::f540::kExemptionCredits) credited = line["value"].get<int>() > 0;
+    if (line["index"] == forms::form540::kExemptionCredits) credited = line["value"].get<int>() > 0;
   EXPECT_TRUE(credited) << j.dump(1);
 }
 
@@ -174,7 +174,7 @@ TEST(CliTransfer, BadJsonIsRefusedNamingTheLineAndNothingIsWritten) {
     std::function<void(nlohmann::json&)> spoil;
     std::string message;
   };
-  const int agi = forms::f540::kFederalAgi, first = forms::f540::kFirstName;
+  const int agi = forms::form540::kFederalAgi, first = forms::form540::kFirstName;
   const std::string main_form = "form copy 1 (form 1), line ";
   const std::vector<Case> cases = {
       {[&](nlohmann::json& j) { line_at(j, agi)["value"] = "45000.00"; },

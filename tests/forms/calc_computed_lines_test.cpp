@@ -22,8 +22,8 @@ bool is_amount(int type) { return type == forms::kMoney || type == forms::kMoney
 // Withholding large enough for an overpayment, so that the amount applied to next year's
 // estimated tax, which may not exceed it, keeps what is typed.
 int withholding_line(int form) {
-  const int lines[] = {forms::f540::kWithholding, forms::f540a::kWithholding, forms::f540ez::kWithholding,
-                       forms::f540nr::kWithholding};
+  const int lines[] = {forms::form540::kWithholding, forms::form540a::kWithholding, forms::form540ez::kWithholding,
+                       forms::form540nr::kWithholding};
   return lines[form - 1];
 }
 

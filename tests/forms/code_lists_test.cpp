@@ -143,10 +143,10 @@ using testing_support::Session;
 
 namespace {
 
-namespace f540 = forms::f540;
-namespace f540a = forms::f540a;
-namespace ez = forms::f540ez;
-namespace nr = forms::f540nr;
+namespace form540 = forms::form540;
+namespace form540a = forms::form540a;
+namespace ez = forms::form540ez;
+namespace nr = forms::form540nr;
 
 // The built forms and the code file, read as the program reads them.
 class CodeListBinding : public ::testing::Test {
@@ -175,14 +175,14 @@ TEST_F(CodeListBinding, StateAndRelationshipLinesNameTheirGroups) {
     const char* tag;
   };
   std::vector<Case> cases = {
-      {1, f540::kState, "ST"},
-      {1, f540::kFirstPreparerText + 5, "ST"},
-      {1, f540::kFirstDependentRelationship, "REL"},
-      {1, f540::kSecondDependentRelationship, "REL"},
-      {2, f540a::kState, "ST"},
-      {2, f540a::kFirstPreparerText + 5, "ST"},
-      {2, f540a::kFirstDependentRelationship, "REL"},
-      {2, f540a::kSecondDependentRelationship, "REL"},
+      {1, form540::kState, "ST"},
+      {1, form540::kFirstPreparerText + 5, "ST"},
+      {1, form540::kFirstDependentRelationship, "REL"},
+      {1, form540::kSecondDependentRelationship, "REL"},
+      {2, form540a::kState, "ST"},
+      {2, form540a::kFirstPreparerText + 5, "ST"},
+      {2, form540a::kFirstDependentRelationship, "REL"},
+      {2, form540a::kSecondDependentRelationship, "REL"},
       {3, ez::kState, "ST"},
       {3, ez::kFirstPreparerText + 5, "ST"},
       {4, nr::kState, "ST"},
@@ -190,7 +190,7 @@ TEST_F(CodeListBinding, StateAndRelationshipLinesNameTheirGroups) {
       {4, nr::kFirstDependentRelationship, "REL"},
       {4, nr::kSecondDependentRelationship, "REL"},
   };
-  for (int k = 0; k < forms::f25::kDependents; ++k) cases.push_back({25, forms::f25::relationship_line(k), "REL"});
+  for (int k = 0; k < forms::dependents_statement::kDependents; ++k) cases.push_back({25, forms::dependents_statement::relationship_line(k), "REL"});
   for (const Case& c : cases) {
     SCOPED_TRACE("form " + std::to_string(c.form) + " line " + std::to_string(c.line));
     const screen::Field& f = load(c.form)[c.line];
@@ -243,8 +243,8 @@ TEST(CodeListCompletion, StateLinesCompleteStateAbbreviations) {
     Typed typed;
   };
   const Case cases[] = {
-      {"11", 1, f540::kState, {"N", "NC", "NC"}},
-      {"1A", 2, f540a::kState, {"w", "Wa", "Wa"}},
+      {"11", 1, form540::kState, {"N", "NC", "NC"}},
+      {"1A", 2, form540a::kState, {"w", "Wa", "Wa"}},
       {"1N", 4, nr::kState, {"N", "NC", "NC"}},
       {"1Z", 3, ez::kState, {"M", "MA", "MA"}},
   };
@@ -262,14 +262,14 @@ TEST(CodeListCompletion, TheSecondLetterPicksAnotherState) {
   Session s;
   s.start();
   s.type("11");
-  s.press(s.keys_to_line(1, f540::kState));
-  auto [row, col] = s.line_position(1, f540::kState);
+  s.press(s.keys_to_line(1, form540::kState));
+  auto [row, col] = s.line_position(1, form540::kState);
   s.type("N");
   EXPECT_EQ(s.text(row, col, col + 1), "NC") << s.dump();
   // The last position is filled: the cursor moves on with the completed code.
   s.type("V");
   EXPECT_EQ(s.text(row, col, col + 1), "NV") << s.dump();
-  const screen::Field& f = s.program().forms.form_set.fields[f540::kState];
+  const screen::Field& f = s.program().forms.form_set.fields[form540::kState];
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.value), 2), "NV");
 }
 
@@ -277,23 +277,23 @@ TEST(CodeListCompletion, RelationshipLinesCompleteRelationships) {
   Session s;
   s.start();
   s.type("11");
-  s.press(s.keys_to_line(1, f540::kFirstDependentRelationship));
-  expect_completion(s, 1, f540::kFirstDependentRelationship, 11, {"d", "Daughter   ", "Daughter   "});
-  s.press(s.keys_to_line(1, f540::kSecondDependentRelationship));
-  expect_completion(s, 1, f540::kSecondDependentRelationship, 11, {"STEPS", "STEPSON    ", "STEPSON    "});
+  s.press(s.keys_to_line(1, form540::kFirstDependentRelationship));
+  expect_completion(s, 1, form540::kFirstDependentRelationship, 11, {"d", "Daughter   ", "Daughter   "});
+  s.press(s.keys_to_line(1, form540::kSecondDependentRelationship));
+  expect_completion(s, 1, form540::kSecondDependentRelationship, 11, {"STEPS", "STEPSON    ", "STEPSON    "});
   // A word that is no code is typed as it stands.
-  s.press(s.keys_to_line(1, f540::kSecondDependentRelationship));
-  expect_completion(s, 1, f540::kSecondDependentRelationship, 11, {"COUSIN", "COUSIN     ", "COUSIN     "});
+  s.press(s.keys_to_line(1, form540::kSecondDependentRelationship));
+  expect_completion(s, 1, form540::kSecondDependentRelationship, 11, {"COUSIN", "COUSIN     ", "COUSIN     "});
 }
 
 TEST(CodeListCompletion, TheDependentsStatementCompletesRelationships) {
   Session s;
   s.start();
   s.type("11");
-  s.press(s.keys_to_line(1, f540::kDependentsCount));
+  s.press(s.keys_to_line(1, form540::kDependentsCount));
   s.press({key::kF6});
   ASSERT_EQ(s.program().forms.loaded_form, 25) << s.dump();
-  int line = forms::f25::relationship_line(0);
+  int line = forms::dependents_statement::relationship_line(0);
   s.press(s.keys_to_line(25, line));
   expect_completion(s, 25, line, 11, {"gr", "Grandchild ", "Grandchild "});
 }

@@ -27,8 +27,8 @@ using testing_support::Session;
 
 namespace {
 
-namespace f10 = forms::f10;
-namespace f11 = forms::f11;
+namespace ftb3803 = forms::ftb3803;
+namespace early_distribution = forms::early_distribution;
 
 constexpr int kMaximum = 10;
 constexpr const char* kNoMoreForms = "Can't support any more forms";
@@ -54,9 +54,9 @@ struct ImportCase {
 };
 
 const ImportCase kImportCases[] = {
-    {36, 11, forms::kFtb3803, f10::kIncome, "FTB 3803"},
-    {36, 12, forms::kFtb3803, f10::kIncome, "FTB 3803"},
-    {29, 11, forms::kEarlyDistribution, f11::kDistribution, "Early Distrib. Wks"},
+    {36, 11, forms::kFtb3803, ftb3803::kIncome, "FTB 3803"},
+    {36, 12, forms::kFtb3803, ftb3803::kIncome, "FTB 3803"},
+    {29, 11, forms::kEarlyDistribution, early_distribution::kDistribution, "Early Distrib. Wks"},
 };
 
 // The import fills the form's ten copies from the first ten federal copies, says which form
@@ -90,7 +90,7 @@ TEST(CopyLimits, AddingACopyStopsAtTheFormsMaximum) {
     int last = r.p.forms.last_copy;
     forms::load_form(r.p, forms::kForm540);
     int added = by_reference ? forms::add_copy_by_reference(r.p, forms::kFtb3803)
-                             : forms::add_copy(r.p, forms::kFtb3803, 0, forms::f540::kFtb3803Tax);
+                             : forms::add_copy(r.p, forms::kFtb3803, 0, forms::form540::kFtb3803Tax);
     EXPECT_EQ(added, -2);
     EXPECT_EQ(r.p.forms.last_copy, last);
     EXPECT_EQ(r.copies(forms::kFtb3803), kMaximum);

@@ -106,7 +106,7 @@ TEST(AddCopy, AttachesAtTheCrossReferenceRowWithTheCursorLinesTag) {
   Return540 r;
   Program& p = r.p();
   // Estimated tax payments (26) hang on Form 540 line 86 whatever line the user was on.
-  int cursor_line = forms::f540::kStateWages;
+  int cursor_line = forms::form540::kStateWages;
   int n = forms::add_copy(p, 26, 0, cursor_line);
   ASSERT_GT(n, 0);
   EXPECT_EQ(p.forms.copies[n].parent_line, 86);

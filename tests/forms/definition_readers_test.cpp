@@ -112,8 +112,8 @@ TEST(FormSection, LinesThatTheProgramCannotUseAreRefused) {
     std::string bytes;
     bool sound;
   } cases[] = {
-      {"the estimated payments as laid out", 26, screen_start(1) + amounts(forms::f26::kLines) + "~", true},
-      {"a line short of the layout", 26, screen_start(1) + amounts(forms::f26::kLines - 1) + "~", false},
+      {"the estimated payments as laid out", 26, screen_start(1) + amounts(forms::estimated_payments_form::kLines) + "~", true},
+      {"a line short of the layout", 26, screen_start(1) + amounts(forms::estimated_payments_form::kLines - 1) + "~", false},
       {"a line of another type", 26, screen_start(1) + amounts(6) + field(12, 60, 0, 12) + "~", false},
       {"a main form named as supporting form", 26,
        screen_start(1) + amounts(6) + field(12, 60, 5, 12, 3) + "~", false},
@@ -191,13 +191,13 @@ int32_t main_amount(Session& s, int line) {
 // A new Form 540 with wages of 1234.50, the cursor on the federal AGI line (which opens a
 // statement with F6).
 void start_return_with_wages(Session& s) {
-  std::vector<int> to_wages = s.keys_to_line(1, forms::f540::kStateWages);
+  std::vector<int> to_wages = s.keys_to_line(1, forms::form540::kStateWages);
   s.start();
   s.type("11");
   s.press(to_wages);
   s.type("1234.5");
   s.press({key::kTab});
-  ASSERT_EQ(main_amount(s, forms::f540::kStateWages), 123450) << s.dump();
+  ASSERT_EQ(main_amount(s, forms::form540::kStateWages), 123450) << s.dump();
 }
 
 TEST(DefinitionsGoneMidSession, OpeningAFormFailsAndTheReturnStaysUntilTheFileIsBack) {
@@ -222,7 +222,7 @@ TEST(DefinitionsGoneMidSession, OpeningAFormFailsAndTheReturnStaysUntilTheFileIs
     }
     Program& p = s.program();
     EXPECT_TRUE(s.screen_contains(kDiskMessage)) << c.how << "\n" << s.dump();
-    EXPECT_EQ(main_amount(s, forms::f540::kStateWages), 123450) << c.how;
+    EXPECT_EQ(main_amount(s, forms::form540::kStateWages), 123450) << c.how;
     EXPECT_EQ(p.forms.last_copy, testing_support::kNewReturnCopies) << c.how;
     if (!c.search.empty()) s.press({key::kEsc});
     EXPECT_TRUE(s.screen_contains("1234.50")) << c.how << "\n" << s.dump();
@@ -242,7 +242,7 @@ TEST(DefinitionsGoneMidSession, OpeningAFormFailsAndTheReturnStaysUntilTheFileIs
     s.press({key::kF2});
     EXPECT_TRUE(s.file_exists("T9.CA4")) << c.how << "\n" << s.dump();
     EXPECT_FALSE(s.screen_contains("Can't write tax return to disk")) << c.how << "\n" << s.dump();
-    EXPECT_EQ(main_amount(s, forms::f540::kStateWages), 123450) << c.how;
+    EXPECT_EQ(main_amount(s, forms::form540::kStateWages), 123450) << c.how;
     s.finish();
   }
 }

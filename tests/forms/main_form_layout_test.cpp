@@ -24,13 +24,13 @@ TEST(MainFormLayout, Form540KeepsItsLinesWhereTheRecordPutsThem) {
     int offset;
   };
   const Case cases[] = {
-      {forms::f540::kFilingStatus, 273},   {forms::f540::kTotalExemptionsText, 392},
-      {forms::f540::kTax, 444},            {forms::f540::kTotalCredits, 556},
-      {forms::f540::kTotalTax, 580},       {forms::f540::kOverpaid, 600},
-      {forms::f540::kOwedAfterContributions, 696}, {forms::f540::kLastPreparerText, 868},
+      {forms::form540::kFilingStatus, 273},   {forms::form540::kTotalExemptionsText, 392},
+      {forms::form540::kTax, 444},            {forms::form540::kTotalCredits, 556},
+      {forms::form540::kTotalTax, 580},       {forms::form540::kOverpaid, 600},
+      {forms::form540::kOwedAfterContributions, 696}, {forms::form540::kLastPreparerText, 868},
   };
   auto f540 = forms::fixed_binding(1);
-  ASSERT_EQ(static_cast<int>(f540.size()), forms::f540::kLines);
+  ASSERT_EQ(static_cast<int>(f540.size()), forms::form540::kLines);
   for (const Case& c : cases) EXPECT_EQ(f540[c.line].offset, c.offset) << "line " << c.line;
 }
 
@@ -40,27 +40,27 @@ TEST(MainFormLayout, Form540ALinesShareTheirForm540Places) {
     int f540_line;
   };
   const Case cases[] = {
-      {forms::f540a::kZip, forms::f540::kZip},
-      {forms::f540a::kFilingStatus, forms::f540::kFilingStatus},
-      {forms::f540a::kDependentBox, forms::f540::kDependentBox},
-      {forms::f540a::kDependentEarnedIncome, forms::f540::kDependentEarnedIncome},
-      {forms::f540a::kTotalExemptionsText, forms::f540::kTotalExemptionsText},
-      {forms::f540a::kTax, forms::f540::kTax},
-      {forms::f540a::kExemptionCredits, forms::f540::kTotalCredits},
-      {forms::f540a::kTaxAfterCredits, forms::f540::kTotalTax},
-      {forms::f540a::kWithholding, forms::f540::kWithholding},
-      {forms::f540a::kTotalPayments, forms::f540::kTotalPayments},
-      {forms::f540a::kOverpaid, forms::f540::kOverpaid},
-      {forms::f540a::kOwedAfterContributions, forms::f540::kOwedAfterContributions},
-      {forms::f540a::kSecondFundName, forms::f540::kSecondFundName},
-      {forms::f540a::kPenalty, forms::f540::kPenalty},
-      {forms::f540a::kNotesWorksheet, forms::f540::kNotesWorksheet},
-      {forms::f540a::kLastPreparerText, forms::f540::kLastPreparerText},
+      {forms::form540a::kZip, forms::form540::kZip},
+      {forms::form540a::kFilingStatus, forms::form540::kFilingStatus},
+      {forms::form540a::kDependentBox, forms::form540::kDependentBox},
+      {forms::form540a::kDependentEarnedIncome, forms::form540::kDependentEarnedIncome},
+      {forms::form540a::kTotalExemptionsText, forms::form540::kTotalExemptionsText},
+      {forms::form540a::kTax, forms::form540::kTax},
+      {forms::form540a::kExemptionCredits, forms::form540::kTotalCredits},
+      {forms::form540a::kTaxAfterCredits, forms::form540::kTotalTax},
+      {forms::form540a::kWithholding, forms::form540::kWithholding},
+      {forms::form540a::kTotalPayments, forms::form540::kTotalPayments},
+      {forms::form540a::kOverpaid, forms::form540::kOverpaid},
+      {forms::form540a::kOwedAfterContributions, forms::form540::kOwedAfterContributions},
+      {forms::form540a::kSecondFundName, forms::form540::kSecondFundName},
+      {forms::form540a::kPenalty, forms::form540::kPenalty},
+      {forms::form540a::kNotesWorksheet, forms::form540::kNotesWorksheet},
+      {forms::form540a::kLastPreparerText, forms::form540::kLastPreparerText},
   };
   auto f540 = forms::fixed_binding(1);
   auto f540a = forms::fixed_binding(2);
-  ASSERT_EQ(static_cast<int>(f540a.size()), forms::f540a::kLines);
-  for (int i = 0; i <= forms::f540::kState; ++i) EXPECT_EQ(f540a[i].offset, f540[i].offset) << i;
+  ASSERT_EQ(static_cast<int>(f540a.size()), forms::form540a::kLines);
+  for (int i = 0; i <= forms::form540::kState; ++i) EXPECT_EQ(f540a[i].offset, f540[i].offset) << i;
   for (const Case& c : cases)
     EXPECT_EQ(f540a[c.f540a_line].offset, f540[c.f540_line].offset) << "540A line " << c.f540a_line;
 }
@@ -102,27 +102,27 @@ TEST_F(MainFormDefinitions, LinesSitOnTheirPagesWithTheirSupportingForms) {
     bool is_protected;
   };
   const Case cases[] = {
-      {1, forms::f540::kSsn, 4, 22, 0, "SSN", false},
-      {1, forms::f540::kFilingStatus, 17, 60, 0, "1-5", false},
-      {1, forms::f540::kDependentsCount, 10, 75, 25, "10", false},
-      {1, forms::f540::kStateWages, 15, 65, 28, "12", false},
-      {1, forms::f540::kSubtractions, 17, 65, 14, "14", false},
-      {1, forms::f540::kAdditions, 19, 65, 14, "16", false},
-      {1, forms::f540::kDeduction, 21, 65, 0, nullptr, false},
-      {1, forms::f540::kTaxableIncome, 22, 65, 0, nullptr, true},
-      {1, forms::f540::kExemptionCredits, 7, 65, 31, "21", false},
-      {1, forms::f540::kSchedulePTax, 3, 65, 19, "35", false},
-      {1, forms::f540::kTotalTax, 7, 65, 0, nullptr, true},
-      {1, forms::f540::kEstimatedPayments, 11, 65, 26, "39", false},
-      {1, forms::f540::kPenalty, 19, 65, 13, "63", false},
-      {1, forms::f540::kNotesWorksheet, 5, 65, 6, nullptr, false},
-      {2, forms::f540a::kFilingStatus, 17, 60, 0, "1-5", false},
-      {2, forms::f540a::kClientInformation, 14, 60, 30, nullptr, false},
-      {2, forms::f540a::kStandardDeduction, 4, 65, 0, nullptr, false},
-      {2, forms::f540a::kExemptionCredits, 11, 65, 32, "18", false},
-      {2, forms::f540a::kTaxAfterCredits, 12, 65, 0, nullptr, true},
-      {2, forms::f540a::kPenalty, 18, 65, 13, "37", false},
-      {2, forms::f540a::kEstimatedTaxWorksheet, 3, 65, 5, nullptr, false},
+      {1, forms::form540::kSsn, 4, 22, 0, "SSN", false},
+      {1, forms::form540::kFilingStatus, 17, 60, 0, "1-5", false},
+      {1, forms::form540::kDependentsCount, 10, 75, 25, "10", false},
+      {1, forms::form540::kStateWages, 15, 65, 28, "12", false},
+      {1, forms::form540::kSubtractions, 17, 65, 14, "14", false},
+      {1, forms::form540::kAdditions, 19, 65, 14, "16", false},
+      {1, forms::form540::kDeduction, 21, 65, 0, nullptr, false},
+      {1, forms::form540::kTaxableIncome, 22, 65, 0, nullptr, true},
+      {1, forms::form540::kExemptionCredits, 7, 65, 31, "21", false},
+      {1, forms::form540::kSchedulePTax, 3, 65, 19, "35", false},
+      {1, forms::form540::kTotalTax, 7, 65, 0, nullptr, true},
+      {1, forms::form540::kEstimatedPayments, 11, 65, 26, "39", false},
+      {1, forms::form540::kPenalty, 19, 65, 13, "63", false},
+      {1, forms::form540::kNotesWorksheet, 5, 65, 6, nullptr, false},
+      {2, forms::form540a::kFilingStatus, 17, 60, 0, "1-5", false},
+      {2, forms::form540a::kClientInformation, 14, 60, 30, nullptr, false},
+      {2, forms::form540a::kStandardDeduction, 4, 65, 0, nullptr, false},
+      {2, forms::form540a::kExemptionCredits, 11, 65, 32, "18", false},
+      {2, forms::form540a::kTaxAfterCredits, 12, 65, 0, nullptr, true},
+      {2, forms::form540a::kPenalty, 18, 65, 13, "37", false},
+      {2, forms::form540a::kEstimatedTaxWorksheet, 3, 65, 5, nullptr, false},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(forms::load_form(*bp, c.form), 1);
@@ -143,10 +143,10 @@ TEST_F(MainFormDefinitions, OverridableLinesCarryTheirMark) {
   struct Case {
     int form, line;
   };
-  const Case cases[] = {{1, forms::f540::kDeduction},
-                        {1, forms::f540::kFirstContribution},
-                        {2, forms::f540a::kStandardDeduction},
-                        {2, forms::f540a::kFirstContribution}};
+  const Case cases[] = {{1, forms::form540::kDeduction},
+                        {1, forms::form540::kFirstContribution},
+                        {2, forms::form540a::kStandardDeduction},
+                        {2, forms::form540a::kFirstContribution}};
   for (const Case& c : cases) {
     ASSERT_EQ(forms::load_form(*bp, c.form), 1);
     const screen::Field& f = bp->forms.form_set.fields[c.line];

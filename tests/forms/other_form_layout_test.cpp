@@ -16,9 +16,9 @@
 namespace {
 
 using forms::LineBinding;
-namespace f540 = forms::f540;
-namespace ez = forms::f540ez;
-namespace nr = forms::f540nr;
+namespace form540 = forms::form540;
+namespace ez = forms::form540ez;
+namespace nr = forms::form540nr;
 
 int end_of(const LineBinding& b) { return b.offset + forms::stored_size(b.type, b.width); }
 
@@ -28,37 +28,37 @@ TEST(OtherFormLayout, MainFormLinesShareTheirForm540Places) {
     int form, line, f540_line;
   };
   const Case cases[] = {
-      {3, ez::kSsn, f540::kSsn},
-      {3, ez::kSpouseFirstName, f540::kSpouseFirstName},
-      {3, ez::kZip, f540::kZip},
-      {3, ez::kFilingStatus, f540::kFilingStatus},
-      {3, ez::kDependentBox, f540::kDependentBox},
-      {3, ez::kDependentEarnedIncome, f540::kDependentEarnedIncome},
-      {3, ez::kTax, f540::kTax},
-      {3, ez::kExemptionCredits, f540::kTotalCredits},
-      {3, ez::kTaxAfterCredits, f540::kTotalTax},
-      {3, ez::kWithholding, f540::kWithholding},
-      {3, ez::kTotalPayments, f540::kTotalPayments},
-      {3, ez::kOverpaid, f540::kOverpaid},
-      {3, ez::kOwedAfterContributions, f540::kOwedAfterContributions},
-      {3, ez::kLastPreparerText, f540::kLastPreparerText},
-      {4, nr::kZip, f540::kZip},
-      {4, nr::kFilingStatus, f540::kFilingStatus},
-      {4, nr::kDependentsCount, f540::kDependentsCount},
-      {4, nr::kTotalExemptionsText, f540::kTotalExemptionsText},
-      {4, nr::kTaxableIncome, f540::kTaxableIncome},
-      {4, nr::kTax, f540::kTax},
-      {4, nr::kAdditionalTax, f540::kFirstAdditionalTax},
-      {4, nr::kScheduleSCredit, f540::kScheduleSCredit},
-      {4, nr::kTotalCredits, f540::kTotalCredits},
-      {4, nr::kTaxAfterCredits, f540::kTaxAfterCredits},
-      {4, nr::kTotalTax, f540::kTotalTax},
-      {4, nr::kEstimatedPayments, f540::kEstimatedPayments},
-      {4, nr::kExcessSdi, f540::kExcessSdi},
-      {4, nr::kOverpaid, f540::kOverpaid},
-      {4, nr::kOwedAfterContributions, f540::kOwedAfterContributions},
-      {4, nr::kPenalty, f540::kPenalty},
-      {4, nr::kLastPreparerText, f540::kLastPreparerText},
+      {3, ez::kSsn, form540::kSsn},
+      {3, ez::kSpouseFirstName, form540::kSpouseFirstName},
+      {3, ez::kZip, form540::kZip},
+      {3, ez::kFilingStatus, form540::kFilingStatus},
+      {3, ez::kDependentBox, form540::kDependentBox},
+      {3, ez::kDependentEarnedIncome, form540::kDependentEarnedIncome},
+      {3, ez::kTax, form540::kTax},
+      {3, ez::kExemptionCredits, form540::kTotalCredits},
+      {3, ez::kTaxAfterCredits, form540::kTotalTax},
+      {3, ez::kWithholding, form540::kWithholding},
+      {3, ez::kTotalPayments, form540::kTotalPayments},
+      {3, ez::kOverpaid, form540::kOverpaid},
+      {3, ez::kOwedAfterContributions, form540::kOwedAfterContributions},
+      {3, ez::kLastPreparerText, form540::kLastPreparerText},
+      {4, nr::kZip, form540::kZip},
+      {4, nr::kFilingStatus, form540::kFilingStatus},
+      {4, nr::kDependentsCount, form540::kDependentsCount},
+      {4, nr::kTotalExemptionsText, form540::kTotalExemptionsText},
+      {4, nr::kTaxableIncome, form540::kTaxableIncome},
+      {4, nr::kTax, form540::kTax},
+      {4, nr::kAdditionalTax, form540::kFirstAdditionalTax},
+      {4, nr::kScheduleSCredit, form540::kScheduleSCredit},
+      {4, nr::kTotalCredits, form540::kTotalCredits},
+      {4, nr::kTaxAfterCredits, form540::kTaxAfterCredits},
+      {4, nr::kTotalTax, form540::kTotalTax},
+      {4, nr::kEstimatedPayments, form540::kEstimatedPayments},
+      {4, nr::kExcessSdi, form540::kExcessSdi},
+      {4, nr::kOverpaid, form540::kOverpaid},
+      {4, nr::kOwedAfterContributions, form540::kOwedAfterContributions},
+      {4, nr::kPenalty, form540::kPenalty},
+      {4, nr::kLastPreparerText, form540::kLastPreparerText},
   };
   auto f540_lines = forms::fixed_binding(1);
   for (const Case& c : cases)
@@ -81,7 +81,7 @@ TEST(OtherFormLayout, LinesTakeAForm540PlaceOrAPlaceOfTheirOwn) {
           touched.push_back(static_cast<int>(k));
       SCOPED_TRACE("form " + std::to_string(form) + " line " + std::to_string(i));
       if (form == 4 && static_cast<int>(i) == nr::kZip) {
-        EXPECT_EQ(touched, (std::vector<int>{f540::kZip, f540::kNoFederalReturnBox}));
+        EXPECT_EQ(touched, (std::vector<int>{form540::kZip, form540::kNoFederalReturnBox}));
         continue;
       }
       if (touched.empty()) continue;
@@ -115,10 +115,10 @@ TEST(OtherFormLayout, LinesOfOneFormNeitherOverlapNorLeaveTheRecord) {
 // The dependents count reads the fifteen names as one list of 21-byte texts from the start.
 TEST(OtherFormLayout, DependentNamesAreOneList) {
   auto lines = forms::fixed_binding(25);
-  ASSERT_EQ(static_cast<int>(lines.size()), forms::f25::kLines);
-  for (int k = 0; k < forms::f25::kDependents; ++k) {
-    EXPECT_EQ(lines[forms::f25::name_line(k)].offset, 21 * k);
-    EXPECT_EQ(lines[forms::f25::name_line(k)].width, 20);
+  ASSERT_EQ(static_cast<int>(lines.size()), forms::dependents_statement::kLines);
+  for (int k = 0; k < forms::dependents_statement::kDependents; ++k) {
+    EXPECT_EQ(lines[forms::dependents_statement::name_line(k)].offset, 21 * k);
+    EXPECT_EQ(lines[forms::dependents_statement::name_line(k)].width, 20);
   }
 }
 
@@ -149,9 +149,9 @@ TEST_F(OtherFormDefinitions, EveryLineIsBoundInsideItsRecord) {
     int form, lines, pages;
   };
   const Case cases[] = {{3, ez::kLines, 5},          {4, nr::kLines, 8},
-                        {25, forms::f25::kLines, 1}, {26, forms::f26::kLines, 1},
-                        {27, forms::f27::kLines, 1}, {28, forms::f28::kLines, 3},
-                        {32, forms::f32::kLines, 1}};
+                        {25, forms::dependents_statement::kLines, 1}, {26, forms::estimated_payments_form::kLines, 1},
+                        {27, forms::excess_sdi_form::kLines, 1}, {28, forms::statement_form::kLines, 3},
+                        {32, forms::minimum_tax_worksheet::kLines, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE("form " + std::to_string(c.form));
     const auto& fields = load(c.form);
@@ -222,11 +222,11 @@ TEST_F(OtherFormDefinitions, LinesCarryTheirChecksAndProtection) {
       {4, nr::kCaliforniaRatio, nullptr, true},
       {4, nr::kTotalTax, nullptr, true},
       {4, nr::kOwedAfterContributions, nullptr, true},
-      {26, forms::f26::kTotal, nullptr, true},
-      {27, forms::f27::kYourMaximum, nullptr, true},
-      {28, forms::f28::kTitle, nullptr, true},
-      {28, forms::f28::kTotal, nullptr, true},
-      {28, forms::f28::kName, nullptr, false},
+      {26, forms::estimated_payments_form::kTotal, nullptr, true},
+      {27, forms::excess_sdi_form::kYourMaximum, nullptr, true},
+      {28, forms::statement_form::kTitle, nullptr, true},
+      {28, forms::statement_form::kTotal, nullptr, true},
+      {28, forms::statement_form::kName, nullptr, false},
   };
   for (const Case& c : cases) {
     const screen::Field& f = load(c.form)[c.line];
@@ -259,15 +259,15 @@ TEST_F(OtherFormDefinitions, StatementPagesHoldFifteenRowsEach) {
   load(28);
   for (int page = 1; page <= 3; ++page) {
     int first = forms::page_first_line(*bp, 28, page);
-    EXPECT_EQ(first, forms::f28::kLinesPerPage * (page - 1));
-    EXPECT_EQ(forms::page_end_line(*bp, 28, page), first + forms::f28::kLinesPerPage);
+    EXPECT_EQ(first, forms::statement_form::kLinesPerPage * (page - 1));
+    EXPECT_EQ(forms::page_end_line(*bp, 28, page), first + forms::statement_form::kLinesPerPage);
   }
   const auto& fields = load(28);
-  for (int row = 0; row < forms::f28::kRows; ++row) {
-    const screen::Field& d = fields[forms::f28::description_line(row)];
-    const screen::Field& a = fields[forms::f28::amount_line(row)];
+  for (int row = 0; row < forms::statement_form::kRows; ++row) {
+    const screen::Field& d = fields[forms::statement_form::description_line(row)];
+    const screen::Field& a = fields[forms::statement_form::amount_line(row)];
     EXPECT_EQ(d.row, a.row) << "row " << row;
-    EXPECT_EQ(d.row, fields[forms::f28::description_line(row % forms::f28::kRowsPerPage)].row);
+    EXPECT_EQ(d.row, fields[forms::statement_form::description_line(row % forms::statement_form::kRowsPerPage)].row);
   }
 }
 

@@ -162,9 +162,9 @@ TEST_F(Forms, TheDependentsLineOfEveryMainFormIsFollowedByTwoDependents) {
     EXPECT_EQ(b[row.parent_line].type, 'I');
     for (int k : {1, 3}) {
       EXPECT_EQ(b[row.parent_line + k].type, 'A');
-      EXPECT_EQ(b[row.parent_line + k].width, forms::f25::kNameWidth);
+      EXPECT_EQ(b[row.parent_line + k].width, forms::dependents_statement::kNameWidth);
       EXPECT_EQ(b[row.parent_line + k + 1].type, 'A');
-      EXPECT_EQ(b[row.parent_line + k + 1].width, forms::f25::kRelationshipWidth);
+      EXPECT_EQ(b[row.parent_line + k + 1].width, forms::dependents_statement::kRelationshipWidth);
     }
   }
   EXPECT_EQ(main_forms, 3);  // Form 540EZ has no dependents line

@@ -52,13 +52,13 @@ struct StatementFixture {
 };
 
 TEST(StatementRows, RowsOfLines) {
-  EXPECT_EQ(forms::f28::row_of_line(3), 0);
-  EXPECT_EQ(forms::f28::row_of_line(4), 0);
-  EXPECT_EQ(forms::f28::row_of_line(32), 14);
-  EXPECT_EQ(forms::f28::row_of_line(36), 15);
-  EXPECT_EQ(forms::f28::row_of_line(98), 44);
-  EXPECT_EQ(forms::f28::row_of_line(1), -1);
-  EXPECT_EQ(forms::f28::row_of_line(34), -1);
+  EXPECT_EQ(forms::statement_form::row_of_line(3), 0);
+  EXPECT_EQ(forms::statement_form::row_of_line(4), 0);
+  EXPECT_EQ(forms::statement_form::row_of_line(32), 14);
+  EXPECT_EQ(forms::statement_form::row_of_line(36), 15);
+  EXPECT_EQ(forms::statement_form::row_of_line(98), 44);
+  EXPECT_EQ(forms::statement_form::row_of_line(1), -1);
+  EXPECT_EQ(forms::statement_form::row_of_line(34), -1);
 }
 
 TEST(StatementRows, InsertMovesRowsDownIntoTheFirstEmptyRowFromTheBottom) {

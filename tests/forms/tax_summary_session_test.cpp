@@ -79,11 +79,11 @@ TEST(ExemptionLines, TotalExemptionsStandInTheCountsColumns) {
     int form, first_dependent_name, personal_count, total;
   };
   const Case cases[] = {
-      {"11", 1, forms::f540::kFirstDependentName, forms::f540::kPersonalCount, forms::f540::kTotalExemptionsText},
-      {"1A", 2, forms::f540a::kFirstDependentName, forms::f540a::kPersonalCount,
-       forms::f540a::kTotalExemptionsText},
-      {"1N", 4, forms::f540nr::kFirstDependentName, forms::f540nr::kPersonalCount,
-       forms::f540nr::kTotalExemptionsText},
+      {"11", 1, forms::form540::kFirstDependentName, forms::form540::kPersonalCount, forms::form540::kTotalExemptionsText},
+      {"1A", 2, forms::form540a::kFirstDependentName, forms::form540a::kPersonalCount,
+       forms::form540a::kTotalExemptionsText},
+      {"1N", 4, forms::form540nr::kFirstDependentName, forms::form540nr::kPersonalCount,
+       forms::form540nr::kTotalExemptionsText},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

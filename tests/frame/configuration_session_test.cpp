@@ -430,12 +430,12 @@ TEST(MainMenu, PrintingIsNotThereYetAndRingsTheBell) {
 }
 
 TEST(Override, MakesLeavingTheReturnAsk) {
-  auto [row, col] = Session().line_position(1, forms::f540::kDeduction);
+  auto [row, col] = Session().line_position(1, forms::form540::kDeduction);
   for (int presses : {1, 2}) {
     Session s;
     s.start();
     s.type("11");
-    s.press(s.keys_to_line(1, forms::f540::kDeduction));
+    s.press(s.keys_to_line(1, forms::form540::kDeduction));
     for (int i = 0; i < presses; ++i) s.press({key::kF9});
     EXPECT_EQ(s.text(row, col - 3, col - 3), presses == 1 ? "O" : "C") << s.dump();
     s.press({key::kEsc});

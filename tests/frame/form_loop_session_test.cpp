@@ -61,12 +61,12 @@ TEST(FormLoop, NewReturnShowsItsFirstPage) {
 TEST(FormLoop, TypingAnAmountStoresCentsAndRedrawsIt) {
   Session s;
   new_540(s);
-  s.press(s.keys_to_line(1, forms::f540::kStateWages));
+  s.press(s.keys_to_line(1, forms::form540::kStateWages));
   s.type("1234.5");
   s.press({key::kTab});
-  EXPECT_EQ(main_amount(s, forms::f540::kStateWages), 123450) << s.dump();
-  auto [row, col] = s.line_position(1, forms::f540::kStateWages);
-  int width = s.program().forms.form_set.fields[forms::f540::kStateWages].length;
+  EXPECT_EQ(main_amount(s, forms::form540::kStateWages), 123450) << s.dump();
+  auto [row, col] = s.line_position(1, forms::form540::kStateWages);
+  int width = s.program().forms.form_set.fields[forms::form540::kStateWages].length;
   std::string shown = s.text(row, col, col + width - 1);
   EXPECT_EQ(shown.substr(shown.size() - 7), "1234.50") << s.dump();
   EXPECT_FALSE(s.program().session.saved);
@@ -114,9 +114,9 @@ TEST(FormLoop, TypingPastThePagesLastLineStaysInIt) {
   s.type("ANN");
   s.press({key::kEnd});
   s.type("945");
-  auto [first_row, first_col] = s.line_position(1, forms::f540::kFirstName);
+  auto [first_row, first_col] = s.line_position(1, forms::form540::kFirstName);
   EXPECT_EQ(s.text(first_row, first_col, first_col + 3), "ANN ") << s.dump();
-  auto [year_row, year_col] = s.line_position(1, forms::f540::kYearSpouseDied);
+  auto [year_row, year_col] = s.line_position(1, forms::form540::kYearSpouseDied);
   EXPECT_EQ(s.text(year_row, year_col, year_col + 1), "95") << s.dump();
   EXPECT_EQ(s.program().console.cursor().row, year_row);
   s.finish();
@@ -132,7 +132,7 @@ TEST(FormLoop, QuitQuestionOnlyWithUnsavedChanges) {
   }
   Session s;
   new_540(s);
-  s.press(s.keys_to_line(1, forms::f540::kStateWages));
+  s.press(s.keys_to_line(1, forms::form540::kStateWages));
   s.type("5");
   s.press({key::kTab, key::kEsc});
   EXPECT_TRUE(s.screen_contains("OK to quit without saving tax return?")) << s.dump();
@@ -216,7 +216,7 @@ namespace {
 TEST(FormLoop, SummaryScreenShowsTheReturnAndGoesBack) {
   Session s;
   new_540(s);
-  s.press(s.keys_to_line(1, forms::f540::kFederalAgi));
+  s.press(s.keys_to_line(1, forms::form540::kFederalAgi));
   s.type("4321");
   s.press({key::kEnter, key::kAltT});
   EXPECT_TRUE(s.screen_contains("SUMMARY OF THE RETURN")) << s.dump();

@@ -37,8 +37,8 @@ TEST(FormPages, ABlankTextLineMovedThroughKeepsItsUnderscores) {
     std::vector<int> keys;
     std::string picture;
   } kCases[] = {
-      {"Tab through the address", forms::f540::kAddress, std::vector<int>(7, key::kTab), std::string(35, '_')},
-      {"Right and Left in the number", forms::f540::kSsn, {key::kRight, key::kLeft, key::kEnter}, "___-__-____"},
+      {"Tab through the address", forms::form540::kAddress, std::vector<int>(7, key::kTab), std::string(35, '_')},
+      {"Right and Left in the number", forms::form540::kSsn, {key::kRight, key::kLeft, key::kEnter}, "___-__-____"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);

@@ -20,7 +20,7 @@ using testing_support::Session;
 
 namespace {
 
-namespace f540 = forms::f540;
+namespace form540 = forms::form540;
 
 struct Recorded {
   std::vector<RecalcProgress> stages;
@@ -68,8 +68,8 @@ TEST(LayersProgress, ARecalculationReportsThroughTheCallbackAndDrawsNothingItsel
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Return r;
-    r.enter(f540::kFederalAgi, c.federal_agi);
-    r.enter(f540::kAdditions, c.federal_agi);
+    r.enter(form540::kFederalAgi, c.federal_agi);
+    r.enter(form540::kAdditions, c.federal_agi);
     std::string before = r.s.text(24);
     if (c.whole) {
       calc::recalc_all(r.p);

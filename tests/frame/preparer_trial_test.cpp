@@ -33,7 +33,7 @@ TEST(PreparerTrial, AListOverTheFormIsGoneAfterAnEdit) {
     Session s;
     s.start();
     s.type("11");
-    s.press(s.keys_to_line(1, forms::f540::kStateWages));
+    s.press(s.keys_to_line(1, forms::form540::kStateWages));
     s.type("45000");
     s.press({list});
     ASSERT_TRUE(s.screen_contains("\xC9\xCD")) << s.dump();  // the list's frame

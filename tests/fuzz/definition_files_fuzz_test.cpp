@@ -94,7 +94,7 @@ Keys screen_file_session(Session& real) {
   Keys k = text("11");
   k += {key::kF5, key::kDown, key::kEsc, key::kF8, key::kDown, key::kEsc};
   k += {key::kAlt1};
-  k += real.keys_to_line(1, forms::f540::kStateWages);
+  k += real.keys_to_line(1, forms::form540::kStateWages);
   k += {key::kF6};
   k += text("Rent");
   k += {key::kEnter};

@@ -74,12 +74,12 @@ void sale(calc::Lines& d1, int description, const char* text, const char* acquir
   d1.set_text(description + 2, sold);
 }
 
-constexpr int kSecondSale = forms::f17::kFirstSaleDescription + 8;
-constexpr int kSecondOrdinarySale = forms::f17::kFirstOrdinaryDescription + 8;
+constexpr int kSecondSale = forms::schedule_d1::kFirstSaleDescription + 8;
+constexpr int kSecondOrdinarySale = forms::schedule_d1::kFirstOrdinaryDescription + 8;
 
 // A Form 540A return with everything wrong that a Form 540A can have wrong.
 void every_540a_finding(ReturnFixture& r) {
-  using N = forms::f540a::Names;
+  using N = forms::form540a::Names;
   calc::Lines m = calc::Lines::main_form(r.p());
   m.set_text(N::kCity, "Fresno");
   m.set_text(N::kSpouseFirstName, "ANN");
@@ -88,26 +88,26 @@ void every_540a_finding(ReturnFixture& r) {
   m.set_text(N::kSeparateSpouseName, "ANN SMITH");
   m.set_amount(N::kSecondFundAmount, 500);
   calc::Lines d1 = add_form(r, forms::kScheduleD1);
-  sale(d1, forms::f17::kFirstSaleDescription, "Lathe", "13/01/93", "02/01/94");
+  sale(d1, forms::schedule_d1::kFirstSaleDescription, "Lathe", "13/01/93", "02/01/94");
   sale(d1, kSecondSale, "Old truck", "06/30/94", "03/15/94");
-  sale(d1, forms::f17::kFirstOrdinaryDescription, "Drill press", "01/10/93", "02/01/95");
+  sale(d1, forms::schedule_d1::kFirstOrdinaryDescription, "Drill press", "01/10/93", "02/01/95");
   sale(d1, kSecondOrdinarySale, "", "13/13/13", "");
   calc::Lines p = add_form(r, forms::kScheduleP);
   // The first write-in credit whole, the second with its name but no code.
-  p.set_text(forms::f19::kFirstWriteInName, "SOLAR");
-  p.set_count(forms::f19::kFirstWriteInName + 1, 996);
-  p.set_text(forms::f19::kFirstWriteInName + 6, "WATER");
-  add_form(r, forms::kFtb3800).set_amount(forms::f09::kParentTax, 100000);
+  p.set_text(forms::schedule_p::kFirstWriteInName, "SOLAR");
+  p.set_count(forms::schedule_p::kFirstWriteInName + 1, 996);
+  p.set_text(forms::schedule_p::kFirstWriteInName + 6, "WATER");
+  add_form(r, forms::kFtb3800).set_amount(forms::ftb3800::kParentTax, 100000);
   calc::Lines penalty = add_form(r, forms::kForm5805);
-  penalty.set_amount(forms::f13::kCurrentTax, 100000);
+  penalty.set_amount(forms::form5805::kCurrentTax, 100000);
   // Payments with amounts but no dates to read: one left blank, one mistyped.
-  penalty.set_amount(forms::f13::kFirstInstallmentPayment + 2, 10000);
-  penalty.set_amount(forms::f13::kFourthInstallmentPayment, 5000);
-  penalty.set_text(forms::f13::kFourthInstallmentDate, "13/45/94");
+  penalty.set_amount(forms::form5805::kFirstInstallmentPayment + 2, 10000);
+  penalty.set_amount(forms::form5805::kFourthInstallmentPayment, 5000);
+  penalty.set_text(forms::form5805::kFourthInstallmentDate, "13/45/94");
   calc::Lines ws = add_form(r, forms::kMinimumTaxWorksheet);
-  ws.set_amount(forms::f32::kRegularTax, 15000);
-  ws.set_amount(forms::f32::kTentativeMinimumTax, 595000);
-  ws.set_amount(forms::f32::kRemainder, -580000);
+  ws.set_amount(forms::minimum_tax_worksheet::kRegularTax, 15000);
+  ws.set_amount(forms::minimum_tax_worksheet::kTentativeMinimumTax, 595000);
+  ws.set_amount(forms::minimum_tax_worksheet::kRemainder, -580000);
 }
 
 struct CraftedReturn {
@@ -141,40 +141,40 @@ const CraftedReturn kCrafted[] = {
     {"540, joint without the spouse",
      forms::kForm540,
      [](ReturnFixture& r) {
-       identify<forms::f540::Names>(r);
-       calc::Lines::main_form(r.p()).set_ch(forms::f540::kFilingStatus, '2');
+       identify<forms::form540::Names>(r);
+       calc::Lines::main_form(r.p()).set_ch(forms::form540::kFilingStatus, '2');
      },
      {{"002", ""}, {"004", ""}}},
     {"540NR, widow(er) without year or dependents",
      forms::kForm540nr,
      [](ReturnFixture& r) {
-       identify<forms::f540nr::Names>(r);
-       calc::Lines::main_form(r.p()).set_ch(forms::f540nr::kFilingStatus, '5');
+       identify<forms::form540nr::Names>(r);
+       calc::Lines::main_form(r.p()).set_ch(forms::form540nr::kFilingStatus, '5');
      },
      {{"007", ""}, {"011", ""}}},
     {"540, separate without the spouse's name",
      forms::kForm540,
      [](ReturnFixture& r) {
-       identify<forms::f540::Names>(r);
+       identify<forms::form540::Names>(r);
        calc::Lines m = calc::Lines::main_form(r.p());
-       m.set_ch(forms::f540::kFilingStatus, '3');
-       m.set_text(forms::f540::kSpouseSsn, "987-65-4321");
+       m.set_ch(forms::form540::kFilingStatus, '3');
+       m.set_text(forms::form540::kSpouseSsn, "987-65-4321");
      },
      {{"015", ""}}},
     {"540, a held-over-a-year sale after three months",
      forms::kForm540,
      [](ReturnFixture& r) {
-       identify<forms::f540::Names>(r);
+       identify<forms::form540::Names>(r);
        calc::Lines d1 = add_form(r, forms::kScheduleD1);
-       sale(d1, forms::f17::kFirstSaleDescription, "Forklift", "03/15/94", "06/30/94");
+       sale(d1, forms::schedule_d1::kFirstSaleDescription, "Forklift", "03/15/94", "06/30/94");
      },
      {{"CAD1-4", "Forklift"}}},
     {"540EZ, a question unanswered",
      forms::kForm540ez,
      [](ReturnFixture& r) {
-       identify<forms::f540ez::Names>(r);
+       identify<forms::form540ez::Names>(r);
        calc::Lines m = calc::Lines::main_form(r.p());
-       for (int i = 0; i < 9; ++i) m.set_ch(forms::f540ez::kFirstEligibilityAnswer + i, i == 4 ? ' ' : 'Y');
+       for (int i = 0; i < 9; ++i) m.set_ch(forms::form540ez::kFirstEligibilityAnswer + i, i == 4 ? ' ' : 'Y');
      },
      {{"016", ""}}},
 };
@@ -204,9 +204,9 @@ TEST(AuditReport, ACompleteConsistentReturnHasNothingToReport) {
   for (int main_form : {forms::kForm540, forms::kForm540a, forms::kForm540nr}) {
     SCOPED_TRACE(main_form);
     ReturnFixture r(main_form);
-    if (main_form == forms::kForm540) identify<forms::f540::Names>(r);
-    if (main_form == forms::kForm540a) identify<forms::f540a::Names>(r);
-    if (main_form == forms::kForm540nr) identify<forms::f540nr::Names>(r);
+    if (main_form == forms::kForm540) identify<forms::form540::Names>(r);
+    if (main_form == forms::kForm540a) identify<forms::form540a::Names>(r);
+    if (main_form == forms::kForm540nr) identify<forms::form540nr::Names>(r);
     EXPECT_EQ(report_of(r), "NOTHING TO REPORT" + std::string(1, kEol));
   }
 }
@@ -220,10 +220,10 @@ TEST(AuditReport, AContributionNeedsBothItsNameAndItsAmount) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name + std::to_string(c.amount));
     ReturnFixture r(forms::kForm540);
-    identify<forms::f540::Names>(r);
+    identify<forms::form540::Names>(r);
     calc::Lines m = calc::Lines::main_form(r.p());
-    m.set_text(forms::f540::kFirstFundName, c.name);
-    m.set_amount(forms::f540::kFirstFundAmount, c.amount);
+    m.set_text(forms::form540::kFirstFundName, c.name);
+    m.set_amount(forms::form540::kFirstFundAmount, c.amount);
     EXPECT_EQ(report_of(r), c.found ? expected(r, {{"008", ""}}) : "NOTHING TO REPORT" + std::string(1, kEol));
   }
 }
@@ -237,22 +237,22 @@ TEST(AuditReport, ScheduleD1SalesByTheirDates) {
     const char* sold;
     const char* code;  // null: nothing to report
   } kCases[] = {
-      {forms::f17::kFirstSaleDescription, "Forklift", "03/15/94", "06/30/94", "CAD1-4"},
+      {forms::schedule_d1::kFirstSaleDescription, "Forklift", "03/15/94", "06/30/94", "CAD1-4"},
       {kSecondSale, "Forklift", "01/10/93", "02/01/95", "CAD1-5"},
-      {forms::f17::kFirstSaleDescription, "Forklift", "01/10/93", "02/01/94", nullptr},
-      {forms::f17::kFirstSaleDescription, "", "13/45/99", "", nullptr},
-      {forms::f17::kFirstSaleDescription, "Forklift", "VARIOUS", "12/31/94", "CAD1-4"},
-      {forms::f17::kFirstSaleDescription, "Forklift", "VARIOUS", "", "CAD1-1"},
-      {forms::f17::kFirstSaleDescription, "Forklift", "", "06/30/94", "CAD1-1"},
+      {forms::schedule_d1::kFirstSaleDescription, "Forklift", "01/10/93", "02/01/94", nullptr},
+      {forms::schedule_d1::kFirstSaleDescription, "", "13/45/99", "", nullptr},
+      {forms::schedule_d1::kFirstSaleDescription, "Forklift", "VARIOUS", "12/31/94", "CAD1-4"},
+      {forms::schedule_d1::kFirstSaleDescription, "Forklift", "VARIOUS", "", "CAD1-1"},
+      {forms::schedule_d1::kFirstSaleDescription, "Forklift", "", "06/30/94", "CAD1-1"},
       {kSecondSale, "Forklift", "06/30/94", "06/29/94", "CAD1-2"},
       // Part II is where property held a year or less belongs.
-      {forms::f17::kFirstOrdinaryDescription, "Forklift", "03/15/94", "06/30/94", nullptr},
+      {forms::schedule_d1::kFirstOrdinaryDescription, "Forklift", "03/15/94", "06/30/94", nullptr},
       {kSecondOrdinarySale, "Forklift", "03/15/93", "06/30/93", "CAD1-5"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.description) + " " + c.acquired + " " + c.sold);
     ReturnFixture r(forms::kForm540);
-    identify<forms::f540::Names>(r);
+    identify<forms::form540::Names>(r);
     calc::Lines d1 = add_form(r, forms::kScheduleD1);
     sale(d1, c.description, c.text, c.acquired, c.sold);
     EXPECT_EQ(report_of(r), c.code ? expected(r, {{c.code, c.text}}) : "NOTHING TO REPORT" + std::string(1, kEol));
@@ -277,19 +277,19 @@ TEST(AuditReport, ScheduleD1AttachmentsByTheirDates) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.text) + " " + c.acquired + " " + c.sold);
     ReturnFixture r(forms::kForm540);
-    identify<forms::f540::Names>(r);
+    identify<forms::form540::Names>(r);
     int d1 = forms::add_copy(r.p(), forms::kScheduleD1, 0, 0);
     ASSERT_GT(d1, 0);
     r.open_copy(d1);
     // A blank attachment first: every copy is read, not the current one only.
     for (int k = 0; k < 2; ++k) {
-      int a = forms::add_copy(r.p(), forms::kD1Attachment, d1, forms::f17::kAttachments);
+      int a = forms::add_copy(r.p(), forms::kD1Attachment, d1, forms::schedule_d1::kAttachments);
       ASSERT_GT(a, 0);
       r.open_copy(a);
     }
     calc::load_copy(r.p(), forms::copy_of(r.p(), forms::kD1Attachment, 2));
     calc::Lines property = calc::Lines::loaded(r.p());
-    sale(property, forms::f18::kDescription, c.text, c.acquired, c.sold);
+    sale(property, forms::d1_attachment::kDescription, c.text, c.acquired, c.sold);
     calc::load_copy(r.p(), forms::copy_of(r.p(), forms::kD1Attachment, 1));
     std::string report = report_of(r);
     EXPECT_EQ(report, c.code ? expected(r, {{c.code, c.text}}) : "NOTHING TO REPORT" + std::string(1, kEol));
@@ -301,7 +301,7 @@ TEST(AuditReport, ScheduleD1AttachmentsByTheirDates) {
 TEST(AuditReport, WithoutTheMessageFileEachFindingSaysSo) {
   ReturnFixture r(forms::kForm540);
   r.session.remove_file("CA94.MSG");
-  calc::Lines::main_form(r.p()).set_ch(forms::f540::kFilingStatus, '1');
+  calc::Lines::main_form(r.p()).set_ch(forms::form540::kFilingStatus, '1');
   const std::string notice = std::string(help::kNoMessageFile) + kEol;
   EXPECT_EQ(report_of(r), notice + notice);  // 014 and 005
 }

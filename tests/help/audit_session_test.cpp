@@ -33,14 +33,14 @@ void type_line(Session& s, int line, const std::string& text) {
 void complete_540(Session& s) {
   s.start();
   s.type("11");
-  type_line(s, forms::f540::kFirstName, "JOHN");
-  type_line(s, forms::f540::kLastName, "SMITH");
-  type_line(s, forms::f540::kSsn, "123456789");
-  type_line(s, forms::f540::kAddress, "12 ELM STREET");
-  type_line(s, forms::f540::kCity, "FRESNO");
-  type_line(s, forms::f540::kState, "CA");
-  type_line(s, forms::f540::kZip, "93701");
-  type_line(s, forms::f540::kFilingStatus, "1");
+  type_line(s, forms::form540::kFirstName, "JOHN");
+  type_line(s, forms::form540::kLastName, "SMITH");
+  type_line(s, forms::form540::kSsn, "123456789");
+  type_line(s, forms::form540::kAddress, "12 ELM STREET");
+  type_line(s, forms::form540::kCity, "FRESNO");
+  type_line(s, forms::form540::kState, "CA");
+  type_line(s, forms::form540::kZip, "93701");
+  type_line(s, forms::form540::kFilingStatus, "1");
 }
 
 TEST(AuditSession, AltKF5KAndTheHelpMenuShowTheReportAndEscReturnsToTheForm) {
@@ -67,7 +67,7 @@ TEST(AuditSession, TheReportNamesWhatIsMissingInTheOrderOfTheChecks) {
   Session s;
   s.start();
   s.type("11");
-  type_line(s, forms::f540::kFilingStatus, "2");
+  type_line(s, forms::form540::kFilingStatus, "2");
   s.press({key::kAltK});
   // The number, the address, then the joint return's spouse: name before number.
   std::vector<std::string> headings;

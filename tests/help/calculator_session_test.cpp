@@ -33,9 +33,9 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
 void on_agi_line(Session& s, const std::string& amount) {
   s.start();
   s.type("11");
-  s.press(s.keys_to_line(1, forms::f540::kFilingStatus));
+  s.press(s.keys_to_line(1, forms::form540::kFilingStatus));
   s.type("1");
-  s.press(s.keys_to_line(1, forms::f540::kFederalAgi));
+  s.press(s.keys_to_line(1, forms::form540::kFederalAgi));
   if (!amount.empty()) {
     s.type(amount);
     s.press({key::kEnter, key::kShiftTab});
@@ -43,7 +43,7 @@ void on_agi_line(Session& s, const std::string& amount) {
 }
 
 std::string agi_shown(const Session& s) {
-  auto [row, col] = s.line_position(1, forms::f540::kFederalAgi);
+  auto [row, col] = s.line_position(1, forms::form540::kFederalAgi);
   return trimmed(s.text(row, col, col + 13));
 }
 
@@ -152,8 +152,8 @@ TEST(CalculatorSession, TheCommandsMenuOpensItToo) {
 TEST(CalculatorSession, AComputedLineRefusesTheResultUntilOverridden) {
   Session s;
   on_agi_line(s, "");
-  s.press(s.keys_to_line(1, forms::f540::kDeduction));
-  auto [row, col] = s.line_position(1, forms::f540::kDeduction);
+  s.press(s.keys_to_line(1, forms::form540::kDeduction));
+  auto [row, col] = s.line_position(1, forms::form540::kDeduction);
   std::string before = s.text(row, col, col + 13);
   s.press({'+'});
   s.press(typed("999=") + std::vector<int>{key::kF9});

@@ -21,7 +21,7 @@ std::string window_row(const Session& s, int row) {
 void open_540_help_at_wages(Session& s) {
   s.start();
   s.type("11");
-  s.press(s.keys_to_line(1, forms::f540::kStateWages));
+  s.press(s.keys_to_line(1, forms::form540::kStateWages));
   s.press({key::kF1});
   ASSERT_TRUE(s.screen_contains("HELP MENU")) << s.dump();
   s.press({'1'});
@@ -75,7 +75,7 @@ TEST(HelpSession, EscapeGoesBackToTheFormWhereItWas) {
   EXPECT_EQ(s.text(25, 1, 8), "F1 Help ");
   s.type("1000");
   s.press({key::kEnter});
-  auto [row, col] = s.line_position(1, forms::f540::kStateWages);
+  auto [row, col] = s.line_position(1, forms::form540::kStateWages);
   EXPECT_NE(s.text(row, col, col + 13).find("1000.00"), std::string::npos) << s.dump();
 }
 

@@ -22,13 +22,13 @@ using testing_support::Session;
 
 namespace {
 
-namespace f540 = forms::f540;
-namespace f09 = forms::f09;
-namespace f10 = forms::f10;
-namespace f11 = forms::f11;
-namespace f14 = forms::f14;
-namespace f19 = forms::f19;
-namespace f31 = forms::f31;
+namespace form540 = forms::form540;
+namespace ftb3800 = forms::ftb3800;
+namespace ftb3803 = forms::ftb3803;
+namespace early_distribution = forms::early_distribution;
+namespace schedule_ca = forms::schedule_ca;
+namespace schedule_p = forms::schedule_p;
+namespace screening_worksheet = forms::screening_worksheet;
 
 struct Return : testing_support::NewReturn {
   using NewReturn::NewReturn;
@@ -52,15 +52,15 @@ TEST(ImportForms, ItemizedDeductionsBringScheduleCaWithTheFederalColumn) {
   ASSERT_TRUE(r.import(w).ok());
   ASSERT_EQ(r.copies(forms::kScheduleCa), 1);
   Lines ca = r.copy(forms::kScheduleCa);
-  EXPECT_EQ(ca.amount(f14::kWages), 14000000);
-  EXPECT_EQ(ca.amount(f14::kInterest), 500000);
-  EXPECT_EQ(ca.amount(f14::kFederalItemized), 2500000);
-  EXPECT_EQ(ca.amount(f14::kStateIncomeTaxes), 400000);
-  EXPECT_EQ(ca.amount(f14::kExcludedMedical), 100000);
+  EXPECT_EQ(ca.amount(schedule_ca::kWages), 14000000);
+  EXPECT_EQ(ca.amount(schedule_ca::kInterest), 500000);
+  EXPECT_EQ(ca.amount(schedule_ca::kFederalItemized), 2500000);
+  EXPECT_EQ(ca.amount(schedule_ca::kStateIncomeTaxes), 400000);
+  EXPECT_EQ(ca.amount(schedule_ca::kExcludedMedical), 100000);
   // Federal $25,000 less $4,000 of state tax, limited above the threshold, on line 18.
-  EXPECT_EQ(r.main().amount(f540::kDeduction), ca.amount(f14::kItemizedAllowed));
+  EXPECT_EQ(r.main().amount(form540::kDeduction), ca.amount(schedule_ca::kItemizedAllowed));
   EXPECT_EQ(r.copies(forms::kItemizedLimitation), 1);
-  EXPECT_LT(ca.amount(f14::kItemizedAllowed), 2100000);
+  EXPECT_LT(ca.amount(schedule_ca::kItemizedAllowed), 2100000);
 }
 
 TEST(ImportForms, AScheduleCaWithoutCaliforniaDifferencesGoesUnlessThePreparerFilledIt) {
@@ -78,11 +78,11 @@ TEST(ImportForms, AScheduleCaWithoutCaliforniaDifferencesGoesUnlessThePreparerFi
   {
     Return r(forms::kForm540);
     ASSERT_TRUE(r.import(itemized).ok());
-    r.copy(forms::kScheduleCa).set_amount(f14::kWagesSubtraction, 120000);
+    r.copy(forms::kScheduleCa).set_amount(schedule_ca::kWagesSubtraction, 120000);
     ASSERT_TRUE(r.import(wages_only).ok());
     ASSERT_EQ(r.copies(forms::kScheduleCa), 1);
-    EXPECT_EQ(r.copy(forms::kScheduleCa).amount(f14::kWagesSubtraction), 120000);
-    EXPECT_EQ(r.copy(forms::kScheduleCa).amount(f14::kWages), 4000000);
+    EXPECT_EQ(r.copy(forms::kScheduleCa).amount(schedule_ca::kWagesSubtraction), 120000);
+    EXPECT_EQ(r.copy(forms::kScheduleCa).amount(schedule_ca::kWages), 4000000);
   }
 }
 
@@ -98,14 +98,14 @@ TEST(ImportForms, EachFederalCopyFillsItsOwnFtb3803AndEarlyDistributionCopy) {
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(r.name(forms::kFtb3803, k), children[k - 1]);
-    EXPECT_EQ(r.copy(forms::kFtb3803, k).amount(f10::kIncome), 75000 * k);
+    EXPECT_EQ(r.copy(forms::kFtb3803, k).amount(ftb3803::kIncome), 75000 * k);
   }
   // $750.00, $1,500.00 and $2,250.00: $2.50 and $5.00 twice.
-  EXPECT_EQ(r.main().amount(f540::kFtb3803Tax), 250 + 500 + 500);
+  EXPECT_EQ(r.main().amount(form540::kFtb3803Tax), 250 + 500 + 500);
   ASSERT_EQ(r.copies(forms::kEarlyDistribution), 1);
   EXPECT_EQ(r.name(forms::kEarlyDistribution, 1), "SPOUSE");
-  EXPECT_EQ(r.copy(forms::kEarlyDistribution).amount(f11::kDistribution), 1000000);
-  EXPECT_EQ(r.main().amount(f540::kEarlyDistributionTax), 25000);
+  EXPECT_EQ(r.copy(forms::kEarlyDistribution).amount(early_distribution::kDistribution), 1000000);
+  EXPECT_EQ(r.main().amount(form540::kEarlyDistributionTax), 25000);
   // A second import starts again from the federal file: still three and one.
   ASSERT_TRUE(r.import(w).ok());
   EXPECT_EQ(r.copies(forms::kFtb3803), 3);
@@ -124,15 +124,15 @@ TEST(ImportForms, Ftb3800ScheduleP) {
   ASSERT_TRUE(r.import(w).ok());
   ASSERT_EQ(r.copies(forms::kFtb3800), 1);
   Lines ftb = r.copy(forms::kFtb3800);
-  EXPECT_EQ(ftb.text(f09::kParentName).substr(0, 10), "JOHN SMITH");
-  EXPECT_EQ(ftb.ch(f09::kParentFilingStatus), '2');
-  EXPECT_EQ(ftb.amount(f09::kInvestmentIncome), 400000 - 50000);
+  EXPECT_EQ(ftb.text(ftb3800::kParentName).substr(0, 10), "JOHN SMITH");
+  EXPECT_EQ(ftb.ch(ftb3800::kParentFilingStatus), '2');
+  EXPECT_EQ(ftb.amount(ftb3800::kInvestmentIncome), 400000 - 50000);
   ASSERT_EQ(r.copies(forms::kScheduleP), 1);
   Lines sp = r.copy(forms::kScheduleP);
-  EXPECT_EQ(sp.amount(f19::kFirstItemizedAdjustment), 70000);
-  EXPECT_EQ(sp.amount(f19::kFirstItemizedAdjustment + 1), 25000);  // the import total
+  EXPECT_EQ(sp.amount(schedule_p::kFirstItemizedAdjustment), 70000);
+  EXPECT_EQ(sp.amount(schedule_p::kFirstItemizedAdjustment + 1), 25000);  // the import total
   ASSERT_EQ(r.copies(forms::kScreeningWorksheet), 1);
-  EXPECT_EQ(r.copy(forms::kScreeningWorksheet).ch(f31::kMinimumTaxItems), 'Y');
+  EXPECT_EQ(r.copy(forms::kScreeningWorksheet).ch(screening_worksheet::kMinimumTaxItems), 'Y');
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ using testing_support::Session;
 
 namespace {
 
-namespace f540nr = forms::f540nr;
-namespace f15 = forms::f15;
+namespace form540nr = forms::form540nr;
+namespace schedule_ca_nr = forms::schedule_ca_nr;
 
 // Wages of $45,000.00 in California and an IRA distribution of $800.00 limited to $300.00.
 void write_federal_return(Session& s) {
@@ -38,7 +38,7 @@ std::string shown(const Session& s, int line) {
 // From Form 540NR to Schedule CA (540NR): F6 on the subtractions line.
 void open_schedule(Session& s) {
   s.press({key::kAlt1 + 1, key::kHome});
-  s.press(s.keys_to_line(4, f540nr::kSubtractions));
+  s.press(s.keys_to_line(4, form540nr::kSubtractions));
   s.press({key::kF6});
   ASSERT_TRUE(s.screen_contains("Part I  Residency information")) << s.dump();
 }
@@ -46,11 +46,11 @@ void open_schedule(Session& s) {
 void shows_the_imported_amounts(Session& s) {
   open_schedule(s);
   s.press({key::kAlt1 + 1});
-  EXPECT_EQ(shown(s, f15::kWagesA), "  45000.00") << s.dump();
-  EXPECT_EQ(shown(s, f15::kWagesE), "  45000.00") << s.dump();
+  EXPECT_EQ(shown(s, schedule_ca_nr::kWagesA), "  45000.00") << s.dump();
+  EXPECT_EQ(shown(s, schedule_ca_nr::kWagesE), "  45000.00") << s.dump();
   s.press({key::kAlt1 + 2});
-  EXPECT_EQ(shown(s, f15::kIraE), "    300.00") << s.dump();
-  EXPECT_EQ(shown(s, f15::kPensionsE), "          ") << s.dump();
+  EXPECT_EQ(shown(s, schedule_ca_nr::kIraE), "    300.00") << s.dump();
+  EXPECT_EQ(shown(s, schedule_ca_nr::kPensionsE), "          ") << s.dump();
   s.press({key::kEsc});
 }
 

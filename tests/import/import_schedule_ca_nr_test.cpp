@@ -23,8 +23,8 @@ using testing_support::Session;
 
 namespace {
 
-namespace f540nr = forms::f540nr;
-namespace f15 = forms::f15;
+namespace form540nr = forms::form540nr;
+namespace schedule_ca_nr = forms::schedule_ca_nr;
 
 struct NonresidentReturn {
   NonresidentReturn() : p(s.program()) {
@@ -57,18 +57,18 @@ struct FederalLine {
 
 // Form 1040 lines 7 to 29, each with an amount of its own.
 const FederalLine kForm1040[] = {
-    {106, 4500000, f15::kWagesA},          {107, 12300, f15::kInterestA},
-    {111, 45600, f15::kDividendsA},        {112, 7800, f15::kRefundsA},
-    {113, 600000, f15::kAlimonyA},         {116, 1500000, f15::kBusinessA},
-    {118, 230000, f15::kGainA},            {120, 34000, f15::kOtherGainsA},
-    {121, 500000, f15::kIraTotal},         {124, 400000, f15::kIraA},
-    {125, 900000, f15::kPensionsTotal},    {126, 850000, f15::kPensionsA},
-    {129, -120000, f15::kRentsA},          {130, 66000, f15::kFarmA},
-    {131, 210000, f15::kUnemploymentA},    {132, 1100000, f15::kSocialSecurityTotal},
-    {134, 550000, f15::kSocialSecurityA},  {136, 70000, f15::kOtherIncomeA},
-    {138, 200000, f15::kYourIraA},         {139, 190000, f15::kSpouseIraA},
-    {140, 310000, f15::kMovingA},          {145, 44000, f15::kHealthInsuranceA},
-    {149, 1200, f15::kEarlyWithdrawalA},   {150, 480000, f15::kAlimonyPaidA},
+    {106, 4500000, schedule_ca_nr::kWagesA},          {107, 12300, schedule_ca_nr::kInterestA},
+    {111, 45600, schedule_ca_nr::kDividendsA},        {112, 7800, schedule_ca_nr::kRefundsA},
+    {113, 600000, schedule_ca_nr::kAlimonyA},         {116, 1500000, schedule_ca_nr::kBusinessA},
+    {118, 230000, schedule_ca_nr::kGainA},            {120, 34000, schedule_ca_nr::kOtherGainsA},
+    {121, 500000, schedule_ca_nr::kIraTotal},         {124, 400000, schedule_ca_nr::kIraA},
+    {125, 900000, schedule_ca_nr::kPensionsTotal},    {126, 850000, schedule_ca_nr::kPensionsA},
+    {129, -120000, schedule_ca_nr::kRentsA},          {130, 66000, schedule_ca_nr::kFarmA},
+    {131, 210000, schedule_ca_nr::kUnemploymentA},    {132, 1100000, schedule_ca_nr::kSocialSecurityTotal},
+    {134, 550000, schedule_ca_nr::kSocialSecurityA},  {136, 70000, schedule_ca_nr::kOtherIncomeA},
+    {138, 200000, schedule_ca_nr::kYourIraA},         {139, 190000, schedule_ca_nr::kSpouseIraA},
+    {140, 310000, schedule_ca_nr::kMovingA},          {145, 44000, schedule_ca_nr::kHealthInsuranceA},
+    {149, 1200, schedule_ca_nr::kEarlyWithdrawalA},   {150, 480000, schedule_ca_nr::kAlimonyPaidA},
 };
 
 FederalFileWriter federal_return() {
@@ -100,24 +100,24 @@ TEST(ImportScheduleCaNr, TheFederalColumnFillsEveryRowOfTheSchedule) {
     for (const FederalLine& l : kForm1040) {
       EXPECT_EQ(f.amount(l.schedule_line), l.amount) << "federal field " << l.federal_field;
     }
-    EXPECT_EQ(f.amount(f15::kSeTaxA), 75000);
-    EXPECT_EQ(f.amount(f15::kKeoghA), 320000);
-    EXPECT_EQ(f.amount(f15::kFederalNolC), 900000);
-    EXPECT_EQ(f.amount(f15::kInterestB), 30000);
-    EXPECT_EQ(f.amount(f15::kInterestC), 0);
-    EXPECT_EQ(f.amount(f15::kDividendsB), 0);
-    EXPECT_EQ(f.amount(f15::kDividendsC), 40000);
-    EXPECT_EQ(f.amount(f15::kFederalItemized), 1870000);
-    EXPECT_EQ(f.amount(f15::kStateIncomeTaxes), 400000);
-    EXPECT_EQ(f.amount(f15::kExcludedMedical), 123000);
-    EXPECT_EQ(f.amount(f15::kExcludedLosses), 5000);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kSeTaxA), 75000);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kKeoghA), 320000);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kFederalNolC), 900000);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kInterestB), 30000);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kInterestC), 0);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kDividendsB), 0);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kDividendsC), 40000);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kFederalItemized), 1870000);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kStateIncomeTaxes), 400000);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kExcludedMedical), 123000);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kExcludedLosses), 5000);
     // The return is computed on them: the rows California does not tax go to column B, the
     // net operating loss to column C, and both reach Form 540NR.
-    EXPECT_EQ(f.amount(f15::kRefundsB), 7800);
-    EXPECT_EQ(f.amount(f15::kSocialSecurityB), 550000);
-    EXPECT_EQ(f.amount(f15::kTotalItemized), 1870000 - 400000);
-    EXPECT_EQ(r.main_line(f540nr::kSubtractions), 30000 + 7800 + 210000 + 550000);
-    EXPECT_EQ(r.main_line(f540nr::kAdditions), 40000 + 900000);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kRefundsB), 7800);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kSocialSecurityB), 550000);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kTotalItemized), 1870000 - 400000);
+    EXPECT_EQ(r.main_line(form540nr::kSubtractions), 30000 + 7800 + 210000 + 550000);
+    EXPECT_EQ(r.main_line(form540nr::kAdditions), 40000 + 900000);
     if (pass == 1) {
       ASSERT_TRUE(r.import(federal_return()).ok());
     }
@@ -152,11 +152,11 @@ TEST(ImportScheduleCaNr, CaliforniaWagesAndDistributionsFillColumnE) {
     if (c.limit != 0) w.copy(34).ch(0, '1').money(14, c.limit);
     ASSERT_TRUE(r.import(w).ok());
     Lines f = r.schedule();
-    EXPECT_EQ(f.amount(f15::kWagesE), c.wages_e);
-    EXPECT_EQ(f.amount(f15::kIraE), c.ira_e);
-    EXPECT_EQ(f.amount(f15::kPensionsE), c.pensions_e);
-    EXPECT_EQ(r.main_line(f540nr::kStateWages), 4500000);
-    EXPECT_EQ(r.main_line(f540nr::kCaliforniaSourceAgi), c.wages_e + c.ira_e + c.pensions_e);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kWagesE), c.wages_e);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kIraE), c.ira_e);
+    EXPECT_EQ(f.amount(schedule_ca_nr::kPensionsE), c.pensions_e);
+    EXPECT_EQ(r.main_line(form540nr::kStateWages), 4500000);
+    EXPECT_EQ(r.main_line(form540nr::kCaliforniaSourceAgi), c.wages_e + c.ira_e + c.pensions_e);
   }
 }
 

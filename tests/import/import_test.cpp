@@ -25,11 +25,11 @@ using testing_support::Session;
 
 namespace {
 
-namespace f540 = forms::f540;
-namespace f540a = forms::f540a;
-namespace f540nr = forms::f540nr;
-namespace f540ez = forms::f540ez;
-namespace f27 = forms::f27;
+namespace form540 = forms::form540;
+namespace form540a = forms::form540a;
+namespace form540nr = forms::form540nr;
+namespace form540ez = forms::form540ez;
+namespace excess_sdi_form = forms::excess_sdi_form;
 
 struct Return : testing_support::NewReturn {
   using NewReturn::NewReturn;
@@ -59,33 +59,33 @@ FederalFileWriter single_filer() {
 TEST(Import, Form540TakesNamesStatusIncomeWagesAndWithholding) {
   Return r(forms::kForm540);
   ASSERT_TRUE(r.import(single_filer()).ok());
-  EXPECT_EQ(r.text(f540::kFirstName), "JOHN");
-  EXPECT_EQ(r.text(f540::kLastName), "SMITH");
-  EXPECT_EQ(r.text(f540::kSsn), "555-12-3456");
-  EXPECT_EQ(r.m().ch(f540::kFilingStatus), '1');
-  EXPECT_EQ(r.at(f540::kFederalAgi), 4500000);
-  EXPECT_EQ(r.at(f540::kStateWages), 4500000);
-  EXPECT_EQ(r.at(f540::kWithholding), 120000);
+  EXPECT_EQ(r.text(form540::kFirstName), "JOHN");
+  EXPECT_EQ(r.text(form540::kLastName), "SMITH");
+  EXPECT_EQ(r.text(form540::kSsn), "555-12-3456");
+  EXPECT_EQ(r.m().ch(form540::kFilingStatus), '1');
+  EXPECT_EQ(r.at(form540::kFederalAgi), 4500000);
+  EXPECT_EQ(r.at(form540::kStateWages), 4500000);
+  EXPECT_EQ(r.at(form540::kWithholding), 120000);
   EXPECT_EQ(r.p.session.return_text, "Smith federal 1994       ");
   EXPECT_FALSE(r.p.session.saved);
   // The return is recalculated: the tax follows the imported income.
-  EXPECT_GT(r.at(f540::kTax), 0);
+  EXPECT_GT(r.at(form540::kTax), 0);
 }
 
 TEST(Import, Form540aAnd540nrTakeTheirOwnLines) {
   Return a(forms::kForm540a);
   ASSERT_TRUE(a.import(single_filer()).ok());
-  EXPECT_EQ(a.text(f540a::kFirstName), "JOHN");
-  EXPECT_EQ(a.m().ch(f540a::kFilingStatus), '1');
-  EXPECT_EQ(a.at(f540a::kFederalAgi), 4500000);
-  EXPECT_EQ(a.at(f540a::kWithholding), 120000);
+  EXPECT_EQ(a.text(form540a::kFirstName), "JOHN");
+  EXPECT_EQ(a.m().ch(form540a::kFilingStatus), '1');
+  EXPECT_EQ(a.at(form540a::kFederalAgi), 4500000);
+  EXPECT_EQ(a.at(form540a::kWithholding), 120000);
 
   Return nr(forms::kForm540nr);
   ASSERT_TRUE(nr.import(single_filer()).ok());
-  EXPECT_EQ(nr.m().ch(f540nr::kFilingStatus), '1');
-  EXPECT_EQ(nr.at(f540nr::kFederalAgi), 4500000);
-  EXPECT_EQ(nr.at(f540nr::kStateWages), 4500000);
-  EXPECT_EQ(nr.at(f540nr::kWithholding), 120000);
+  EXPECT_EQ(nr.m().ch(form540nr::kFilingStatus), '1');
+  EXPECT_EQ(nr.at(form540nr::kFederalAgi), 4500000);
+  EXPECT_EQ(nr.at(form540nr::kStateWages), 4500000);
+  EXPECT_EQ(nr.at(form540nr::kWithholding), 120000);
 }
 
 TEST(Import, Form540ezTurnsAHeadOfHouseholdStatusIntoSingle) {
@@ -94,10 +94,10 @@ TEST(Import, Form540ezTurnsAHeadOfHouseholdStatusIntoSingle) {
   w.copy(1).text(0, "ANN").ch(23, '4').money(155, 1800000);
   w.copy(43).ch(0, '1').text(42, "CA").money(44, 1800000).money(45, 30000);
   ASSERT_TRUE(r.import(w).ok());
-  EXPECT_EQ(r.text(f540ez::kFirstName), "ANN");
-  EXPECT_EQ(r.m().ch(f540ez::kFilingStatus), '1');
-  EXPECT_EQ(r.at(f540ez::kFederalAgi), 1800000);
-  EXPECT_EQ(r.at(f540ez::kWithholding), 30000);
+  EXPECT_EQ(r.text(form540ez::kFirstName), "ANN");
+  EXPECT_EQ(r.m().ch(form540ez::kFilingStatus), '1');
+  EXPECT_EQ(r.at(form540ez::kFederalAgi), 1800000);
+  EXPECT_EQ(r.at(form540ez::kWithholding), 30000);
   EXPECT_FALSE(r.has(forms::kScheduleCa));
   EXPECT_FALSE(r.has(forms::kScreeningWorksheet));
 }
@@ -112,10 +112,10 @@ TEST(Import, ThePreparerLinesOfEveryMainForm) {
     int use_configuration;  // then the code and the nine texts, in the federal fields' order
   };
   const MainForm main_forms[] = {
-      {forms::kForm540, f540::kUsePreparerConfiguration},
-      {forms::kForm540a, f540a::kUsePreparerConfiguration},
-      {forms::kForm540ez, f540ez::kUsePreparerConfiguration},
-      {forms::kForm540nr, f540nr::kUsePreparerConfiguration},
+      {forms::kForm540, form540::kUsePreparerConfiguration},
+      {forms::kForm540a, form540a::kUsePreparerConfiguration},
+      {forms::kForm540ez, form540ez::kUsePreparerConfiguration},
+      {forms::kForm540nr, form540nr::kUsePreparerConfiguration},
   };
   // The preparer lines take federal fields 3, 8, 2, 4, 5, 6, 7, 9 and 10 in the form's order.
   const int federal_fields[] = {3, 8, 2, 4, 5, 6, 7, 9, 10};
@@ -155,10 +155,10 @@ TEST(Import, ATextReachesTextAndOneCharacterLinesOnly) {
     const char* stored;  // the line's text, its one character, or its amount in cents
   };
   const Case cases[] = {
-      {"ANN", f540::kFirstName, "ANN"},
-      {"X", f540::kNoFederalReturnBox, "X"},
-      {"XX", f540::kNoFederalReturnBox, " "},
-      {"12345", f540::kStateWages, "0"},
+      {"ANN", form540::kFirstName, "ANN"},
+      {"X", form540::kNoFederalReturnBox, "X"},
+      {"XX", form540::kNoFederalReturnBox, " "},
+      {"12345", form540::kStateWages, "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -215,8 +215,8 @@ TEST(Import, WageStatementsAddUpByOwnerAndState) {
     FederalFileWriter w;
     c.statements(w);
     ASSERT_TRUE(r.import(w).ok());
-    int wages = c.main_form == forms::kForm540 ? f540::kStateWages : f540nr::kStateWages;
-    int withholding = c.main_form == forms::kForm540 ? f540::kWithholding : f540nr::kWithholding;
+    int wages = c.main_form == forms::kForm540 ? form540::kStateWages : form540nr::kStateWages;
+    int withholding = c.main_form == forms::kForm540 ? form540::kWithholding : form540nr::kWithholding;
     EXPECT_EQ(r.at(wages), c.state_wages);
     EXPECT_EQ(r.at(withholding), c.withholding);
   }
@@ -233,8 +233,8 @@ TEST(Import, StateDisabilityInsuranceAboveTheMaximumAddsTheExcessSdiWorksheet) {
     statement(w, '1', 20000);
     ASSERT_TRUE(r.import(w).ok());
     ASSERT_TRUE(r.has(forms::kExcessSdiForm));
-    EXPECT_EQ(r.first_copy(forms::kExcessSdiForm).amount(f27::kYourWithheld), 50000);
-    EXPECT_EQ(r.first_copy(forms::kExcessSdiForm).amount(f27::kSpouseWithheld), 0);
+    EXPECT_EQ(r.first_copy(forms::kExcessSdiForm).amount(excess_sdi_form::kYourWithheld), 50000);
+    EXPECT_EQ(r.first_copy(forms::kExcessSdiForm).amount(excess_sdi_form::kSpouseWithheld), 0);
   }
   {
     // One statement counts at most the year's maximum for its owner: not above it, no worksheet,
@@ -253,7 +253,7 @@ TEST(Import, StateDisabilityInsuranceAboveTheMaximumAddsTheExcessSdiWorksheet) {
     statement(w, '2', 100);
     ASSERT_TRUE(r.import(w).ok());
     ASSERT_TRUE(r.has(forms::kExcessSdiForm));
-    EXPECT_EQ(r.first_copy(forms::kExcessSdiForm).amount(f27::kSpouseWithheld), 41397);
+    EXPECT_EQ(r.first_copy(forms::kExcessSdiForm).amount(excess_sdi_form::kSpouseWithheld), 41397);
   }
 }
 
@@ -264,11 +264,11 @@ TEST(Import, OneOrTwoDependentsMoveToTheMainFormThreeStayOnTheStatement) {
     w.copy(1).text(33, "AMY SMITH").text(38, "DAUGHTER").text(41, "BEN SMITH").text(46, "SON");
     ASSERT_TRUE(r.import(w).ok());
     EXPECT_FALSE(r.has(forms::kDependentsStatement));
-    EXPECT_EQ(r.text(f540::kFirstDependentName), "AMY SMITH");
-    EXPECT_EQ(r.text(f540::kFirstDependentRelationship), "DAUGHTER");
-    EXPECT_EQ(r.text(f540::kSecondDependentName), "BEN SMITH");
-    EXPECT_EQ(r.text(f540::kSecondDependentRelationship), "SON");
-    EXPECT_EQ(r.m().count(f540::kDependentsCount), 2);
+    EXPECT_EQ(r.text(form540::kFirstDependentName), "AMY SMITH");
+    EXPECT_EQ(r.text(form540::kFirstDependentRelationship), "DAUGHTER");
+    EXPECT_EQ(r.text(form540::kSecondDependentName), "BEN SMITH");
+    EXPECT_EQ(r.text(form540::kSecondDependentRelationship), "SON");
+    EXPECT_EQ(r.m().count(form540::kDependentsCount), 2);
   }
   {
     Return r(forms::kForm540a);
@@ -276,9 +276,9 @@ TEST(Import, OneOrTwoDependentsMoveToTheMainFormThreeStayOnTheStatement) {
     w.copy(1).text(33, "AMY").text(38, "DAUGHTER").text(41, "BEN").text(46, "SON").text(49, "CAL").text(54, "SON");
     ASSERT_TRUE(r.import(w).ok());
     ASSERT_TRUE(r.has(forms::kDependentsStatement));
-    EXPECT_EQ(r.text(f540a::kFirstDependentName), "See Statement");
-    EXPECT_EQ(r.text(f540a::kSecondDependentName), "");
-    EXPECT_EQ(r.m().count(f540a::kDependentsCount), 3);
+    EXPECT_EQ(r.text(form540a::kFirstDependentName), "See Statement");
+    EXPECT_EQ(r.text(form540a::kSecondDependentName), "");
+    EXPECT_EQ(r.m().count(form540a::kDependentsCount), 3);
   }
 }
 
@@ -286,13 +286,13 @@ TEST(Import, OneOrTwoDependentsMoveToTheMainFormThreeStayOnTheStatement) {
 // importing the same file twice gives the same return.
 TEST(Import, ReplacesWhatTheTablesFillAndKeepsTheRest) {
   Return r(forms::kForm540);
-  r.m().set_text(f540::kFirstName, "TYPED");
-  r.m().set_amount(f540::kEstimatedPayments, 50000);
-  r.m().set_amount(f540::kWithholding, 99900);
+  r.m().set_text(form540::kFirstName, "TYPED");
+  r.m().set_amount(form540::kEstimatedPayments, 50000);
+  r.m().set_amount(form540::kWithholding, 99900);
   ASSERT_TRUE(r.import(single_filer()).ok());
-  EXPECT_EQ(r.text(f540::kFirstName), "JOHN");
-  EXPECT_EQ(r.at(f540::kEstimatedPayments), 50000);
-  EXPECT_EQ(r.at(f540::kWithholding), 120000);
+  EXPECT_EQ(r.text(form540::kFirstName), "JOHN");
+  EXPECT_EQ(r.at(form540::kEstimatedPayments), 50000);
+  EXPECT_EQ(r.at(form540::kWithholding), 120000);
   std::vector<uint8_t> once = r.p.forms.main_record;
   ASSERT_TRUE(r.import(single_filer()).ok());
   EXPECT_EQ(r.p.forms.main_record, once);
@@ -314,7 +314,7 @@ TEST(Import, ADamagedOrMissingFileChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Return r(forms::kForm540);
-    r.m().set_text(f540::kFirstName, "KEPT");
+    r.m().set_text(form540::kFirstName, "KEPT");
     FederalFileWriter w = single_filer();
     c.damage(w);
     std::vector<uint8_t> before = r.p.forms.main_record;
@@ -334,7 +334,7 @@ TEST(Import, ReadingStopsAtTheTotalsRecord) {
   w.totals();
   w.copy(1).text(0, "AFTER");
   ASSERT_TRUE(r.import(w).ok());
-  EXPECT_EQ(r.text(f540::kFirstName), "JOHN");
+  EXPECT_EQ(r.text(form540::kFirstName), "JOHN");
 }
 
 TEST(Import, AnImportedReturnSavesAndLoadsAsItWas) {
@@ -348,7 +348,7 @@ TEST(Import, AnImportedReturnSavesAndLoadsAsItWas) {
   ASSERT_TRUE(returns::load_return(r.p).ok());
   EXPECT_EQ(r.p.forms.main_record, main);
   ASSERT_TRUE(r.has(forms::kDependentsStatement));
-  EXPECT_EQ(r.first_copy(forms::kDependentsStatement).text(forms::f25::kFirstName + 4).substr(0, 3), "CAL");
+  EXPECT_EQ(r.first_copy(forms::kDependentsStatement).text(forms::dependents_statement::kFirstName + 4).substr(0, 3), "CAL");
 }
 
 }  // namespace
@@ -380,7 +380,7 @@ TEST(Import, UnknownKindsOfTableEntries) {
   import::Importer values(r.p, import::main_form_table(forms::kForm540), bad_value);
   values.read(federal);
   EXPECT_NE(r.message().find("PRIMEST TYPE UNKNOWN - c (99)"), std::string::npos) << r.message();
-  EXPECT_EQ(r.text(f540::kFirstName), "JOHN");
+  EXPECT_EQ(r.text(form540::kFirstName), "JOHN");
 }
 
 }  // namespace

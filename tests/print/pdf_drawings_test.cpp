@@ -97,7 +97,7 @@ TEST(DrawingCompiler, WritesEachItemInTheMergeFilesDotsWithItsTypefaceAndText) {
 TEST(LaserDrawings, EveryPageWithAMergeFileStartsWithItsImage) {
   WorksheetReturn w(1);
   int schedule = w.attach(forms::kScheduleCa);
-  w.set(schedule, forms::f14::kWagesAddition, 123456);
+  w.set(schedule, forms::schedule_ca::kWagesAddition, 123456);
   w.fx.session.write_file("CACAP1.HP", "<CA page 1>");
   w.fx.session.write_file("CACAP2.HP", "<CA page 2>");
   std::string out = print_whole(w, '3', false, 'Y');
@@ -158,8 +158,8 @@ std::vector<std::vector<Word>> words_of(const std::string& pdf) {
 
 TEST(PdfDrawings, ADrawnPageHasTheFormsCaptionsAndValuesWithoutTheListingsGuides) {
   WorksheetReturn w(1);
-  w.main().set_text(forms::f540::kFirstName, "JOHN");
-  w.main().set_amount(forms::f540::kStateWages, 5243100);
+  w.main().set_text(forms::form540::kFirstName, "JOHN");
+  w.main().set_amount(forms::form540::kStateWages, 5243100);
   w.recalc();
   print_whole(w, '1', true);
   std::string pdf = (w.fx.session.dir() / "PRINTED.PDF").string();
@@ -192,16 +192,16 @@ TEST(PdfDrawings, ADrawnPageHasTheFormsCaptionsAndValuesWithoutTheListingsGuides
 
 TEST(PdfDrawings, DocumentInformationAnOutlineEntryPerCopyAndTheSameBytesEachTime) {
   WorksheetReturn w(1);
-  w.main().set_text(forms::f540::kFirstName, "JOHN");
-  w.main().set_text(forms::f540::kLastName, "SMITH");
-  w.main().set_ch(forms::f540::kUsePreparerConfiguration, 'N');
-  w.main().set_text(forms::f540::kFirstPreparerText, "ANNA PREPARER");
+  w.main().set_text(forms::form540::kFirstName, "JOHN");
+  w.main().set_text(forms::form540::kLastName, "SMITH");
+  w.main().set_ch(forms::form540::kUsePreparerConfiguration, 'N');
+  w.main().set_text(forms::form540::kFirstPreparerText, "ANNA PREPARER");
   // Named from their values, as leaving each copy would name it.
   for (const char* child : {"JANE", "PAUL"}) {
     int copy = w.attach(forms::kFtb3803);
-    w.set_text(copy, forms::f10::kChildName, child);
+    w.set_text(copy, forms::ftb3803::kChildName, child);
   }
-  w.set(w.attach(forms::kScheduleCa), forms::f14::kWagesAddition, 123456);
+  w.set(w.attach(forms::kScheduleCa), forms::schedule_ca::kWagesAddition, 123456);
   w.recalc();
   std::string first = print_whole(w, '1', true);
   std::string again = print_whole(w, '1', true);
@@ -253,15 +253,15 @@ std::string text_of(const print::PrintedPage& page) {
 // and bars: over them only the values print (and the statement's row numbers).
 TEST(PdfDrawings, StatementPagesOverTheirDrawingsPrintTheirValuesAlone) {
   WorksheetReturn w(1);
-  w.main().set_text(forms::f540::kFirstName, "JOHN");
-  int statement = forms::add_copy(w.p(), forms::kStatementForm, 0, forms::f540::kWithholding);
+  w.main().set_text(forms::form540::kFirstName, "JOHN");
+  int statement = forms::add_copy(w.p(), forms::kStatementForm, 0, forms::form540::kWithholding);
   w.fx.open_copy(statement);
   w.set_text(statement, 2, "WITHHOLDING");
   w.set_text(statement, 3, "FIRST EMPLOYER");
   w.set(statement, 4, 123456);
   int asset = w.add_asset(w.add_business());
-  w.set_text(asset, forms::f24::kDescription, "DRILL PRESS");
-  w.set(asset, forms::f24::kCost, 250000);
+  w.set_text(asset, forms::depreciation_asset::kDescription, "DRILL PRESS");
+  w.set(asset, forms::depreciation_asset::kCost, 250000);
   w.recalc();
   const std::string drawing = "text 0 50 sans 12 bold A DRAWN HEADING\n";
   w.fx.session.write_file("CASTMTP1.DRW", drawing);
@@ -291,7 +291,7 @@ TEST(PdfDrawings, StatementPagesOverTheirDrawingsPrintTheirValuesAlone) {
 TEST(PdfDrawings, APageWithoutADrawingOfADrawnFormKeepsItsDraftPage) {
   WorksheetReturn w(1);
   int schedule = w.attach(forms::kScheduleCa);
-  w.set(schedule, forms::f14::kWagesAddition, 123456);
+  w.set(schedule, forms::schedule_ca::kWagesAddition, 123456);
   std::filesystem::remove(w.fx.session.dir() / "CACAP1.DRW");
   w.fx.session.write_file("CACAP2.DRW", "text 0 50 sans 12 bold A DRAWN PAGE\n");
   std::vector<print::PrintedPage> pages = laid_out_pages(w, 'Y');

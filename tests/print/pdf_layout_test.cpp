@@ -240,7 +240,7 @@ int add_widest_copy(WorksheetReturn& w, int form, bool zeros) {
   fill_widest(w.p(), zeros);
   if (forms::is_main_form(form)) return 0;
   int copy = form == forms::kScreeningWorksheet ? forms::copy_of(w.p(), form, 1)
-             : form == forms::kStatementForm      ? forms::add_copy(w.p(), form, 0, forms::f540::kWithholding)
+             : form == forms::kStatementForm      ? forms::add_copy(w.p(), form, 0, forms::form540::kWithholding)
              : form == forms::kDepreciationAsset ? w.add_asset(w.add_business())
              : form == forms::kDepreciationAdjustment ? w.add_business()
                                                         : w.attach(form);

@@ -72,9 +72,9 @@ void new_540a(Session& s) {
   s.type("1A");
   s.type("MARY");
   s.press({key::kEnter});
-  enter(s, forms::f540a::kFederalAgi, "48250.75");
-  enter(s, forms::f540a::kWithholding, "2105.50");
-  enter(s, forms::f540a::kEstimatedPayments, "400");
+  enter(s, forms::form540a::kFederalAgi, "48250.75");
+  enter(s, forms::form540a::kWithholding, "2105.50");
+  enter(s, forms::form540a::kEstimatedPayments, "400");
   s.press({key::kF4});
 }
 

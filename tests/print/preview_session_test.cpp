@@ -25,7 +25,7 @@ TEST(PreviewSession, PagesTurnAndScrollAndNothingIsSent) {
   s.type("1A");
   s.type("MARY");
   s.press({key::kEnter});
-  s.press(s.keys_to_line(2, forms::f540a::kFederalAgi));
+  s.press(s.keys_to_line(2, forms::form540a::kFederalAgi));
   s.type("48250.75");
   s.press({key::kEnter});
   s.press({key::kF7});

@@ -15,10 +15,10 @@ using testing_support::PrintFixture;
 
 namespace {
 
-namespace f540 = forms::f540;
+namespace form540 = forms::form540;
 
-namespace f12 = forms::f12;
-namespace f24 = forms::f24;
+namespace depreciation_adjustment = forms::depreciation_adjustment;
+namespace depreciation_asset = forms::depreciation_asset;
 
 // An asset printed as a form of its own.
 testing_support::CraftedPrintFile asset_print_file() {
@@ -27,22 +27,22 @@ testing_support::CraftedPrintFile asset_print_file() {
 
 void add_assets(PrintFixture& r, int n) {
   for (int i = 1; i <= n; ++i) {
-    ASSERT_GT(r.add(forms::kDepreciationAsset, 0, f540::kOtherTax), 0);
-    r.text(f24::kDescription, "Asset " + std::to_string(i));
-    r.text(f24::kInService, "01/15/94");
-    r.amount(f24::kCost, 100000 * i);
-    r.text(f24::kMethodText, "SL");
-    r.text(f24::kRecoveryPeriod, "5");
-    r.amount(f24::kDepreciation, 20000 * i);
+    ASSERT_GT(r.add(forms::kDepreciationAsset, 0, form540::kOtherTax), 0);
+    r.text(depreciation_asset::kDescription, "Asset " + std::to_string(i));
+    r.text(depreciation_asset::kInService, "01/15/94");
+    r.amount(depreciation_asset::kCost, 100000 * i);
+    r.text(depreciation_asset::kMethodText, "SL");
+    r.text(depreciation_asset::kRecoveryPeriod, "5");
+    r.amount(depreciation_asset::kDepreciation, 20000 * i);
   }
   r.main_form();
 }
 
 TEST(DepreciationStatement, ThreeAssetsFillTheFirstRowsOfTwentyInEachTable) {
   PrintFixture r;
-  r.text(f540::kFirstName, "JOHN");
-  r.text(f540::kLastName, "SMITH");
-  r.text(f540::kSsn, "123-45-6789");
+  r.text(form540::kFirstName, "JOHN");
+  r.text(form540::kLastName, "SMITH");
+  r.text(form540::kSsn, "123-45-6789");
   add_assets(r, 3);
   print::PrintContext c = r.context();
   print::build_name_lines(c);
@@ -76,9 +76,9 @@ TEST(DepreciationStatement, ThroughItsNamedItemTheAssetsNoLongerPrintAsForms) {
   }
   {
     PrintFixture r(1, {asset_print_file()});
-    r.add(forms::kDepreciationAdjustment, 0, f540::kOtherTax);
-    r.amount(f12::kFederalDepreciation, 12300);
-    forms::set_int16(forms::line(r.p(), f12::kAssets).value, 2);
+    r.add(forms::kDepreciationAdjustment, 0, form540::kOtherTax);
+    r.amount(depreciation_adjustment::kFederalDepreciation, 12300);
+    forms::set_int16(forms::line(r.p(), depreciation_adjustment::kAssets).value, 2);
     add_assets(r, 2);
     std::string out = r.print();
     EXPECT_NE(out.find("Statement of California Depreciation"), std::string::npos);

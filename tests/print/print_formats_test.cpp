@@ -30,10 +30,10 @@ TEST(PrintFormats, AZeroShownAsZeroEndsWhereTheLinesAmountsEnd) {
     testing_support::PrintFixture f;
     f.p().options.settings[forms::kRounding] = rounding;
     print::PrintContext c = f.context();
-    f.amount(forms::f540::kTotalTax, 123456);
-    const std::string amount = print::format_field(c, forms::f540::kTotalTax);
-    f.amount(forms::f540::kTotalTax, 0);
-    const std::string zero = print::format_field(c, forms::f540::kTotalTax);
+    f.amount(forms::form540::kTotalTax, 123456);
+    const std::string amount = print::format_field(c, forms::form540::kTotalTax);
+    f.amount(forms::form540::kTotalTax, 0);
+    const std::string zero = print::format_field(c, forms::form540::kTotalTax);
     EXPECT_EQ(zero.size(), amount.size()) << "[" << zero << "] [" << amount << "]";
     EXPECT_EQ(zero.find('.'), amount.find('.')) << "[" << zero << "] [" << amount << "]";
   }
@@ -80,7 +80,7 @@ TEST(PrintDrivers, TheDriverSourceSpellsOutTheBytes) {
 }
 
 TEST(PrintFiles, ASourceCompilesToTheDraftAndDataSections) {
-  compiler::Source form{"f.frm", "form 27 name=f27 size=8\npage 1\nfield 3 5 $ 12 name=Amount\nfield 4 5 B 1\n"};
+  compiler::Source form{"f.frm", "form 27 name=excess_sdi_form size=8\npage 1\nfield 3 5 $ 12 name=Amount\nfield 4 5 B 1\n"};
   compiler::Source source{"f.p94.txt", "print 27\npage 1\n|Total the amount {Amount}  {X:1=X}\n"};
   compiler::Diagnostics problems;
   auto bytes = compiler::compile_print_file(source, {form}, problems);

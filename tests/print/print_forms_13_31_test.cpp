@@ -105,20 +105,20 @@ struct FormCase {
 };
 
 const FormCase kForms[] = {
-    {forms::kForm5805, 1, false, "1994 tax after credits", forms::f13::kCurrentTax, 65},
-    {forms::kScheduleCa, 1, false, "Wages, salaries", forms::f14::kWagesAddition, 67},
-    {forms::kScheduleCaNr, 4, false, "Wages, salaries", forms::f15::kWagesE, 69},
-    {forms::kGainAdjustment, 1, true, "Total gains: add column", forms::f16::kTotalGains, 65},
+    {forms::kForm5805, 1, false, "1994 tax after credits", forms::form5805::kCurrentTax, 65},
+    {forms::kScheduleCa, 1, false, "Wages, salaries", forms::schedule_ca::kWagesAddition, 67},
+    {forms::kScheduleCaNr, 4, false, "Wages, salaries", forms::schedule_ca_nr::kWagesE, 69},
+    {forms::kGainAdjustment, 1, true, "Total gains: add column", forms::gain_adjustment::kTotalGains, 65},
     {forms::kScheduleD1, 1, false, "Gross sales price", 62, 67},
-    {forms::kD1Attachment, 1, false, "Gross sales price", forms::f18::kCaliforniaPrice, 64},
-    {forms::kScheduleP, 1, false, "Alternative minimum tax: line 23 less line 24", forms::f19::kMinimumTax, 64},
-    {forms::kSchedulePNr, 4, false, "California-source AMTI", forms::f20::kCaliforniaSourceAmti, 64},
-    {forms::kAmtWorksheetNr, 4, true, "Line 1 plus line 2", forms::f21::kSum, 64},
-    {forms::kScheduleS, 1, false, "Credit: the smaller", forms::f22::kCredit, 64},
-    {forms::kBasisDifferences, 1, true, "  1. ", forms::f23::kFirstGain, 65},
-    {forms::kItemizedLimitation, 1, true, "Itemized deductions allowed", forms::f29::kAllowed, 64},
+    {forms::kD1Attachment, 1, false, "Gross sales price", forms::d1_attachment::kCaliforniaPrice, 64},
+    {forms::kScheduleP, 1, false, "Alternative minimum tax: line 23 less line 24", forms::schedule_p::kMinimumTax, 64},
+    {forms::kSchedulePNr, 4, false, "California-source AMTI", forms::schedule_p_nr::kCaliforniaSourceAmti, 64},
+    {forms::kAmtWorksheetNr, 4, true, "Line 1 plus line 2", forms::amt_worksheet_nr::kSum, 64},
+    {forms::kScheduleS, 1, false, "Credit: the smaller", forms::schedule_s::kCredit, 64},
+    {forms::kBasisDifferences, 1, true, "  1. ", forms::basis_differences::kFirstGain, 65},
+    {forms::kItemizedLimitation, 1, true, "Itemized deductions allowed", forms::itemized_limitation::kAllowed, 64},
     {forms::kClientInformationForm, 1, true, "Fee for the return", 11, 32},
-    {forms::kScreeningWorksheet, 1, true, "Tentative minimum tax", forms::f31::kTentativeMinimumTax, 64},
+    {forms::kScreeningWorksheet, 1, true, "Tentative minimum tax", forms::screening_worksheet::kTentativeMinimumTax, 64},
 };
 
 TEST(PrintForms, DraftPrintsEveryAmountOfTheCopyAndEachValueAtItsLine) {
@@ -176,8 +176,8 @@ TEST(PrintForms, ScheduleP540nrCarriesTheAmtWorksheetAndTheWorksheetPrintsOnce) 
   WorksheetReturn w(4);
   int schedule = attach_with_values(w, forms::kSchedulePNr);
   int worksheet = attach_with_values(w, forms::kAmtWorksheetNr);
-  w.set(worksheet, forms::f21::kSum, 777777);
-  w.set(schedule, forms::f20::kCaliforniaSourceAmti, 555555);
+  w.set(worksheet, forms::amt_worksheet_nr::kSum, 777777);
+  w.set(schedule, forms::schedule_p_nr::kCaliforniaSourceAmti, 555555);
   std::string out = print_return(w, '1');
   EXPECT_EQ(count_of(out, "FORM 540NR ALTERNATIVE MINIMUM TAX WORKSHEET"), 1u) << out;
   EXPECT_EQ(count_of(out, "Schedule P (540NR)  AMT and Credit Limitations - Nonresidents     Page 1"), 1u);
@@ -189,7 +189,7 @@ TEST(PrintForms, ScheduleP540nrCarriesTheAmtWorksheetAndTheWorksheetPrintsOnce) 
 
   WorksheetReturn alone(4);
   int only = attach_with_values(alone, forms::kAmtWorksheetNr);
-  alone.set(only, forms::f21::kSum, 777777);
+  alone.set(only, forms::amt_worksheet_nr::kSum, 777777);
   std::string single = print_return(alone, '1');
   EXPECT_EQ(count_of(single, "FORM 540NR ALTERNATIVE MINIMUM TAX WORKSHEET"), 1u);
   EXPECT_EQ(single.find("Schedule P (540NR)  AMT"), std::string::npos) << single;
@@ -235,8 +235,8 @@ TEST(PrintForms, AnAssetPrintsTheStatementOfEveryAsset) {
 // a named item sent before the next page, keeps a worksheet page's text in the Data section,
 // and refuses a value that would print beyond column 80.
 TEST(PrintForms, SourceColumnsFormSwitchesAndWorksheetPages) {
-  compiler::Source first{"a.frm", "form 27 name=f27 size=8\npage 1\nfield 3 5 $ 12 name=Amount\n"};
-  compiler::Source second{"b.frm", "form 26 name=f26 size=8\npage 1\nfield 3 5 $ 12 name=Other\n"};
+  compiler::Source first{"a.frm", "form 27 name=excess_sdi_form size=8\npage 1\nfield 3 5 $ 12 name=Amount\n"};
+  compiler::Source second{"b.frm", "form 26 name=estimated_payments_form size=8\npage 1\nfield 3 5 $ 12 name=Other\n"};
   compiler::Source source{"f.p94.txt", "print 27 *ONE\npage 1\n|AmountOfThisLine{Amount@41}\n"
                                        "print 26 *TWO\npage 2 worksheet\n|Ok {Other}\n"};
   compiler::Diagnostics problems;

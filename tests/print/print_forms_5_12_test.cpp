@@ -18,13 +18,13 @@ using testing_support::PrintFixture;
 
 namespace {
 
-namespace f540 = forms::f540;
-namespace f05 = forms::f05;
-namespace f08 = forms::f08;
-namespace f09 = forms::f09;
-namespace f10 = forms::f10;
-namespace f11 = forms::f11;
-namespace f12 = forms::f12;
+namespace form540 = forms::form540;
+namespace estimate_worksheet = forms::estimate_worksheet;
+namespace credit194_worksheet = forms::credit194_worksheet;
+namespace ftb3800 = forms::ftb3800;
+namespace ftb3803 = forms::ftb3803;
+namespace early_distribution = forms::early_distribution;
+namespace depreciation_adjustment = forms::depreciation_adjustment;
 using Page = std::vector<std::string>;
 using Pages = std::vector<Page>;
 
@@ -48,17 +48,17 @@ struct FormCase {
 
 // John and Mary Smith, filing jointly.
 void fill_main_form(PrintFixture& r) {
-  r.text(f540::kFirstName, "JOHN");
-  r.text(f540::kLastName, "SMITH");
-  r.text(f540::kSsn, "123-45-6789");
-  r.text(f540::kSpouseFirstName, "MARY");
-  r.text(f540::kSpouseLastName, "SMITH");
-  r.text(f540::kSpouseSsn, "987-65-4321");
-  r.text(f540::kAddress, "12 OAK ST APT 5");
-  r.text(f540::kCity, "FRESNO");
-  r.text(f540::kState, "CA");
-  r.text(f540::kZip, "93701");
-  r.character(f540::kFilingStatus, '2');
+  r.text(form540::kFirstName, "JOHN");
+  r.text(form540::kLastName, "SMITH");
+  r.text(form540::kSsn, "123-45-6789");
+  r.text(form540::kSpouseFirstName, "MARY");
+  r.text(form540::kSpouseLastName, "SMITH");
+  r.text(form540::kSpouseSsn, "987-65-4321");
+  r.text(form540::kAddress, "12 OAK ST APT 5");
+  r.text(form540::kCity, "FRESNO");
+  r.text(form540::kState, "CA");
+  r.text(form540::kZip, "93701");
+  r.character(form540::kFilingStatus, '2');
 }
 
 std::string two_digits(int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); }
@@ -133,47 +133,47 @@ std::vector<Mark> notes_marks() {
 const std::vector<FormCase>& form_cases() {
   static const std::vector<FormCase> cases = {
       {forms::kEstimateWorksheet,
-       f540::kEstimatedTaxWorksheet,
-       {{f05::kFarmerFisherman, "Farmer or fisherman"},
-        {f05::kAgi, "  1 California adjusted gross income"},
-        {f05::kCaliforniaSourceAgi, "California-source part of line 1"},
-        {f05::kItemizedDeductions, " 2a Itemized deductions"},
-        {f05::kStandardDeduction, "  b Standard deduction"},
-        {f05::kDeduction, "  c Larger of line 2a or line 2b"},
-        {f05::kTaxableIncome, "  3 Subtract line 2c from line 1"},
-        {f05::kTax, "  4 Tax on the amount on line 3"},
-        {f05::kExemptionCredits, "  5 Exemption credits"},
-        {f05::kTaxLessExemptionCredits, "  6 Subtract line 5 from line 4"},
-        {f05::kOtherTaxes, "  7 Tax on accumulation distributions"},
-        {f05::kTotalTax, "  8 Add lines 6 and 7"},
-        {f05::kCredits, "  9 Credits (credit codes"},
-        {f05::kNetTax, " 10 Subtract line 9 from line 8"},
-        {f05::kMinimumTax, " 11 Alternative minimum tax"},
-        {f05::kEstimatedTax, " 12 Total estimated tax"},
-        {f05::kRequiredPayment, "13a Line 12 times 80%"},
-        {f05::kLastYearTax, "  b Tax shown on your 1994 return"},
-        {f05::kEstimate, "  c Required annual payment"},
-        {f05::kWithholding, " 14 California income tax to be withheld"},
-        {f05::kBalance, " 15 Subtract line 14 from line 13c"},
-        {f05::kOverpaymentApplied, " 16 1994 overpayment applied"},
-        {f05::kBalanceDue, " 17 Balance."},
-        {f05::kFirstInstallment, "1 Due April 15, 1995"},
-        {f05::kFirstApplied, "1 Due April 15, 1995"},
-        {f05::kFirstDue, "1 Due April 15, 1995"},
-        {f05::kFirstInstallment + 3, "2 Due June 15, 1995"},
-        {f05::kFirstApplied + 3, "2 Due June 15, 1995"},
-        {f05::kFirstDue + 3, "2 Due June 15, 1995"},
-        {f05::kFirstInstallment + 6, "3 Due Sept. 15, 1995"},
-        {f05::kFirstApplied + 6, "3 Due Sept. 15, 1995"},
-        {f05::kFirstDue + 6, "3 Due Sept. 15, 1995"},
-        {f05::kLastInstallment, "4 Due Jan. 16, 1996"},
-        {f05::kFirstApplied + 9, "4 Due Jan. 16, 1996"},
-        {f05::kFirstDue + 9, "4 Due Jan. 16, 1996"},
+       form540::kEstimatedTaxWorksheet,
+       {{estimate_worksheet::kFarmerFisherman, "Farmer or fisherman"},
+        {estimate_worksheet::kAgi, "  1 California adjusted gross income"},
+        {estimate_worksheet::kCaliforniaSourceAgi, "California-source part of line 1"},
+        {estimate_worksheet::kItemizedDeductions, " 2a Itemized deductions"},
+        {estimate_worksheet::kStandardDeduction, "  b Standard deduction"},
+        {estimate_worksheet::kDeduction, "  c Larger of line 2a or line 2b"},
+        {estimate_worksheet::kTaxableIncome, "  3 Subtract line 2c from line 1"},
+        {estimate_worksheet::kTax, "  4 Tax on the amount on line 3"},
+        {estimate_worksheet::kExemptionCredits, "  5 Exemption credits"},
+        {estimate_worksheet::kTaxLessExemptionCredits, "  6 Subtract line 5 from line 4"},
+        {estimate_worksheet::kOtherTaxes, "  7 Tax on accumulation distributions"},
+        {estimate_worksheet::kTotalTax, "  8 Add lines 6 and 7"},
+        {estimate_worksheet::kCredits, "  9 Credits (credit codes"},
+        {estimate_worksheet::kNetTax, " 10 Subtract line 9 from line 8"},
+        {estimate_worksheet::kMinimumTax, " 11 Alternative minimum tax"},
+        {estimate_worksheet::kEstimatedTax, " 12 Total estimated tax"},
+        {estimate_worksheet::kRequiredPayment, "13a Line 12 times 80%"},
+        {estimate_worksheet::kLastYearTax, "  b Tax shown on your 1994 return"},
+        {estimate_worksheet::kEstimate, "  c Required annual payment"},
+        {estimate_worksheet::kWithholding, " 14 California income tax to be withheld"},
+        {estimate_worksheet::kBalance, " 15 Subtract line 14 from line 13c"},
+        {estimate_worksheet::kOverpaymentApplied, " 16 1994 overpayment applied"},
+        {estimate_worksheet::kBalanceDue, " 17 Balance."},
+        {estimate_worksheet::kFirstInstallment, "1 Due April 15, 1995"},
+        {estimate_worksheet::kFirstApplied, "1 Due April 15, 1995"},
+        {estimate_worksheet::kFirstDue, "1 Due April 15, 1995"},
+        {estimate_worksheet::kFirstInstallment + 3, "2 Due June 15, 1995"},
+        {estimate_worksheet::kFirstApplied + 3, "2 Due June 15, 1995"},
+        {estimate_worksheet::kFirstDue + 3, "2 Due June 15, 1995"},
+        {estimate_worksheet::kFirstInstallment + 6, "3 Due Sept. 15, 1995"},
+        {estimate_worksheet::kFirstApplied + 6, "3 Due Sept. 15, 1995"},
+        {estimate_worksheet::kFirstDue + 6, "3 Due Sept. 15, 1995"},
+        {estimate_worksheet::kLastInstallment, "4 Due Jan. 16, 1996"},
+        {estimate_worksheet::kFirstApplied + 9, "4 Due Jan. 16, 1996"},
+        {estimate_worksheet::kFirstDue + 9, "4 Due Jan. 16, 1996"},
         // The vouchers: each with the installment due, the names, numbers and address.
-        {f05::kFirstDue, "Voucher 1", 'X', 8},
-        {f05::kFirstDue + 3, "Voucher 2", 'X', 8},
-        {f05::kFirstDue + 6, "Voucher 3", 'X', 8},
-        {f05::kFirstDue + 9, "Voucher 4", 'X', 8},
+        {estimate_worksheet::kFirstDue, "Voucher 1", 'X', 8},
+        {estimate_worksheet::kFirstDue + 3, "Voucher 2", 'X', 8},
+        {estimate_worksheet::kFirstDue + 6, "Voucher 3", 'X', 8},
+        {estimate_worksheet::kFirstDue + 9, "Voucher 4", 'X', 8},
         {-1, "Voucher 1", 'X', 2, 1, "JOHN            SMITH"},
         {-1, "Voucher 1", 'X', 2, 1, "123-45-6789"},
         {-1, "Voucher 1", 'X', 4, 1, "MARY            SMITH"},
@@ -184,10 +184,10 @@ const std::vector<FormCase>& form_cases() {
         {-1, "Voucher 4", 'X', 2, 1, "JOHN            SMITH"},
         {-1, "Voucher 4", 'X', 8, 1, "FRESNO             CA  93701"}}},
       {forms::kNotesWorksheet,
-       f540::kNotesWorksheet,
+       form540::kNotesWorksheet,
        notes_marks()},
       {forms::kFilingWorksheet,
-       f540::kFilingWorksheet,
+       form540::kFilingWorksheet,
        {{0, "The return is signed and dated (by both spouses on a joint return)"},
         {1, "The social security numbers agree with the cards"},
         {2, "The filing status and the exemptions are checked"},
@@ -205,106 +205,106 @@ const std::vector<FormCase>& form_cases() {
         {14, "The return is mailed by the due date"},
         {15, "Date the return was mailed"}}},
       {forms::kCredit194Worksheet,
-       f540::kCredit194,
-       {{f08::kCode, "Code from the instructions", '3'},
-        {f08::kFirstAmount, "  1 Spouse's vanpool costs"},
-        {f08::kFirstAtRate, "  2 Line 1 times 40%"},
-        {f08::kFirstLimit, "  3 Limit for the code"},
-        {f08::kFirstCredit, "  4 Smaller of line 2 or line 3"},
-        {f08::kSecondAmount, "  5 Your vanpool costs"},
-        {f08::kSecondAtRate, "  6 Line 5 times 40%"},
-        {f08::kSecondLimit, "  7 Limit for the code"},
-        {f08::kSecondCredit, "  8 Smaller of line 6 or line 7"},
-        {f08::kEarlierCarryover, "  9 Carryover of credit 194"},
-        {f08::kCredit, " 10 Credit 194. Add lines 4, 8 and 9"},
-        {f08::kAmountUsed, " 11 Credit 194 used this year"},
-        {f08::kCarryover, " 12 Carryover to 1995"}}},
+       form540::kCredit194,
+       {{credit194_worksheet::kCode, "Code from the instructions", '3'},
+        {credit194_worksheet::kFirstAmount, "  1 Spouse's vanpool costs"},
+        {credit194_worksheet::kFirstAtRate, "  2 Line 1 times 40%"},
+        {credit194_worksheet::kFirstLimit, "  3 Limit for the code"},
+        {credit194_worksheet::kFirstCredit, "  4 Smaller of line 2 or line 3"},
+        {credit194_worksheet::kSecondAmount, "  5 Your vanpool costs"},
+        {credit194_worksheet::kSecondAtRate, "  6 Line 5 times 40%"},
+        {credit194_worksheet::kSecondLimit, "  7 Limit for the code"},
+        {credit194_worksheet::kSecondCredit, "  8 Smaller of line 6 or line 7"},
+        {credit194_worksheet::kEarlierCarryover, "  9 Carryover of credit 194"},
+        {credit194_worksheet::kCredit, " 10 Credit 194. Add lines 4, 8 and 9"},
+        {credit194_worksheet::kAmountUsed, " 11 Credit 194 used this year"},
+        {credit194_worksheet::kCarryover, " 12 Carryover to 1995"}}},
       {forms::kFtb3800,
-       f540::kFtb3800Tax,
+       form540::kFtb3800Tax,
        {{-1, "Child's name as shown on return", 'X', 0, 1, "JOHN & MARY SMITH"},
         {-1, "Child's social security number", 'X', 0, 1, "123-45-6789"},
-        {f09::kParentName, "Parent's name"},
-        {f09::kParentSsn, "Parent's social security number"},
-        {f09::kParentFilingStatus, "3 Married filing separate", '3', 0, 1, "X"},
-        {f09::kChildAge, "Child's age at the end of 1994"},
-        {f09::kInvestmentIncome, "  1 Child's investment income"},
-        {f09::kBase, "  2 Base amount"},
-        {f09::kExcess, "  3 Subtract line 2 from line 1"},
-        {f09::kChildTaxableIncome, "  4 Child's taxable income"},
-        {f09::kNetInvestmentIncome, "  5 Net investment income."},
-        {f09::kParentTaxableIncome, "  6 Parent's taxable income"},
-        {f09::kOtherChildren, "  7 Net investment income of the other children"},
-        {f09::kParentIncome, "  8 Add lines 5, 6 and 7"},
-        {f09::kTaxOnParentIncome, "  9 Tax on line 8"},
-        {f09::kParentTax, " 10 Parent's tax"},
-        {f09::kShare, " 11 Subtract line 10 from line 9"},
-        {f09::kAllChildren, "12a Add lines 5 and 7"},
-        {f09::kChildRatio, "  b Divide line 5 by line 12a"},
-        {f09::kChildShare, " 13 Multiply line 11 by line 12b"},
-        {f09::kRestOfIncome, " 14 Subtract line 5 from line 4"},
-        {f09::kTaxOnRest, " 15 Tax on line 14"},
-        {f09::kTaxSum, " 16 Add lines 13 and 15"},
-        {f09::kTaxOnWhole, " 17 Tax on line 4"},
-        {f09::kChildTax, " 18 Child's tax."}}},
+        {ftb3800::kParentName, "Parent's name"},
+        {ftb3800::kParentSsn, "Parent's social security number"},
+        {ftb3800::kParentFilingStatus, "3 Married filing separate", '3', 0, 1, "X"},
+        {ftb3800::kChildAge, "Child's age at the end of 1994"},
+        {ftb3800::kInvestmentIncome, "  1 Child's investment income"},
+        {ftb3800::kBase, "  2 Base amount"},
+        {ftb3800::kExcess, "  3 Subtract line 2 from line 1"},
+        {ftb3800::kChildTaxableIncome, "  4 Child's taxable income"},
+        {ftb3800::kNetInvestmentIncome, "  5 Net investment income."},
+        {ftb3800::kParentTaxableIncome, "  6 Parent's taxable income"},
+        {ftb3800::kOtherChildren, "  7 Net investment income of the other children"},
+        {ftb3800::kParentIncome, "  8 Add lines 5, 6 and 7"},
+        {ftb3800::kTaxOnParentIncome, "  9 Tax on line 8"},
+        {ftb3800::kParentTax, " 10 Parent's tax"},
+        {ftb3800::kShare, " 11 Subtract line 10 from line 9"},
+        {ftb3800::kAllChildren, "12a Add lines 5 and 7"},
+        {ftb3800::kChildRatio, "  b Divide line 5 by line 12a"},
+        {ftb3800::kChildShare, " 13 Multiply line 11 by line 12b"},
+        {ftb3800::kRestOfIncome, " 14 Subtract line 5 from line 4"},
+        {ftb3800::kTaxOnRest, " 15 Tax on line 14"},
+        {ftb3800::kTaxSum, " 16 Add lines 13 and 15"},
+        {ftb3800::kTaxOnWhole, " 17 Tax on line 4"},
+        {ftb3800::kChildTax, " 18 Child's tax."}}},
       {forms::kFtb3803,
-       f540::kFtb3803Tax,
+       form540::kFtb3803Tax,
        {{-1, "Parent's name(s) as shown on return", 'X', 0, 1, "JOHN & MARY SMITH"},
         {-1, "Parent's social security number", 'X', 0, 1, "123-45-6789"},
-        {f10::kChildName, "Child's name"},
-        {f10::kChildSsn, "Child's social security number"},
-        {f10::kChildBirthDate, "Child's date of birth"},
-        {f10::kIncome, "  1 Child's interest and dividends"},
-        {f10::kFederalInterest, "  2 Interest on U.S. obligations"},
-        {f10::kOtherStatesInterest, "  3 Interest on bonds of other states"},
-        {f10::kCapitalGainDistributions, "Capital gain distributions included in line 1"},
-        {f10::kLimited, "  4 Smaller of line 1 or line 2"},
-        {f10::kDifference, "  5 Subtract line 4 from line 1"},
-        {f10::kAdjusted, "  6 Add line 3 to line 1"},
-        {f10::kBase, "  7 Base amount"},
-        {f10::kExcessOverBase, "  8 Subtract line 7 from line 6"},
-        {f10::kOverHalfBase, "  9 Subtract $500 from line 6"},
-        {f10::kTax, " 10 Tax. 1% of line 9"}}},
+        {ftb3803::kChildName, "Child's name"},
+        {ftb3803::kChildSsn, "Child's social security number"},
+        {ftb3803::kChildBirthDate, "Child's date of birth"},
+        {ftb3803::kIncome, "  1 Child's interest and dividends"},
+        {ftb3803::kFederalInterest, "  2 Interest on U.S. obligations"},
+        {ftb3803::kOtherStatesInterest, "  3 Interest on bonds of other states"},
+        {ftb3803::kCapitalGainDistributions, "Capital gain distributions included in line 1"},
+        {ftb3803::kLimited, "  4 Smaller of line 1 or line 2"},
+        {ftb3803::kDifference, "  5 Subtract line 4 from line 1"},
+        {ftb3803::kAdjusted, "  6 Add line 3 to line 1"},
+        {ftb3803::kBase, "  7 Base amount"},
+        {ftb3803::kExcessOverBase, "  8 Subtract line 7 from line 6"},
+        {ftb3803::kOverHalfBase, "  9 Subtract $500 from line 6"},
+        {ftb3803::kTax, " 10 Tax. 1% of line 9"}}},
       {forms::kEarlyDistribution,
-       f540::kEarlyDistributionTax,
-       {{f11::kOwner, "Whose plan", '2', 0, 0},  // names the owner; not printed itself
+       form540::kEarlyDistributionTax,
+       {{early_distribution::kOwner, "Whose plan", '2', 0, 0},  // names the owner; not printed itself
         {-1, "Name as shown on return", 'X', 0, 1, "MARY SMITH"},
         {-1, "Social security number", 'X', 0, 1, "987-65-4321"},
-        {f11::kExceptionCode, "Exception number from the instructions"},
-        {f11::kDistribution, "  1 Early distributions included in income"},
-        {f11::kFirstException, "01 Separation from service"},
+        {early_distribution::kExceptionCode, "Exception number from the instructions"},
+        {early_distribution::kDistribution, "  1 Early distributions included in income"},
+        {early_distribution::kFirstException, "01 Separation from service"},
         {4, "02 Annuity payments for life"},
         {5, "03 Death"},
         {6, "04 Disability"},
         {7, "05 Medical expenses"},
         {8, "06 Qualified domestic relations order"},
-        {f11::kLastException, "07 Other exceptions"},
-        {f11::kExceptionsTotal, "Total of the exceptions"},
-        {f11::kTaxableAmount, "  3 Amount subject to additional tax"},
-        {f11::kTax, "  4 Tax due."}}},
+        {early_distribution::kLastException, "07 Other exceptions"},
+        {early_distribution::kExceptionsTotal, "Total of the exceptions"},
+        {early_distribution::kTaxableAmount, "  3 Amount subject to additional tax"},
+        {early_distribution::kTax, "  4 Tax due."}}},
       {forms::kDepreciationAdjustment,
-       f540::kOtherTax,
+       form540::kOtherTax,
        {{-1, "Name(s) as shown on return", 'X', 0, 1, "JOHN & MARY SMITH"},
         {-1, "Social security number", 'X', 0, 1, "123-45-6789"},
-        {f12::kBusiness, "Business name"},
-        {f12::kSchedule, "Income reported on federal Schedule (C, E or F)", 'E'},
-        {f12::kEin, "Employer identification number"},
-        {f12::kAssets, "  1 Assets on the attached depreciation statement"},
-        {f12::kEarlierDepreciation, "  a before 1987"},
-        {f12::kLaterDepreciation, "  b after 1986"},
-        {f12::kCaliforniaDepreciation, "  3 Total California depreciation"},
-        {f12::kFederalDepreciation, "  4 Federal depreciation"},
-        {f12::kDepreciationSubtraction, "  5 Line 3 more than line 4"},
-        {f12::kDepreciationAddition, "  6 Line 4 more than line 3"},
-        {f12::kCaliforniaAmortization, "  7 California amortization"},
-        {f12::kFederalAmortization, "  8 Federal amortization"},
-        {f12::kAmortizationSubtraction, "  9 Line 7 more than line 8"},
-        {f12::kAmortizationAddition, " 10 Line 8 more than line 7"},
-        {f12::kBusinessSubtraction, "Line 12  Business income"},
-        {f12::kBusinessAddition, "Line 12  Business income"},
-        {f12::kRentsSubtraction, "Line 17  Rents, royalties"},
-        {f12::kRentsAddition, "Line 17  Rents, royalties"},
-        {f12::kOtherSubtraction, "Line 18  Farm income"},
-        {f12::kOtherAddition, "Line 18  Farm income"},
+        {depreciation_adjustment::kBusiness, "Business name"},
+        {depreciation_adjustment::kSchedule, "Income reported on federal Schedule (C, E or F)", 'E'},
+        {depreciation_adjustment::kEin, "Employer identification number"},
+        {depreciation_adjustment::kAssets, "  1 Assets on the attached depreciation statement"},
+        {depreciation_adjustment::kEarlierDepreciation, "  a before 1987"},
+        {depreciation_adjustment::kLaterDepreciation, "  b after 1986"},
+        {depreciation_adjustment::kCaliforniaDepreciation, "  3 Total California depreciation"},
+        {depreciation_adjustment::kFederalDepreciation, "  4 Federal depreciation"},
+        {depreciation_adjustment::kDepreciationSubtraction, "  5 Line 3 more than line 4"},
+        {depreciation_adjustment::kDepreciationAddition, "  6 Line 4 more than line 3"},
+        {depreciation_adjustment::kCaliforniaAmortization, "  7 California amortization"},
+        {depreciation_adjustment::kFederalAmortization, "  8 Federal amortization"},
+        {depreciation_adjustment::kAmortizationSubtraction, "  9 Line 7 more than line 8"},
+        {depreciation_adjustment::kAmortizationAddition, " 10 Line 8 more than line 7"},
+        {depreciation_adjustment::kBusinessSubtraction, "Line 12  Business income"},
+        {depreciation_adjustment::kBusinessAddition, "Line 12  Business income"},
+        {depreciation_adjustment::kRentsSubtraction, "Line 17  Rents, royalties"},
+        {depreciation_adjustment::kRentsAddition, "Line 17  Rents, royalties"},
+        {depreciation_adjustment::kOtherSubtraction, "Line 18  Farm income"},
+        {depreciation_adjustment::kOtherAddition, "Line 18  Farm income"},
         // The depreciation statement follows on a page of its own.
         {-1, "(1994)  Statement of California Depreciation", 'X', 3, 1, "JOHN & MARY SMITH"}}},
   };
@@ -373,14 +373,14 @@ TEST(PrintForms5To12, PagesWithoutValuesAreLeftOutUnlessBlankPagesPrint) {
     return title + pad.substr(0, 73 - title.size()) + "Page " + std::to_string(page);
   };
   const Case cases[] = {
-      {forms::kEstimateWorksheet, f540::kEstimatedTaxWorksheet, f05::kAgi, {head(es, 1)},
+      {forms::kEstimateWorksheet, form540::kEstimatedTaxWorksheet, estimate_worksheet::kAgi, {head(es, 1)},
        {head(es, 1), head(es, 2), "-"}},
-      {forms::kEstimateWorksheet, f540::kEstimatedTaxWorksheet, f05::kFirstDue, {head(es, 2), "-"},
+      {forms::kEstimateWorksheet, form540::kEstimatedTaxWorksheet, estimate_worksheet::kFirstDue, {head(es, 2), "-"},
        {head(es, 1), head(es, 2), "-"}},
-      {forms::kDepreciationAdjustment, f540::kOtherTax, f12::kFederalDepreciation, {head(depr, 1)},
+      {forms::kDepreciationAdjustment, form540::kOtherTax, depreciation_adjustment::kFederalDepreciation, {head(depr, 1)},
        {head(depr, 1), head(depr, 2), "-"}},
-      {forms::kNotesWorksheet, f540::kNotesWorksheet, -1, {}, {head(notes, 1)}},
-      {forms::kFilingWorksheet, f540::kFilingWorksheet, -1, {}, {head(filing, 1)}},
+      {forms::kNotesWorksheet, form540::kNotesWorksheet, -1, {}, {head(notes, 1)}},
+      {forms::kFilingWorksheet, form540::kFilingWorksheet, -1, {}, {head(filing, 1)}},
   };
   for (const Case& c : cases) {
     for (char blank_pages : {'N', 'Y'}) {
@@ -407,14 +407,14 @@ TEST(PrintForms5To12, AWholeReturnPrintsEveryFormInThePrintOrder) {
   struct Copy {
     int form, main_line, amount_line;  // -1: an X on the first line instead
   };
-  const Copy copies[] = {{forms::kEstimateWorksheet, f540::kEstimatedTaxWorksheet, f05::kAgi},
-                         {forms::kNotesWorksheet, f540::kNotesWorksheet, -1},
-                         {forms::kFilingWorksheet, f540::kFilingWorksheet, -1},
-                         {forms::kCredit194Worksheet, f540::kCredit194, f08::kFirstAmount},
-                         {forms::kFtb3800, f540::kFtb3800Tax, f09::kInvestmentIncome},
-                         {forms::kFtb3803, f540::kFtb3803Tax, f10::kIncome},
-                         {forms::kEarlyDistribution, f540::kEarlyDistributionTax, f11::kDistribution},
-                         {forms::kDepreciationAdjustment, f540::kOtherTax, f12::kFederalDepreciation}};
+  const Copy copies[] = {{forms::kEstimateWorksheet, form540::kEstimatedTaxWorksheet, estimate_worksheet::kAgi},
+                         {forms::kNotesWorksheet, form540::kNotesWorksheet, -1},
+                         {forms::kFilingWorksheet, form540::kFilingWorksheet, -1},
+                         {forms::kCredit194Worksheet, form540::kCredit194, credit194_worksheet::kFirstAmount},
+                         {forms::kFtb3800, form540::kFtb3800Tax, ftb3800::kInvestmentIncome},
+                         {forms::kFtb3803, form540::kFtb3803Tax, ftb3803::kIncome},
+                         {forms::kEarlyDistribution, form540::kEarlyDistributionTax, early_distribution::kDistribution},
+                         {forms::kDepreciationAdjustment, form540::kOtherTax, depreciation_adjustment::kFederalDepreciation}};
   for (const Copy& c : copies) {
     ASSERT_GT(r.add(c.form, 0, c.main_line), 0);
     if (c.amount_line >= 0) r.amount(c.amount_line, 100000);

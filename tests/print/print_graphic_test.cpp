@@ -12,14 +12,14 @@ using testing_support::PrintFixture;
 
 namespace {
 
-namespace f540 = forms::f540;
+namespace form540 = forms::form540;
 constexpr int kM = 'M' - 'A', kL = 'L' - 'A';
 
 // A Form 540 with a name, a last name and the state wages, printed in the print mode.
 std::string print_540(PrintFixture& r, char mode) {
-  r.text(f540::kFirstName, "JOHN");
-  r.text(f540::kLastName, "DOE");
-  r.amount(f540::kStateWages, 5243100);
+  r.text(form540::kFirstName, "JOHN");
+  r.text(form540::kLastName, "DOE");
+  r.amount(form540::kStateWages, 5243100);
   r.setting(print::kPrintMode, mode);
   return r.print();
 }

@@ -14,7 +14,7 @@ using testing_support::PrintFixture;
 
 namespace {
 
-namespace f540 = forms::f540;
+namespace form540 = forms::form540;
 
 // A value that only one page of the return prints, and the page it names (the statements'
 // heading first: its name line holds the taxpayer's name too).
@@ -41,19 +41,19 @@ std::vector<std::string> printed_pages(const std::string& out) {
 // estimate worksheet (form 5), the estimated payments and the excess SDI worksheet.
 struct WholeReturn {
   WholeReturn() {
-    r.text(f540::kFirstName, "JOHN");
-    r.amount(f540::kWithholding, 333333);
-    r.amount(f540::kFirstContribution, 4400);
-    r.add(forms::kDependentsStatement, 0, f540::kDependentsCount);
+    r.text(form540::kFirstName, "JOHN");
+    r.amount(form540::kWithholding, 333333);
+    r.amount(form540::kFirstContribution, 4400);
+    r.add(forms::kDependentsStatement, 0, form540::kDependentsCount);
     r.text(0, "ANNA");
-    r.add(forms::kStatementForm, 0, f540::kStateWages);
+    r.add(forms::kStatementForm, 0, form540::kStateWages);
     r.text(3, "Interest, First Bank");
     r.amount(4, 4200);
-    r.add(forms::kEstimateWorksheet, 0, f540::kEstimatedTaxWorksheet);
-    r.amount(forms::f05::kAgi, 555500);
-    r.add(forms::kEstimatedPaymentsForm, 0, f540::kEstimatedPayments);
+    r.add(forms::kEstimateWorksheet, 0, form540::kEstimatedTaxWorksheet);
+    r.amount(forms::estimate_worksheet::kAgi, 555500);
+    r.add(forms::kEstimatedPaymentsForm, 0, form540::kEstimatedPayments);
     r.amount(0, 111100);
-    r.add(forms::kExcessSdiForm, 0, f540::kExcessSdi);
+    r.add(forms::kExcessSdiForm, 0, form540::kExcessSdi);
     r.amount(0, 222200);
   }
   PrintFixture r;

@@ -18,7 +18,7 @@ using testing_support::Session;
 
 namespace {
 
-namespace f540 = forms::f540;
+namespace form540 = forms::form540;
 
 // Print options: a print file for every print, the rest as the defaults.
 constexpr const char* kToFile = "D114111YNNNNNYYNNYYYNNN\r\n";
@@ -27,9 +27,9 @@ constexpr const char* kToFile = "D114111YNNNNNYYNNYYYNNN\r\n";
 // dependents statement; the return file's bytes.
 std::string return_file(const std::string& name, const std::string& dependent) {
   PrintFixture r;
-  r.text(f540::kFirstName, name);
+  r.text(form540::kFirstName, name);
   if (!dependent.empty()) {
-    r.add(forms::kDependentsStatement, 0, f540::kDependentsCount);
+    r.add(forms::kDependentsStatement, 0, form540::kDependentsCount);
     r.text(0, dependent);
   }
   r.main_form();

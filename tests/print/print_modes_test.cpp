@@ -17,12 +17,12 @@ using testing_support::PrintFixture;
 
 namespace {
 
-namespace f540 = forms::f540;
-namespace f05 = forms::f05;
+namespace form540 = forms::form540;
+namespace estimate_worksheet = forms::estimate_worksheet;
 constexpr const char* kMerge = "\x1b*p0x0Y";
 
 // Three amounts on page 1, one on page 3; an amount prints in 13 characters, right-aligned.
-const int kLines[] = {f05::kAgi, f05::kItemizedDeductions, f05::kOtherTaxes, f05::kFirstDue};
+const int kLines[] = {estimate_worksheet::kAgi, estimate_worksheet::kItemizedDeductions, estimate_worksheet::kOtherTaxes, estimate_worksheet::kFirstDue};
 const std::string kValues[] = {"        11.11", "        22.22", "        33.33", "        44.44"};
 
 CraftedPrintFile worksheet() {
@@ -54,7 +54,7 @@ TEST(PrintModes, DraftDataAndLaserPlaceTheValuesByTheAdjustments) {
     SCOPED_TRACE(std::string(1, c.mode) + " [" + c.horizontal + "] [" + c.vertical + "]");
     PrintFixture r(1, {worksheet()});
     r.fx.session.write_file("TESTHP.HP", kMerge);
-    r.add(forms::kEstimateWorksheet, 0, f540::kEstimatedTaxWorksheet);
+    r.add(forms::kEstimateWorksheet, 0, form540::kEstimatedTaxWorksheet);
     for (int i = 0; i < 4; ++i) r.amount(kLines[i], 1111 * (i + 1));
     r.setting(print::kAlternateMode, c.mode);
     r.p().options.horizontal_adjust = c.horizontal;
@@ -96,8 +96,8 @@ TEST(PrintModes, DraftDataAndLaserPlaceTheValuesByTheAdjustments) {
 
 TEST(PrintModes, AMissingLaserMergeFileSaysSoAndPrintingGoesOn) {
   PrintFixture r(1, {worksheet()});
-  r.add(forms::kEstimateWorksheet, 0, f540::kEstimatedTaxWorksheet);
-  r.amount(f05::kAgi, 1111);
+  r.add(forms::kEstimateWorksheet, 0, form540::kEstimatedTaxWorksheet);
+  r.amount(estimate_worksheet::kAgi, 1111);
   r.setting(print::kAlternateMode, '3');
   std::string out = r.print();
   EXPECT_NE(r.fx.session.text(24).find("Plexidraft Software not installed"), std::string::npos);

@@ -13,41 +13,41 @@ using testing_support::PrintFixture;
 
 namespace {
 
-namespace f540 = forms::f540;
+namespace form540 = forms::form540;
 
 std::string trimmed(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
 
 // Mary Ann O'Neil and her husband John, filing jointly, with a paid preparer on the form.
 struct NamedReturn {
   NamedReturn() {
-    r.text(f540::kFirstName, "MARY ANN");
-    r.text(f540::kLastName, "O'NEIL");
-    r.text(f540::kSsn, "123-45-6789");
-    r.text(f540::kSpouseFirstName, "JOHN");
-    r.text(f540::kSpouseLastName, "O'NEIL");
-    r.text(f540::kSpouseSsn, "987-65-4321");
-    r.text(f540::kAddress, "123 Main St Apt 4B");
-    r.text(f540::kCity, "Los Angeles");
-    r.text(f540::kState, "CA");
-    r.text(f540::kZip, "90001");
-    r.character(f540::kFilingStatus, '2');
-    r.character(f540::kNameChangedBox, 'X');
-    r.character(f540::kNoFederalReturnBox, 'X');
-    r.character(f540::kDependentBox, 'X');
-    r.character(f540::kFormsNotMailedBox, 'X');
-    r.character(f540::kFtb3803Box, 'X');
-    r.amount(f540::kStateWages, 5243100);
-    r.amount(f540::kSeniorCount, 0);
-    forms::set_int16(forms::line(r.p(), f540::kSeniorCount).value, 2);
-    r.text(f540::kFirstFundName, "REPUBLICAN");
-    r.amount(f540::kFirstFundAmount, 2500);
-    forms::set_int16(forms::line(r.p(), f540::kFirstCreditCode).value, 162);
-    r.amount(f540::kFirstCreditAmount, 10000);
-    r.character(f540::kUsePreparerConfiguration, 'N');
-    r.character(f540::kPreparerCode, 'P');
+    r.text(form540::kFirstName, "MARY ANN");
+    r.text(form540::kLastName, "O'NEIL");
+    r.text(form540::kSsn, "123-45-6789");
+    r.text(form540::kSpouseFirstName, "JOHN");
+    r.text(form540::kSpouseLastName, "O'NEIL");
+    r.text(form540::kSpouseSsn, "987-65-4321");
+    r.text(form540::kAddress, "123 Main St Apt 4B");
+    r.text(form540::kCity, "Los Angeles");
+    r.text(form540::kState, "CA");
+    r.text(form540::kZip, "90001");
+    r.character(form540::kFilingStatus, '2');
+    r.character(form540::kNameChangedBox, 'X');
+    r.character(form540::kNoFederalReturnBox, 'X');
+    r.character(form540::kDependentBox, 'X');
+    r.character(form540::kFormsNotMailedBox, 'X');
+    r.character(form540::kFtb3803Box, 'X');
+    r.amount(form540::kStateWages, 5243100);
+    r.amount(form540::kSeniorCount, 0);
+    forms::set_int16(forms::line(r.p(), form540::kSeniorCount).value, 2);
+    r.text(form540::kFirstFundName, "REPUBLICAN");
+    r.amount(form540::kFirstFundAmount, 2500);
+    forms::set_int16(forms::line(r.p(), form540::kFirstCreditCode).value, 162);
+    r.amount(form540::kFirstCreditAmount, 10000);
+    r.character(form540::kUsePreparerConfiguration, 'N');
+    r.character(form540::kPreparerCode, 'P');
     const char* preparer[] = {"PAT PREPARER", "95-1234567", "TAX FIRM", "1 Market St", "San Jose", "CA",
                               "95101", "555-66-7777", "408-555-1212"};
-    for (int i = 0; i < 9; ++i) r.text(f540::kPreparerCode + 1 + i, preparer[i]);
+    for (int i = 0; i < 9; ++i) r.text(form540::kPreparerCode + 1 + i, preparer[i]);
     print::PrintContext c = r.context();
     print::build_name_lines(c);
   }
@@ -89,7 +89,7 @@ TEST(NamedItems, PreparerTaxpayerBoxAndLineItemsOfAForm540Return) {
 // Without a preparer's address or place, what there is prints without a stray comma.
 TEST(NamedItems, ThePreparersAddressLineHasACommaOnlyBetweenAnAddressAndAPlace) {
   NamedReturn n;
-  const int address = f540::kPreparerCode + 4;
+  const int address = form540::kPreparerCode + 4;
   for (int k = 0; k < 4; ++k) n.r.text(address + k, "");
   EXPECT_EQ(trimmed(n.item("PACSZ")), "");
   n.r.text(address, "1 Market St");
@@ -102,7 +102,7 @@ TEST(NamedItems, ThePreparersAddressLineHasACommaOnlyBetweenAnAddressAndAPlace) 
 
 TEST(NamedItems, ThePreparerFromTheConfigurationAndTheFirmForABlankName) {
   NamedReturn n;
-  n.r.character(f540::kUsePreparerConfiguration, 'Y');
+  n.r.character(form540::kUsePreparerConfiguration, 'Y');
   forms::Options& o = n.r.p().options;
   o.preparer_code = "x     ";
   o.preparer_name = std::string(30, ' ');
@@ -122,15 +122,15 @@ TEST(NamedItems, ThePreparerFromTheConfigurationAndTheFirmForABlankName) {
 
 TEST(NamedItems, WholeNumberAndWholeDollarLinesPrintInTenCharacters) {
   NamedReturn n;
-  screen::Field& wages = forms::line(n.r.p(), f540::kStateWages);
+  screen::Field& wages = forms::line(n.r.p(), form540::kStateWages);
   const uint8_t kept = wages.type;
   wages.type = static_cast<uint8_t>((kept & ~screen::kTypeMask) | forms::kWhole);
-  n.r.amount(f540::kStateWages, 52431);
+  n.r.amount(form540::kStateWages, 52431);
   EXPECT_EQ(n.item("LN12"), "     52431");
   wages.type = static_cast<uint8_t>((kept & ~screen::kTypeMask) | forms::kDollars);
-  n.r.amount(f540::kStateWages, 5243199);
+  n.r.amount(form540::kStateWages, 5243199);
   EXPECT_EQ(n.item("LN12"), "     52431");
-  n.r.amount(f540::kStateWages, 0);
+  n.r.amount(form540::kStateWages, 0);
   EXPECT_EQ(n.item("LN12"), "         0");
   wages.type = kept;
 }
@@ -147,23 +147,23 @@ TEST(NamedItems, FormSwitchesMakeTheFormCurrentWithBlankValuesWithoutACopy) {
   EXPECT_EQ(n.item("CA540"), "");
   EXPECT_EQ(n.r.p().forms.current_form, forms::kForm540);
   EXPECT_EQ(n.item("SCHP"), "0");
-  n.r.add(forms::kScheduleP, 0, f540::kFurtherCredits);
+  n.r.add(forms::kScheduleP, 0, form540::kFurtherCredits);
   n.r.main_form();
   EXPECT_EQ(n.item("SCHP"), "1");
 }
 
 TEST(NamedItems, OwnerItemsEstimateAndDecimalOnTheFormBeingPrinted) {
   NamedReturn n;
-  n.r.add(forms::kEarlyDistribution, 0, f540::kEarlyDistributionTax);
-  n.r.character(forms::f11::kOwner, '2');
+  n.r.add(forms::kEarlyDistribution, 0, form540::kEarlyDistributionTax);
+  n.r.character(forms::early_distribution::kOwner, '2');
   EXPECT_EQ(trimmed(n.item("FNAME5P")), "JOHN");
   EXPECT_EQ(trimmed(n.item("LNAME5P")), "O'NEIL");
   EXPECT_EQ(trimmed(n.item("SSN5P")), "987-65-4321");
   EXPECT_EQ(n.item("C1"), "JOHN O'NEIL");
   EXPECT_EQ(n.item("C2"), "987-65-4321");
-  n.r.character(forms::f11::kOwner, '1');
+  n.r.character(forms::early_distribution::kOwner, '1');
   EXPECT_EQ(n.item("C1"), "MARY ANN O'NEIL");
-  n.r.add(forms::kEstimateWorksheet, 0, f540::kEstimatedTaxWorksheet);
+  n.r.add(forms::kEstimateWorksheet, 0, form540::kEstimatedTaxWorksheet);
   uint8_t* record = n.r.p().forms.current_record;
   forms::set_amount(record + 66, 150000);
   forms::set_amount(record + 100, 25050);
@@ -174,12 +174,12 @@ TEST(NamedItems, OwnerItemsEstimateAndDecimalOnTheFormBeingPrinted) {
 
 TEST(NamedItems, Form540ARecordsTakeTheANamesAndForm540NrItsRatio) {
   PrintFixture a(2);
-  a.amount(forms::f540a::kDeduction, 254000);
+  a.amount(forms::form540a::kDeduction, 254000);
   print::PrintContext c = a.context();
   EXPECT_EQ(print::named_item(c, "LN12"), "");
   EXPECT_EQ(print::named_item(c, "A15"), "      2540");
   PrintFixture nr(4);
-  nr.amount(forms::f540nr::kCaliforniaRatio, 7550);
+  nr.amount(forms::form540nr::kCaliforniaRatio, 7550);
   print::PrintContext d = nr.context();
   EXPECT_EQ(print::named_item(d, "PCT"), " 75.50%");
 }
@@ -193,7 +193,7 @@ TEST(NamedItems, EveryMainFormPrintsThePreparerOfTheConfigurationAndNoScreenHint
     SCOPED_TRACE(type);
     PrintFixture r(type);
     Program& p = r.p();
-    p.forms.main_record[forms::fixed_binding(forms::kForm540)[f540::kUsePreparerConfiguration].offset] = 'Y';
+    p.forms.main_record[forms::fixed_binding(forms::kForm540)[form540::kUsePreparerConfiguration].offset] = 'Y';
     p.options.preparer_name = "CONFIGURED PREPARER";
     p.options.preparer_name.resize(30, ' ');
     std::string out = r.print();

@@ -42,7 +42,7 @@ TEST(PrintSession, F7PrintsTheWholeReturnIntoTaxLdtWithItsValuesInTheirColumns) 
   s.type("11");
   s.type("JOHN");
   s.press({key::kEnter});
-  s.press(s.keys_to_line(1, forms::f540::kStateWages));
+  s.press(s.keys_to_line(1, forms::form540::kStateWages));
   s.type("52431");
   s.press({key::kEnter});
   s.press({key::kF7});

@@ -13,7 +13,7 @@ using testing_support::PrintFixture;
 
 namespace {
 
-namespace f540 = forms::f540;
+namespace form540 = forms::form540;
 constexpr const char* kHeading = "(1994)  Other Supporting Detail";
 
 size_t count(const std::string& text, const std::string& what) {
@@ -42,10 +42,10 @@ TEST(PrintStatements, NameLinesJoinTheSpousesFirstNamesBeforeASharedLastName) {
                {"", "JOHN & MARY SMITH", "MARY SMITH"}};
   for (const Case& c : cases) {
     PrintFixture r;
-    r.text(f540::kFirstName, "JOHN");
-    r.text(f540::kLastName, "SMITH");
-    r.text(f540::kSpouseFirstName, "MARY");
-    r.text(f540::kSpouseLastName, c.spouse_last);
+    r.text(form540::kFirstName, "JOHN");
+    r.text(form540::kLastName, "SMITH");
+    r.text(form540::kSpouseFirstName, "MARY");
+    r.text(form540::kSpouseLastName, c.spouse_last);
     print::PrintContext pc = r.context();
     print::build_name_lines(pc);
     EXPECT_EQ(r.p().print.job.name_line, c.line);
@@ -56,11 +56,11 @@ TEST(PrintStatements, NameLinesJoinTheSpousesFirstNamesBeforeASharedLastName) {
 
 TEST(PrintStatements, TwoShortStatementsShareAPageAndTheSecondFollowsAnEmptyLine) {
   PrintFixture r;
-  r.text(f540::kFirstName, "JOHN");
-  r.text(f540::kLastName, "SMITH");
-  r.text(f540::kSsn, "123-45-6789");
-  statement(r, f540::kStateWages, "WAGES DETAIL", 2);
-  statement(r, f540::kFederalAgi, "AGI DETAIL", 1);
+  r.text(form540::kFirstName, "JOHN");
+  r.text(form540::kLastName, "SMITH");
+  r.text(form540::kSsn, "123-45-6789");
+  statement(r, form540::kStateWages, "WAGES DETAIL", 2);
+  statement(r, form540::kFederalAgi, "AGI DETAIL", 1);
   std::string out = r.print();
   auto pages = testing_support::pages_of(out);
   auto with_heading = std::find_if(pages.begin(), pages.end(), [](const auto& page) {
@@ -90,7 +90,7 @@ TEST(PrintStatements, TwoShortStatementsShareAPageAndTheSecondFollowsAnEmptyLine
 
 TEST(PrintStatements, ALongStatementRunsOverAt55LinesWithHeadingAndCaptionRepeated) {
   PrintFixture r;
-  statement(r, f540::kStateWages, "LONG DETAIL", 45);
+  statement(r, form540::kStateWages, "LONG DETAIL", 45);
   std::string out = r.print();
   EXPECT_EQ(count(out, kHeading), 2u);
   EXPECT_EQ(count(out, "LONG DETAIL"), 2u);
@@ -104,7 +104,7 @@ TEST(PrintStatements, ALongStatementRunsOverAt55LinesWithHeadingAndCaptionRepeat
 
 TEST(PrintStatements, AnEmptyStatementPrintsItsCaptionTotalAndRuleOnly) {
   PrintFixture r;
-  statement(r, f540::kStateWages, "EMPTY DETAIL", 0);
+  statement(r, form540::kStateWages, "EMPTY DETAIL", 0);
   auto lines = testing_support::lines_of(r.print());
   auto caption = std::find(lines.begin(), lines.end(), "EMPTY DETAIL");
   ASSERT_NE(caption, lines.end());
@@ -117,7 +117,7 @@ TEST(PrintStatements, AnEmptyStatementPrintsItsCaptionTotalAndRuleOnly) {
 
 TEST(PrintStatements, CopiesPerFormPrintEveryStatementThreeTimesInARow) {
   PrintFixture r;
-  statement(r, f540::kStateWages, "WAGES DETAIL", 1);
+  statement(r, form540::kStateWages, "WAGES DETAIL", 1);
   r.setting(print::kCopies, '3');
   r.setting(print::kCopiesPerForm, 'Y');
   std::string out = r.print();

@@ -18,7 +18,7 @@ using testing_support::PrintFixture;
 
 namespace {
 
-namespace f540 = forms::f540;
+namespace form540 = forms::form540;
 
 const std::string* line_starting(const std::vector<std::string>& lines, const std::string& start) {
   for (const std::string& l : lines)
@@ -28,8 +28,8 @@ const std::string* line_starting(const std::vector<std::string>& lines, const st
 
 TEST(PrintLayoutMends, Form540LinesShowTheirNumbersInTheNumberColumnAndMarksStandApart) {
   PrintFixture r(1);
-  r.character(f540::kSchedulePBox, 'X');
-  r.character(f540::kUsePreparerConfiguration, 'Y');
+  r.character(form540::kSchedulePBox, 'X');
+  r.character(form540::kUsePreparerConfiguration, 'Y');
   std::vector<std::string> lines = lines_of(r.print());
   // Line n's number ends where line n + 1's does, and its caption leaves a blank before it.
   struct Case {
@@ -55,8 +55,8 @@ TEST(PrintLayoutMends, Form540LinesShowTheirNumbersInTheNumberColumnAndMarksStan
 
 TEST(PrintLayoutMends, Form540nrMarksAndCaptionsKeepOutOfTheAmountColumn) {
   PrintFixture r(4);
-  r.character(forms::f540nr::kFtb3803Box, 'X');
-  r.character(forms::f540nr::kSchedulePBox, 'X');
+  r.character(forms::form540nr::kFtb3803Box, 'X');
+  r.character(forms::form540nr::kSchedulePBox, 'X');
   std::vector<std::string> lines = lines_of(r.print());
   const std::string* tax = line_starting(lines, "  22  ");
   ASSERT_TRUE(tax);
@@ -74,7 +74,7 @@ TEST(PrintLayoutMends, Form540nrMarksAndCaptionsKeepOutOfTheAmountColumn) {
 // Each statement row's amount and the total end in one column.
 TEST(PrintLayoutMends, AStatementsTotalEndsWhereItsAmountsEnd) {
   PrintFixture r(1);
-  r.add(forms::kStatementForm, 0, f540::kWithholding);
+  r.add(forms::kStatementForm, 0, form540::kWithholding);
   r.text(2, "WITHHOLDING");
   r.text(3, "First employer");
   r.amount(4, 123456);
@@ -94,12 +94,12 @@ TEST(PrintLayoutMends, AStatementsTotalEndsWhereItsAmountsEnd) {
 // The residency information of Schedule CA (540NR) prints, each value under its column.
 TEST(PrintLayoutMends, ScheduleCa540nrPrintsTheResidencyInformation) {
   PrintFixture r(4);
-  r.add(forms::kScheduleCaNr, 0, forms::f540nr::kStateWages);
-  r.text(forms::f15::kYourDomicile, "NV");
-  r.text(forms::f15::kYourArrival, "07-01-94");
-  r.text(forms::f15::kYourPriorState, "OR");
-  r.text(forms::f15::kSpouseDeparture, "03-15-94");
-  r.text(forms::f15::kSpouseNewState, "AZ");
+  r.add(forms::kScheduleCaNr, 0, forms::form540nr::kStateWages);
+  r.text(forms::schedule_ca_nr::kYourDomicile, "NV");
+  r.text(forms::schedule_ca_nr::kYourArrival, "07-01-94");
+  r.text(forms::schedule_ca_nr::kYourPriorState, "OR");
+  r.text(forms::schedule_ca_nr::kSpouseDeparture, "03-15-94");
+  r.text(forms::schedule_ca_nr::kSpouseNewState, "AZ");
   r.main_form();
   std::vector<std::string> lines = lines_of(r.print());
   struct Case {

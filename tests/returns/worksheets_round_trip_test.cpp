@@ -51,8 +51,8 @@ TEST(WorksheetsRoundTrip, EveryLineComesBack) {
   const int worksheets[] = {forms::kNotesWorksheet, forms::kFilingWorksheet, forms::kClientInformationForm};
   ReturnFixture fx;
   Program& p = fx.p();
-  Lines::main_form(p).set_ch(forms::f540::kFilingStatus, '1');
-  Lines::main_form(p).set_amount(forms::f540::kFederalAgi, 4000000);
+  Lines::main_form(p).set_ch(forms::form540::kFilingStatus, '1');
+  Lines::main_form(p).set_amount(forms::form540::kFederalAgi, 4000000);
   std::vector<std::vector<std::string>> typed;
   for (int form : worksheets) {
     int c = forms::add_copy_by_reference(p, form);
@@ -65,14 +65,14 @@ TEST(WorksheetsRoundTrip, EveryLineComesBack) {
   }
   int penalty_copy = forms::add_copy_by_reference(p, forms::kForm5805);
   fx.open_copy(penalty_copy);
-  Lines::loaded(p).set_amount(forms::f13::kPriorYearTax, 160000);
-  Lines::loaded(p).set_amount(forms::f13::kFourthInstallmentPayment, 30000);
-  Lines::loaded(p).set_text(forms::f13::kFourthInstallmentDate, "01/10/95");
+  Lines::loaded(p).set_amount(forms::form5805::kPriorYearTax, 160000);
+  Lines::loaded(p).set_amount(forms::form5805::kFourthInstallmentPayment, 30000);
+  Lines::loaded(p).set_text(forms::form5805::kFourthInstallmentDate, "01/10/95");
   calc::recalc_all(p);
   fx.open_copy(penalty_copy);
   Lines saved_5805 = Lines::loaded(p);
-  std::vector<std::string> penalty_lines = lines_of(saved_5805, forms::f13::kLines);
-  calc::Amount penalty = Lines::main_form(p).amount(forms::f540::kPenalty);
+  std::vector<std::string> penalty_lines = lines_of(saved_5805, forms::form5805::kLines);
+  calc::Amount penalty = Lines::main_form(p).amount(forms::form540::kPenalty);
   ASSERT_GT(penalty, 0);
   calc::CrossFormResults results = p.results;
   name_return(fx, "SHEETS");
@@ -84,7 +84,7 @@ TEST(WorksheetsRoundTrip, EveryLineComesBack) {
   name_return(again, "SHEETS");
   ASSERT_TRUE(returns::load_return(q).ok()) << again.session.text(24);
   EXPECT_EQ(q.results, results);
-  EXPECT_EQ(Lines::main_form(q).amount(forms::f540::kPenalty), penalty);
+  EXPECT_EQ(Lines::main_form(q).amount(forms::form540::kPenalty), penalty);
   for (size_t k = 0; k < std::size(worksheets); ++k) {
     int form = worksheets[k];
     ASSERT_EQ(q.form_table[form].copies_in_use, 1) << form;
@@ -94,7 +94,7 @@ TEST(WorksheetsRoundTrip, EveryLineComesBack) {
   }
   again.open_copy(forms::copy_of(q, forms::kForm5805, 1));
   Lines loaded_5805 = Lines::loaded(q);
-  EXPECT_EQ(lines_of(loaded_5805, forms::f13::kLines), penalty_lines);
+  EXPECT_EQ(lines_of(loaded_5805, forms::form5805::kLines), penalty_lines);
 }
 
 }  // namespace

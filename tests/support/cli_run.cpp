@@ -54,10 +54,10 @@ void save_simple_return(ReturnFixture& fx, const std::string& name, const std::s
                         int32_t withheld, int main_form) {
   fx.new_return(main_form);
   calc::Lines m = calc::Lines::main_form(fx.p());
-  m.set_text(forms::f540::kFirstName, first_name);
-  m.set_ch(forms::f540::kFilingStatus, '1');
-  m.set_amount(forms::f540::kFederalAgi, agi);
-  m.set_amount(forms::f540::kWithholding, withheld);
+  m.set_text(forms::form540::kFirstName, first_name);
+  m.set_ch(forms::form540::kFilingStatus, '1');
+  m.set_amount(forms::form540::kFederalAgi, agi);
+  m.set_amount(forms::form540::kWithholding, withheld);
   save_as(fx, name);
 }
 

@@ -18,7 +18,7 @@ constexpr int kBusinesses = 4;
 LargestReturn::LargestReturn() {
   Program& p = fx.p();
   fill_loaded_form(p, 12345);
-  p.forms.main_record[forms::fixed_binding(1)[forms::f540::kFilingStatus].offset] = '2';
+  p.forms.main_record[forms::fixed_binding(1)[forms::form540::kFilingStatus].offset] = '2';
   for (int form : {25, 26, 27}) {
     int c = forms::add_copy_by_reference(p, form);
     fx.open_copy(c);
@@ -42,24 +42,24 @@ LargestReturn::LargestReturn() {
     calc::load_copy(p, 0);
     b = forms::find_attachment(p, forms::kDepreciationAdjustment).parent_form != 0
             ? forms::add_copy_by_reference(p, forms::kDepreciationAdjustment)
-            : forms::add_copy(p, forms::kDepreciationAdjustment, 0, forms::f540::kSubtractions);
+            : forms::add_copy(p, forms::kDepreciationAdjustment, 0, forms::form540::kSubtractions);
     fx.open_copy(b);
     fill_loaded_form(p, 200000);
   }
   for (int k = 0; k < p.form_table[forms::kDepreciationAsset].max_copies; ++k) {
     calc::load_copy(p, businesses[k % kBusinesses]);
-    int c = forms::add_copy(p, forms::kDepreciationAsset, businesses[k % kBusinesses], forms::f12::kAssets);
+    int c = forms::add_copy(p, forms::kDepreciationAsset, businesses[k % kBusinesses], forms::depreciation_adjustment::kAssets);
     fx.open_copy(c);
     fill_loaded_form(p, 1000000 + k);
     calc::Lines asset = calc::Lines::loaded(p);
-    asset.set_text(forms::f24::kInService, "06/15/88");
-    asset.set_count(forms::f24::kMethod, static_cast<int16_t>(1 + k % 7));
-    asset.set_text(forms::f24::kRecoveryPeriod, k % 2 ? "27.5" : "7");
+    asset.set_text(forms::depreciation_asset::kInService, "06/15/88");
+    asset.set_count(forms::depreciation_asset::kMethod, static_cast<int16_t>(1 + k % 7));
+    asset.set_text(forms::depreciation_asset::kRecoveryPeriod, k % 2 ? "27.5" : "7");
   }
   forms::load_form(p, 1);
   int limit = p.form_table[28].max_copies;
   for (int k = 0; k < limit && p.forms.last_copy < forms::kMaxCopies - 1; ++k) {
-    int c = forms::add_copy(p, 28, 0, forms::f540::kWithholding);
+    int c = forms::add_copy(p, 28, 0, forms::form540::kWithholding);
     fx.open_copy(c);
     fill_loaded_form(p, 100 + k);
     forms::load_form(p, 1);

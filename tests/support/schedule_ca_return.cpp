@@ -11,8 +11,8 @@ namespace testing_support {
 
 ScheduleCaReturn::ScheduleCaReturn(char filing_status, calc::Amount federal_agi) : ReturnFixture(1) {
   calc::Lines m = calc::Lines::main_form(p());
-  m.set_ch(forms::f540::kFilingStatus, filing_status);
-  m.set_amount(forms::f540::kFederalAgi, federal_agi);
+  m.set_ch(forms::form540::kFilingStatus, filing_status);
+  m.set_amount(forms::form540::kFederalAgi, federal_agi);
 }
 
 int ScheduleCaReturn::add(int form) {

@@ -18,14 +18,14 @@ int WorksheetReturn::add_business() {
   if (forms::find_attachment(p(), forms::kDepreciationAdjustment).parent_form != 0)
     return attach(forms::kDepreciationAdjustment);
   calc::load_copy(p(), 0);
-  int c = forms::add_copy(p(), forms::kDepreciationAdjustment, 0, forms::f540::kSubtractions);
+  int c = forms::add_copy(p(), forms::kDepreciationAdjustment, 0, forms::form540::kSubtractions);
   fx.open_copy(c);
   return c;
 }
 
 int WorksheetReturn::add_asset(int business) {
   calc::load_copy(p(), business);
-  int c = forms::add_copy(p(), forms::kDepreciationAsset, business, forms::f12::kAssets);
+  int c = forms::add_copy(p(), forms::kDepreciationAsset, business, forms::depreciation_adjustment::kAssets);
   fx.open_copy(c);
   return c;
 }

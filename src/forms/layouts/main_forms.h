@@ -11,13 +11,13 @@
 namespace forms {
 
 // Size of the main-form record that every main form lays its lines out over.
-constexpr int kMainFormRecordBytes = f540::kDataSize;
+constexpr int kMainFormRecordBytes = form540::kDataSize;
 
-namespace f540 {
+namespace form540 {
 // Three credit slots of name, credit code and amount, one after the other; Form 540NR has
 // them too.
 constexpr int kCreditSlotLines = 3;
 constexpr int kCreditSlots = (kFurtherCredits - kFirstCreditSlot) / kCreditSlotLines;
-}  // namespace f540
+}  // namespace form540
 
 }  // namespace forms

@@ -10,20 +10,20 @@
 
 namespace forms {
 
-namespace f540ez {
+namespace form540ez {
 // Nine eligibility questions; "Y" to each means the return may be filed on Form 540EZ.
 constexpr int kEligibilityAnswers = kEligibilityResult - kFirstEligibilityAnswer;
-}  // namespace f540ez
+}  // namespace form540ez
 
 // Estimated tax payments: two single amounts, four installments, their total.
-namespace f26 {
+namespace estimated_payments_form {
 constexpr int kInstallments = kTotal - kFirstInstallment;
-}  // namespace f26
+}  // namespace estimated_payments_form
 
 // Dependents statement: line 2k is the name of dependent k, line 2k + 1 the relationship. The
 // record holds the fifteen names, which the dependents count reads as one list, then the
 // fifteen relationships.
-namespace f25 {
+namespace dependents_statement {
 constexpr int kDependents = kLines / 2;
 constexpr LineShape kNameShape = kShapes[kFirstName];
 constexpr LineShape kRelationshipShape = kShapes[kFirstRelationship];
@@ -47,6 +47,6 @@ constexpr std::array<LineBinding, kLines> lay_out() {
 }
 
 inline constexpr std::array<LineBinding, kLines> kBinding = lay_out();
-}  // namespace f25
+}  // namespace dependents_statement
 
 }  // namespace forms

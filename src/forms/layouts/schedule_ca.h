@@ -11,11 +11,11 @@
 
 namespace forms {
 
-namespace f14 {
+namespace schedule_ca {
 inline constexpr std::array<LineBinding, kLines> kBinding =
     packed_binding(kShapes, {kMoreDepreciationWorksheets, kDepreciationWorksheets});
 static_assert(packed_size(kBinding) == kDataSize);
-}  // namespace f14
+}  // namespace schedule_ca
 
 // Rows of a description and four amounts: first amount, second amount, the excess of the
 // second over the first, the excess of the first over the second.
@@ -27,16 +27,16 @@ constexpr DifferenceRow difference_row(int description_line) {
 }
 inline constexpr int kDifferenceRowLines = 5;
 
-namespace f16 {
+namespace gain_adjustment {
 inline constexpr std::array<LineBinding, kLines> kBinding = packed_binding(kShapes);
 static_assert(packed_size(kBinding) == kDataSize);
 inline constexpr int kRows = 3;
 constexpr DifferenceRow row(int k) { return difference_row(kFirstDescription + kDifferenceRowLines * k); }
 static_assert(row(kRows - 1).description == kThirdDescription);
 static_assert(row(kRows - 1).first_over_second + 1 == kBasisSchedules);
-}  // namespace f16
+}  // namespace gain_adjustment
 
-namespace f23 {
+namespace basis_differences {
 inline constexpr std::array<LineBinding, kLines> kBinding = packed_binding(kShapes);
 static_assert(packed_size(kBinding) == kDataSize);
 inline constexpr int kRows = kLines / kDifferenceRowLines;
@@ -44,6 +44,6 @@ static_assert(kRows * kDifferenceRowLines == kLines);
 constexpr DifferenceRow row(int k) { return difference_row(kFirstDescription + kDifferenceRowLines * k); }
 static_assert(row(0).first == kFirstPrice && row(0).second == kFirstBasis && row(0).second_over_first == kFirstLoss &&
               row(0).first_over_second == kFirstGain);
-}  // namespace f23
+}  // namespace basis_differences
 
 }  // namespace forms

@@ -8,7 +8,7 @@
 
 #include "generated/form_lines.h"
 
-namespace forms::f28 {
+namespace forms::statement_form {
 
 constexpr int kPages = 3;
 constexpr int kRowsPerPage = 15;
@@ -68,4 +68,4 @@ constexpr std::array<LineBinding, kLines> lay_out() {
 
 inline constexpr std::array<LineBinding, kLines> kBinding = lay_out();
 
-}  // namespace forms::f28
+}  // namespace forms::statement_form
