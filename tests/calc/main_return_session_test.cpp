@@ -156,7 +156,7 @@ std::string mark_of(const Session& s, int form, int line) {
   return s.text(row, col - 3, col - 3);
 }
 
-TEST(CalcMendsSession, LowerCaseXTicksABoxLikeUpperCase) {
+TEST(MainReturnSession, LowerCaseXTicksABoxLikeUpperCase) {
   using namespace forms::form540a;
   std::string tax_line[2];
   for (int k = 0; k < 2; ++k) {
@@ -176,7 +176,7 @@ TEST(CalcMendsSession, LowerCaseXTicksABoxLikeUpperCase) {
   EXPECT_EQ(tax_line[1], tax_line[0]);
 }
 
-TEST(CalcMendsSession, LowerCaseXInTheSeniorBoxGivesTheSeniorExemption) {
+TEST(MainReturnSession, LowerCaseXInTheSeniorBoxGivesTheSeniorExemption) {
   using namespace forms::form540a;
   Session s;
   new_return(s, 'A');
@@ -187,7 +187,7 @@ TEST(CalcMendsSession, LowerCaseXInTheSeniorBoxGivesTheSeniorExemption) {
   s.finish();
 }
 
-TEST(CalcMendsSession, AnAgiTooLargeForItsLineShowsStarsAndAMessage) {
+TEST(MainReturnSession, AnAgiTooLargeForItsLineShowsStarsAndAMessage) {
   using namespace forms::form540;
   Session s;
   new_return(s, '1');
@@ -202,7 +202,7 @@ TEST(CalcMendsSession, AnAgiTooLargeForItsLineShowsStarsAndAMessage) {
   s.finish();
 }
 
-TEST(CalcMendsSession, StatementRowsTooLargeForTheTotalShowStarsOnBothLines) {
+TEST(MainReturnSession, StatementRowsTooLargeForTheTotalShowStarsOnBothLines) {
   using namespace forms::form540;
   Session s;
   new_return(s, '1');
@@ -220,7 +220,7 @@ TEST(CalcMendsSession, StatementRowsTooLargeForTheTotalShowStarsOnBothLines) {
   s.finish();
 }
 
-TEST(CalcMendsSession, AStatementTotalWiderThanItsLineKeepsItsValueForTheParent) {
+TEST(MainReturnSession, AStatementTotalWiderThanItsLineKeepsItsValueForTheParent) {
   using namespace forms::form540;
   Session s;
   new_return(s, '1');
@@ -238,7 +238,7 @@ TEST(CalcMendsSession, AStatementTotalWiderThanItsLineKeepsItsValueForTheParent)
   s.finish();
 }
 
-TEST(CalcMendsSession, ADayThatItsMonthDoesNotHaveIsRefused) {
+TEST(MainReturnSession, ADayThatItsMonthDoesNotHaveIsRefused) {
   using namespace forms::form540;
   Session s;
   new_return(s, '1');
@@ -253,7 +253,7 @@ TEST(CalcMendsSession, ADayThatItsMonthDoesNotHaveIsRefused) {
   s.finish();
 }
 
-TEST(CalcMendsSession, TypingIntoAComputedLineIsRefusedUntilF9) {
+TEST(MainReturnSession, TypingIntoAComputedLineIsRefusedUntilF9) {
   using namespace forms::form540;
   Session s;
   new_return(s, '1');
@@ -276,7 +276,7 @@ TEST(CalcMendsSession, TypingIntoAComputedLineIsRefusedUntilF9) {
   s.finish();
 }
 
-TEST(CalcMendsSession, TheWorksheetAttachedByTheComputationIsTaggedWithItsLine) {
+TEST(MainReturnSession, TheWorksheetAttachedByTheComputationIsTaggedWithItsLine) {
   using namespace forms::form540a;
   Session s;
   new_return(s, 'A');

@@ -278,7 +278,7 @@ struct DateCase {
   int message;  // 0: accepted
 };
 
-TEST(CalcMendsLineChecks, ADayItsMonthDoesNotHaveIsABadDate) {
+TEST(LineChecksEntry, ADayItsMonthDoesNotHaveIsABadDate) {
   const DateCase cases[] = {
       {"MDY", "02/31/94", 31}, {"MDY", "02/30/92", 31}, {"MDY", "02/29/94", 31}, {"MDY", "02/29/92", 0},
       {"MDY", "02/29/00", 0},  {"MDY", "02/29/01", 31}, {"MDY", "02/29/96", 0},  {"MDY", "02/28/94", 0},
@@ -298,7 +298,7 @@ TEST(CalcMendsLineChecks, ADayItsMonthDoesNotHaveIsABadDate) {
   }
 }
 
-TEST(CalcMendsLineChecks, ALowerCaseXIsStoredInUpperCase) {
+TEST(LineChecksEntry, ALowerCaseXIsStoredInUpperCase) {
   for (const char* typed : {"x", "X"}) {
     OneLine line(forms::kChar, 1, "X", typed);
     EXPECT_EQ(forms::check_line(*line.bp, 1, 0), 1) << typed;

@@ -267,7 +267,7 @@ int statement_line(Session& s) {
 constexpr int kDescriptionOffset = 87;
 constexpr int kAmountOffset = 1482;
 
-TEST(KeysMends, AccentedNameOnAStatementRowIsTypedNotRun) {
+TEST(TypedText, AccentedNameOnAStatementRowIsTypedNotRun) {
   Session s;
   s.start();
   s.type("11");
@@ -321,7 +321,7 @@ const NameCase kNames[] = {
     {"Zo\u00eb\u20ac", key::kTab, "Zo\x89", 1},
 };
 
-TEST(KeysMends, AccentedNamesOnTheNameLineAreStoredAndShown) {
+TEST(TypedText, AccentedNamesOnTheNameLineAreStoredAndShown) {
   for (const NameCase& c : kNames) {
     SCOPED_TRACE(c.typed);
     Session s;
@@ -342,7 +342,7 @@ TEST(KeysMends, AccentedNamesOnTheNameLineAreStoredAndShown) {
   }
 }
 
-TEST(KeysMends, KeysTypedWhileTheTerminalIsTooSmallAreIgnored) {
+TEST(TypedText, KeysTypedWhileTheTerminalIsTooSmallAreIgnored) {
   Session s;
   s.start();
   s.type("11");

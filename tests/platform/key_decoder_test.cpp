@@ -175,7 +175,7 @@ const CharacterCase kCharacters[] = {
     {"\u2302", kRefused},              // the glyph of byte 127
 };
 
-TEST(KeysMends, DecoderTypesCodePageCharactersApartFromExtendedKeys) {
+TEST(TypedText, DecoderTypesCodePageCharactersApartFromExtendedKeys) {
   for (const CharacterCase& c : kCharacters) {
     SCOPED_TRACE(c.utf8);
     EXPECT_EQ(decode(c.utf8), std::vector<int>{c.expected});
@@ -188,7 +188,7 @@ TEST(KeysMends, DecoderTypesCodePageCharactersApartFromExtendedKeys) {
             (std::vector<int>{'N', key::character(0xA3), key::character(0xA4), 'e', 'z'}));
 }
 
-TEST(KeysMends, HeadlessTextArrivesAsTheTerminalDeliversIt) {
+TEST(TypedText, HeadlessTextArrivesAsTheTerminalDeliversIt) {
   platform::HeadlessBackend backend;
   backend.push_text("Zo\u00eb\u20ac!\r");
   std::vector<int> keys;

@@ -26,7 +26,7 @@ const std::string* line_starting(const std::vector<std::string>& lines, const st
   return nullptr;
 }
 
-TEST(PrintLayoutMends, Form540LinesShowTheirNumbersInTheNumberColumnAndMarksStandApart) {
+TEST(PrintedLineLayout, Form540LinesShowTheirNumbersInTheNumberColumnAndMarksStandApart) {
   PrintFixture r(1);
   r.character(form540::kSchedulePBox, 'X');
   r.character(form540::kUsePreparerConfiguration, 'Y');
@@ -53,7 +53,7 @@ TEST(PrintLayoutMends, Form540LinesShowTheirNumbersInTheNumberColumnAndMarksStan
   EXPECT_EQ(address->find(','), std::string::npos) << *address;
 }
 
-TEST(PrintLayoutMends, Form540nrMarksAndCaptionsKeepOutOfTheAmountColumn) {
+TEST(PrintedLineLayout, Form540nrMarksAndCaptionsKeepOutOfTheAmountColumn) {
   PrintFixture r(4);
   r.character(forms::form540nr::kFtb3803Box, 'X');
   r.character(forms::form540nr::kSchedulePBox, 'X');
@@ -72,7 +72,7 @@ TEST(PrintLayoutMends, Form540nrMarksAndCaptionsKeepOutOfTheAmountColumn) {
 }
 
 // Each statement row's amount and the total end in one column.
-TEST(PrintLayoutMends, AStatementsTotalEndsWhereItsAmountsEnd) {
+TEST(PrintedLineLayout, AStatementsTotalEndsWhereItsAmountsEnd) {
   PrintFixture r(1);
   r.add(forms::kStatementForm, 0, form540::kWithholding);
   r.text(2, "WITHHOLDING");
@@ -92,7 +92,7 @@ TEST(PrintLayoutMends, AStatementsTotalEndsWhereItsAmountsEnd) {
 }
 
 // The residency information of Schedule CA (540NR) prints, each value under its column.
-TEST(PrintLayoutMends, ScheduleCa540nrPrintsTheResidencyInformation) {
+TEST(PrintedLineLayout, ScheduleCa540nrPrintsTheResidencyInformation) {
   PrintFixture r(4);
   r.add(forms::kScheduleCaNr, 0, forms::form540nr::kStateWages);
   r.text(forms::schedule_ca_nr::kYourDomicile, "NV");
