@@ -8,21 +8,16 @@
 #include <string>
 
 #include "support/cli_run.h"
+#include "support/pdf_text.h"
 
 using testing_support::CliRun;
 using testing_support::ReturnFixture;
 using testing_support::run_cli;
 using testing_support::save_simple_return;
 
-namespace {
+using testing_support::command_output;
 
-std::string command_output(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string out;
-  std::array<char, 4096> buffer;
-  for (size_t n; pipe && (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) out.append(buffer.data(), n);
-  return out;
-}
+namespace {
 
 struct CliPrintPdf : ::testing::Test {
   void SetUp() override { save_simple_return(fx, "LEE", "CHRIS", 4500000, 400000, 2); }

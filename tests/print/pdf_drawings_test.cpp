@@ -20,18 +20,13 @@
 #include "print/print.h"
 #include "support/worksheet_return.h"
 #include "tools/compiler.h"
+#include "support/pdf_text.h"
 
 using testing_support::WorksheetReturn;
 
-namespace {
+using testing_support::command_output;
 
-std::string command_output(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string out;
-  std::array<char, 4096> buffer;
-  for (size_t n; pipe && (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) out.append(buffer.data(), n);
-  return out;
-}
+namespace {
 
 size_t count_of(const std::string& text, const std::string& what) {
   size_t n = 0;
@@ -132,29 +127,9 @@ TEST(LaserDrawings, AWorksheetPageStartsWithItsImageInLaserMode) {
   EXPECT_NE(draft.find("CALL THE CLIENT"), std::string::npos);
 }
 
-struct Word {
-  double x0, y0, x1, y1;
-  std::string text;
-};
+using Word = testing_support::PdfWord;
 
-// pdftotext -bbox: the words of each page with their boxes, in points from the top left.
-std::vector<std::vector<Word>> words_of(const std::string& pdf) {
-  std::string html = command_output("pdftotext -bbox '" + pdf + "' -");
-  std::vector<std::vector<Word>> pages;
-  for (size_t at = html.find("<page"); at != std::string::npos; at = html.find("<page", at + 1)) {
-    pages.emplace_back();
-    size_t end = html.find("</page>", at);
-    for (size_t w = html.find("<word", at); w != std::string::npos && w < end; w = html.find("<word", w + 1)) {
-      Word word{};
-      std::sscanf(html.c_str() + w, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &word.x0, &word.y0,
-                  &word.x1, &word.y1);
-      size_t open = html.find('>', w) + 1;
-      word.text = html.substr(open, html.find("</word>", open) - open);
-      pages.back().push_back(word);
-    }
-  }
-  return pages;
-}
+std::vector<std::vector<Word>> words_of(const std::string& pdf) { return testing_support::pdf_words(pdf); }
 
 TEST(PdfDrawings, ADrawnPageHasTheFormsCaptionsAndValuesWithoutTheListingsGuides) {
   WorksheetReturn w(1);

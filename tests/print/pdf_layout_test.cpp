@@ -26,8 +26,11 @@
 #include "print/pdf_lettering.h"
 #include "print/print.h"
 #include "support/worksheet_return.h"
+#include "support/pdf_text.h"
 
 using testing_support::WorksheetReturn;
+
+using testing_support::command_output;
 
 namespace {
 
@@ -40,37 +43,14 @@ constexpr double kOnRule = 3.5;      // from the foot of a value to the top of i
 constexpr double kValueColumn = 7.2; // a value's character: ten an inch
 constexpr double kBoxMargin = 6 * kPointsPerDot;  // a box's frame outside its columns
 
-std::string command_output(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string out;
-  std::array<char, 4096> buffer;
-  for (size_t n; pipe && (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) out.append(buffer.data(), n);
-  return out;
-}
-
-struct Rect {
-  double x0, y0, x1, y1;
-  std::string text;
-};
+using Rect = testing_support::PdfWord;
 
 std::vector<std::vector<Rect>> words_of(const std::string& pdf) {
-  std::string html = command_output("pdftotext -bbox '" + pdf + "' -");
-  std::vector<std::vector<Rect>> pages;
-  for (size_t at = html.find("<page "); at != std::string::npos; at = html.find("<page ", at + 1)) {
-    pages.emplace_back();
-    size_t end = html.find("</page>", at);
-    for (size_t w = html.find("<word", at); w != std::string::npos && w < end; w = html.find("<word", w + 1)) {
-      Rect word{};
-      std::sscanf(html.c_str() + w, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &word.x0, &word.y0,
-                  &word.x1, &word.y1);
-      size_t open = html.find('>', w) + 1;
-      word.text = html.substr(open, html.find("</word>", open) - open);
-      // pdftotext measures a word from the font's whole ascent: the tops of its capitals lie
-      // a fifth of its height lower.
-      word.y0 += (word.y1 - word.y0) / 5;
-      pages.back().push_back(word);
-    }
-  }
+  std::vector<std::vector<Rect>> pages = testing_support::pdf_words(pdf);
+  // pdftotext measures a word from the font's whole ascent: the tops of its capitals lie a fifth
+  // of its height lower.
+  for (std::vector<Rect>& page : pages)
+    for (Rect& word : page) word.y0 += (word.y1 - word.y0) / 5;
   return pages;
 }
 

@@ -14,20 +14,15 @@
 #include "forms/layouts/main_forms.h"
 #include "platform/keys.h"
 #include "support/session.h"
+#include "support/pdf_text.h"
 
 using testing_support::Session;
+
+using testing_support::command_output;
 
 namespace {
 
 constexpr int k540A = 2;
-
-std::string command_output(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string out;
-  std::array<char, 4096> buffer;
-  for (size_t n; pipe && (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) out.append(buffer.data(), n);
-  return out;
-}
 
 // Pages split at form feeds; the empty text after the last one is no page.
 std::vector<std::string> pages_of(const std::string& text) {
