@@ -23,21 +23,6 @@ std::string capability_text(const char* name) {
   return text == nullptr ? std::string() : std::string(text);
 }
 
-std::string utf8(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
-}
-
 std::string with_parameters(const char* text, int a, int b = 0) {
   const char* s = tiparm(text, a, b);
   return s == nullptr ? std::string() : std::string(s);
@@ -64,7 +49,7 @@ ChangedCells::ChangedCells(LookOf look_of) : look_of_(std::move(look_of)), addre
   reverse_ = capability_text("rev");
   blink_ = capability_text("blink");
   bottom_right_scrolls_ = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
-  for (int c = 0; c < 256; ++c) glyphs_[c] = utf8(cp437_to_unicode(static_cast<uint8_t>(c)));
+  for (int c = 0; c < 256; ++c) append_utf8(glyphs_[c], cp437_to_unicode(static_cast<uint8_t>(c)));
   usable_ = cursor_address_ != nullptr && capability("sgr0") != nullptr && foreground_ != nullptr &&
             background_ != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }

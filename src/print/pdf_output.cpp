@@ -29,19 +29,7 @@ constexpr double kPointsPerDot = 72 / kDrawingDots;
 
 std::string utf8(const std::string& cp437) {
   std::string out;
-  for (char byte : cp437) {
-    char32_t u = platform::cp437_to_unicode(static_cast<uint8_t>(byte));
-    if (u < 0x80) {
-      out += static_cast<char>(u);
-    } else if (u < 0x800) {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (u >> 12));
-      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
+  for (char byte : cp437) platform::append_utf8(out, platform::cp437_to_unicode(static_cast<uint8_t>(byte)));
   return out;
 }
 
