@@ -72,7 +72,7 @@ void PdfRenderer::draw_lines(cairo_t* cr, const std::vector<std::string>& lines,
     size_t start = lines[r].find_first_not_of(' ');
     // Each line is placed at its first character's column: leading blanks do not move text.
     cairo_move_to(cr, kMargin + start * kColumnWidth * scale, kMargin + (r + kFirstBaseline) * kLineHeight * scale);
-    lettering_.show(cr, utf8(lines[r].substr(start, end + 1 - start)).c_str());
+    lettering_.show(cr, utf8(lines[r].substr(start, end + 1 - start)));
   }
 }
 
@@ -131,7 +131,7 @@ void PdfRenderer::draw_form(cairo_t* cr, const PrintedPage& page) const {
          start = line.find_first_not_of(' ', start)) {
       size_t end = std::min(line.find(' ', start), line.size());
       cairo_move_to(cr, left + start * kColumnWidth, top + r * kLineHeight);
-      lettering_.show(cr, utf8(line.substr(start, end - start)).c_str());
+      lettering_.show(cr, utf8(line.substr(start, end - start)));
       start = end;
     }
   }
