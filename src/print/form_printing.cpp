@@ -401,13 +401,11 @@ bool draw_next_page(PrintContext& c, const std::string& name) {
 
 std::string copy_title(PrintContext& c, int a) {
   const int form = c.s.job.blank_form ? a : c.p.forms.copies[a].form;
-  std::string title = c.p.form_table[form].title;
-  title.erase(title.find_last_not_of(' ') + 1);
+  std::string title = trim(c.p.form_table[form].title);
   if (c.s.job.blank_form) return title;
   const std::array<char, 20> copy_name = forms::copy_name_from_values(c.p, form, a);
   std::string name(copy_name.data(), copy_name.size());
-  name.erase(std::find(name.begin(), name.end(), '\0'), name.end());
-  name.erase(name.find_last_not_of(' ') + 1);
+  name = trim(name.substr(0, name.find('\0')));
   size_t first = name.find_first_not_of(' ');
   return first == std::string::npos ? title : title + " - " + name.substr(first);
 }
