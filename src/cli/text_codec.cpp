@@ -3,34 +3,12 @@
 #include "platform/cp437.h"
 
 namespace cli {
-namespace {
-
-void put_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-}  // namespace
-
 std::string utf8_of_cp437(const std::string& text) {
   std::string out;
   for (char c : text) {
     uint8_t b = static_cast<uint8_t>(c);
     // Plain ASCII stays itself (the code page's glyphs for control bytes are for the screen).
-    put_utf8(out, b < 0x80 ? char32_t{b} : platform::cp437_to_unicode(b));
+    platform::append_utf8(out, b < 0x80 ? char32_t{b} : platform::cp437_to_unicode(b));
   }
   return out;
 }

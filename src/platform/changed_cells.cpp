@@ -9,33 +9,14 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/terminfo_keys.h"
 
 namespace platform {
 namespace {
 
-const char* capability(const char* name) {
-  const char* text = tigetstr(name);
-  return text == nullptr || text == reinterpret_cast<const char*>(-1) ? nullptr : text;
-}
-
 std::string capability_text(const char* name) {
-  const char* text = capability(name);
+  const char* text = terminfo_string(name);
   return text == nullptr ? std::string() : std::string(text);
-}
-
-std::string utf8(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
 }
 
 std::string with_parameters(const char* text, int a, int b = 0) {
@@ -55,17 +36,17 @@ int next_change(const Row& a, const Row& b, int col) {
 }  // namespace
 
 ChangedCells::ChangedCells(LookOf look_of) : look_of_(std::move(look_of)), addresses_(kRows * kCols) {
-  cursor_address_ = capability("cup");
-  foreground_ = capability("setaf");
-  background_ = capability("setab");
+  cursor_address_ = terminfo_string("cup");
+  foreground_ = terminfo_string("setaf");
+  background_ = terminfo_string("setab");
   // The terminal's own colours come back with sgr0 on most terminals, with op on the rest.
   reset_ = capability_text("op") + capability_text("sgr0");
   bold_ = capability_text("bold");
   reverse_ = capability_text("rev");
   blink_ = capability_text("blink");
   bottom_right_scrolls_ = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
-  for (int c = 0; c < 256; ++c) glyphs_[c] = utf8(cp437_to_unicode(static_cast<uint8_t>(c)));
-  usable_ = cursor_address_ != nullptr && capability("sgr0") != nullptr && foreground_ != nullptr &&
+  for (int c = 0; c < 256; ++c) append_utf8(glyphs_[c], cp437_to_unicode(static_cast<uint8_t>(c)));
+  usable_ = cursor_address_ != nullptr && terminfo_string("sgr0") != nullptr && foreground_ != nullptr &&
             background_ != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -11,5 +12,8 @@ char32_t cp437_to_unicode(uint8_t byte);
 
 // The CP437 byte for a Unicode character, or -1 when the code page has none.
 int unicode_to_cp437(char32_t ch);
+
+// Appends a Unicode character to out as UTF-8.
+void append_utf8(std::string& out, char32_t c);
 
 }  // namespace platform

@@ -138,8 +138,8 @@ void on_continue(int) {
 }
 
 void append_capability(const char* name) {
-  const char* text = tigetstr(name);
-  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
+  const char* text = terminfo_string(name);
+  if (text == nullptr) return;
   size_t length = std::strlen(text);
   if (g_restore.reset_length + length > sizeof g_restore.reset) return;
   std::memcpy(g_restore.reset + g_restore.reset_length, text, length);
@@ -150,14 +150,14 @@ void append_capability(const char* name) {
 // kmous string begins Esc [): the reports then come in with the key bytes and are decoded with
 // them. Elsewhere nothing is asked and the keys work alone.
 bool reports_mouse() {
-  const char* text = tigetstr("kmous");
-  return text != nullptr && text != reinterpret_cast<const char*>(-1) && std::strncmp(text, "\033[", 2) == 0;
+  const char* text = terminfo_string("kmous");
+  return text != nullptr && std::strncmp(text, "\033[", 2) == 0;
 }
 
 // The string that turns the reports off again, for the restore on a fatal signal.
 void append_mouse_off() {
-  const char* xm = tigetstr("XM");
-  const char* off = xm != nullptr && xm != reinterpret_cast<const char*>(-1) ? tiparm(xm, 0) : "\033[?1000l";
+  const char* xm = terminfo_string("XM");
+  const char* off = xm != nullptr ? tiparm(xm, 0) : "\033[?1000l";
   if (off == nullptr) return;
   size_t length = std::strlen(off);
   if (g_restore.reset_length + length > sizeof g_restore.reset) return;

@@ -33,12 +33,17 @@ constexpr Capability kCapabilities[] = {
 
 }  // namespace
 
+const char* terminfo_string(const char* name) {
+  const char* text = tigetstr(name);
+  // Absent is null; (char*)-1 means the name is no string capability.
+  return text == reinterpret_cast<const char*>(-1) ? nullptr : text;
+}
+
 std::vector<TerminalKey> terminfo_keys() {
   std::vector<TerminalKey> keys;
   for (const Capability& cap : kCapabilities) {
-    const char* text = tigetstr(cap.name);
-    // Absent is null; (char*)-1 means the name is no string capability.
-    if (text == nullptr || text == reinterpret_cast<const char*>(-1) || *text == '\0') continue;
+    const char* text = terminfo_string(cap.name);
+    if (text == nullptr || *text == '\0') continue;
     keys.push_back({text, cap.code});
   }
   return keys;

@@ -22,6 +22,8 @@ std::string two_decimals(int64_t v) {
 
 }  // namespace
 
+std::string trim(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
+
 std::string comma_rule(const std::string& text, bool rounding) {
   std::string t = text;
   if (rounding && t.size() >= 2) t.resize(t.size() - 2);

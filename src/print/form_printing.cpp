@@ -4,6 +4,7 @@
 // send the driver's control strings.
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "forms/formhdlr.h"
@@ -145,8 +146,9 @@ bool FormPrinter::page_is_blank() {
 
 // The page's drawing goes beneath the values that follow.
 void FormPrinter::draw_page() {
-  j_.page_drawn = draw_next_page(c_, page_drawing_name());
-  if (j_.page_drawn) j_.page_drawing = page_drawing_name();
+  std::string name = page_drawing_name();
+  j_.page_drawn = draw_next_page(c_, name);
+  if (j_.page_drawn) j_.page_drawing = std::move(name);
 }
 
 // Laser mode prints each page over its form image: the page's laser merge file, when it has
@@ -399,13 +401,11 @@ bool draw_next_page(PrintContext& c, const std::string& name) {
 
 std::string copy_title(PrintContext& c, int a) {
   const int form = c.s.job.blank_form ? a : c.p.forms.copies[a].form;
-  std::string title = c.p.form_table[form].title;
-  title.erase(title.find_last_not_of(' ') + 1);
+  std::string title = trim(c.p.form_table[form].title);
   if (c.s.job.blank_form) return title;
   const std::array<char, 20> copy_name = forms::copy_name_from_values(c.p, form, a);
   std::string name(copy_name.data(), copy_name.size());
-  name.erase(std::find(name.begin(), name.end(), '\0'), name.end());
-  name.erase(name.find_last_not_of(' ') + 1);
+  name = trim(name.substr(0, name.find('\0')));
   size_t first = name.find_first_not_of(' ');
   return first == std::string::npos ? title : title + " - " + name.substr(first);
 }
@@ -425,10 +425,11 @@ int print_form_copy(PrintContext& c, int a) {
   if (flag == 'N' && j.form_mode != '1' && j.form_mode != '2') j.form_mode = '3';
   // A worksheet is the Draft listing, but in Laser mode one that has form images prints over
   // them as every other form does.
-  if (flag == 'Y' && c.setting(kAlternateMode) == '3' && has_drawings(c, c.p.form_table[j.form].short_name))
-    j.form_mode = '3';
+  const bool laser_worksheet = flag == 'Y' && c.setting(kAlternateMode) == '3';
+  const bool drawings = (laser_worksheet || draws_pages(c)) && has_drawings(c, c.p.form_table[j.form].short_name);
+  if (laser_worksheet && drawings) j.form_mode = '3';
   // In a PDF file, whatever the mode, a form with drawings prints its values over them.
-  j.drawn = draws_pages(c) && has_drawings(c, c.p.form_table[j.form].short_name);
+  j.drawn = draws_pages(c) && drawings;
   // A page of it without a drawing looks as the mode prints it: a Draft page is its captions and
   // values in black.
   const bool draft_captions = j.drawn && j.form_mode == '1';

@@ -12,8 +12,6 @@
 namespace print {
 namespace {
 
-std::string trim(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
-
 std::string upper(std::string s) {
   for (char& ch : s)
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');

@@ -22,16 +22,11 @@ int port_number(const PrintContext& c) {
   return port >= '1' && port <= '3' ? port - '0' : 4;
 }
 
-std::string trimmed(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 // The return's title and its preparer; the program that wrote the file.
 PdfInfo pdf_info(PrintContext& c) {
   build_name_lines(c);
-  std::string name = trimmed(c.s.job.name_line);
-  return {name.empty() ? kPdfTitle : std::string(kPdfTitle) + " - " + name, trimmed(named_item(c, "PNAM")),
+  std::string name = trim(c.s.job.name_line);
+  return {name.empty() ? kPdfTitle : std::string(kPdfTitle) + " - " + name, trim(named_item(c, "PNAM")),
           "ca94 " + c.p.screen.version_label};
 }
 

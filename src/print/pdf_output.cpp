@@ -29,19 +29,7 @@ constexpr double kPointsPerDot = 72 / kDrawingDots;
 
 std::string utf8(const std::string& cp437) {
   std::string out;
-  for (char byte : cp437) {
-    char32_t u = platform::cp437_to_unicode(static_cast<uint8_t>(byte));
-    if (u < 0x80) {
-      out += static_cast<char>(u);
-    } else if (u < 0x800) {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (u >> 12));
-      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
+  for (char byte : cp437) platform::append_utf8(out, platform::cp437_to_unicode(static_cast<uint8_t>(byte)));
   return out;
 }
 
@@ -84,7 +72,7 @@ void PdfRenderer::draw_lines(cairo_t* cr, const std::vector<std::string>& lines,
     size_t start = lines[r].find_first_not_of(' ');
     // Each line is placed at its first character's column: leading blanks do not move text.
     cairo_move_to(cr, kMargin + start * kColumnWidth * scale, kMargin + (r + kFirstBaseline) * kLineHeight * scale);
-    lettering_.show(cr, utf8(lines[r].substr(start, end + 1 - start)).c_str());
+    lettering_.show(cr, utf8(lines[r].substr(start, end + 1 - start)));
   }
 }
 
@@ -143,7 +131,7 @@ void PdfRenderer::draw_form(cairo_t* cr, const PrintedPage& page) const {
          start = line.find_first_not_of(' ', start)) {
       size_t end = std::min(line.find(' ', start), line.size());
       cairo_move_to(cr, left + start * kColumnWidth, top + r * kLineHeight);
-      lettering_.show(cr, utf8(line.substr(start, end - start)).c_str());
+      lettering_.show(cr, utf8(line.substr(start, end - start)));
       start = end;
     }
   }

@@ -183,6 +183,8 @@ void emit_line(PrintContext& c, const std::string& text);
 void end_line(PrintContext& c);
 
 // Form printing.
+// The text without its trailing blanks.
+std::string trim(const std::string& s);
 std::string format_field(PrintContext& c, int line_index);
 std::string comma_rule(const std::string& t, bool rounding);
 std::string ratio_text(int32_t value, int decimals);

@@ -13,8 +13,6 @@ namespace {
 constexpr int kStatementFirstPair = 3;
 constexpr int kDescriptionColumn = 5, kAmountColumn = 46;
 
-std::string trim(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
-
 std::string main_text(PrintContext& c, int i) {
   const auto& b = forms::fixed_binding(forms::kForm540)[i];
   std::string s(reinterpret_cast<const char*>(c.p.forms.main_record.data() + b.offset), b.width);
